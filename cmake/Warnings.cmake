@@ -1,0 +1,24 @@
+# Warnings for our own targets only; system headers stay quiet.
+function(zorbel_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()
+
+# An engine module: a static library over the .cpp files in its folder.
+function(zorbel_module name)
+  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${_src})
+  target_include_directories(${name} PUBLIC ${ZORBEL_ROOT})
+  zorbel_warnings(${name})
+endfunction()
+
+# A test binary over the .cpp files in a test folder, registered with CTest.
+function(zorbel_test name)
+  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${_src})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${ZORBEL_ROOT})
+  zorbel_warnings(${name})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ZORBEL_CONTENT_DIR=${CMAKE_BINARY_DIR}/content;LSAN_OPTIONS=suppressions=${ZORBEL_ROOT}/.ci/lsan.supp")
+endfunction()
