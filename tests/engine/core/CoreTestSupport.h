@@ -1,0 +1,52 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "engine/core/Behaviour.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+
+namespace coretest {
+
+inline std::vector<std::string>& Trace() {
+    static std::vector<std::string> t;
+    return t;
+}
+
+/// Records every lifecycle hook as "<entity>.<Hook>".
+class Recorder : public engine::Behaviour {
+public:
+    std::string label;
+    bool logFrames = true;
+    Recorder() = default;
+    Recorder(const Recorder&) = default;
+
+protected:
+    std::string Who() const { return label.empty() ? name() : label; }
+    void OnCreated() override { Trace().push_back(Who() + ".OnCreated"); }
+    void OnEnabled() override { Trace().push_back(Who() + ".OnEnabled"); }
+    void OnFirstFrame() override { Trace().push_back(Who() + ".OnFirstFrame"); }
+    void OnFrame() override { if (logFrames) Trace().push_back(Who() + ".OnFrame"); }
+    void OnLateFrame() override { if (logFrames) Trace().push_back(Who() + ".OnLateFrame"); }
+    void OnDisabled() override { Trace().push_back(Who() + ".OnDisabled"); }
+    void OnDestroyed() override { Trace().push_back(Who() + ".OnDestroyed"); }
+};
+
+class CoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::World::Reset();
+        engine::Random::InitState(1);
+        Trace().clear();
+    }
+    void TearDown() override { engine::World::Reset(); }
+    static constexpr float kStep = 1.0f / 60.0f;
+    void Frames(int n, float dt = kStep) { for (int i = 0; i < n; ++i) engine::World::Step(dt); }
+    void Seconds(float s, float dt = kStep) {
+        int n = static_cast<int>(s / dt + 0.5f);
+        Frames(n, dt);
+    }
+};
+
+}  // namespace coretest

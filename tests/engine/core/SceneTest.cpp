@@ -1,0 +1,117 @@
+#include "CoreTestSupport.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+
+using namespace engine;
+using namespace coretest;
+
+namespace {
+struct Marker : Behaviour {
+    std::string seenActive;
+    void OnCreated() override { seenActive = SceneManager::GetActiveScene().name(); }
+};
+}  // namespace
+
+TEST_F(CoreTest, SingleLoadReplacesScenesAndKeepsPersistentEntities) {
+    SceneManager::Register("First", [] {
+        Entity* keep = Entity::Create("Keeper");
+        SceneManager::DontDestroyOnLoad(keep);
+        Entity::Create("Temp");
+    });
+    SceneManager::Register("Second", [] { Entity::Create("New")->AddComponent<Marker>(); });
+    SceneManager::LoadScene("First");
+    EXPECT_NE(FindEntity("Temp"), nullptr);
+    Ref<Entity> keeper = FindEntity("Keeper");
+
+    std::vector<std::string> events;
+    auto sub = SceneManager::sceneLoaded.Add([&](Scene s, LoadSceneMode) { events.push_back("loaded " + s.name()); });
+    AsyncOperationPtr op = SceneManager::LoadSceneAsync("Second");
+    ASSERT_TRUE(op);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_LT(op->progress(), 0.9f);
+    op->OnCompleted([&](AsyncOperation&) { events.push_back("completed"); });
+    EXPECT_NE(FindEntity("Temp"), nullptr);  // nothing happens inside the call
+    Frames(1);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(events, (std::vector<std::string>{"loaded Second", "completed"}));
+    EXPECT_EQ(FindEntity("Temp"), nullptr);
+    EXPECT_TRUE(keeper);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Second");
+    auto* m = FindFirst<Marker>();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->seenActive, "Second");  // the new scene is active while its entities are created
+    sub.Remove();
+}
+
+TEST_F(CoreTest, AdditiveLoadUnloadAndIndexes) {
+    SceneManager::Register("A", [] { Entity::Create("a"); });
+    SceneManager::Register("B", [] { Entity::Create("b"); });
+    EXPECT_EQ(SceneManager::BuildIndexOf("B"), 1);
+    SceneManager::LoadScene(0);
+    SceneManager::LoadSceneAsync("B", LoadSceneMode::Additive);
+    Frames(1);
+    EXPECT_EQ(SceneManager::sceneCount(), 2);
+    EXPECT_NE(FindEntity("a"), nullptr);
+    EXPECT_NE(FindEntity("b"), nullptr);
+    auto op = SceneManager::UnloadSceneAsync("B");
+    Frames(1);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(FindEntity("b"), nullptr);
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+}
+
+TEST_F(CoreTest, UnknownSceneChangesNothing) {
+    SceneManager::Register("A", [] { Entity::Create("a"); });
+    SceneManager::LoadScene("A");
+    LogCapture log;
+    EXPECT_EQ(SceneManager::LoadSceneAsync("Nope"), nullptr);
+    EXPECT_FALSE(SceneManager::LoadScene("Nope"));
+    EXPECT_EQ(SceneManager::LoadSceneAsync(42), nullptr);
+    Frames(1);
+    EXPECT_EQ(log.Lines(LogLevel::Error).size(), 3u);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "A");
+    EXPECT_NE(FindEntity("a"), nullptr);
+}
+
+TEST_F(CoreTest, RoutinesOnPersistentEntitiesSurviveLoads) {
+    SceneManager::Register("A", [] {});
+    SceneManager::Register("B", [] {});
+    SceneManager::LoadScene("A");
+    struct H : Behaviour {};
+    Entity* p = Entity::Create("P");
+    SceneManager::DontDestroyOnLoad(p);
+    auto* h = p->AddComponent<H>();
+    Entity* local = Entity::Create("L");
+    auto* lh = local->AddComponent<H>();
+    bool persistentDone = false, localDone = false;
+    auto wait = [](bool* out) -> Routine { co_await Wait(0.2f); *out = true; };
+    h->StartRoutine(wait(&persistentDone));
+    lh->StartRoutine(wait(&localDone));
+    SceneManager::LoadSceneAsync("B");
+    Seconds(0.5f);
+    EXPECT_TRUE(persistentDone);
+    EXPECT_FALSE(localDone);
+}
+
+TEST_F(CoreTest, RootOrderAndFindFirstAcrossScenes) {
+    SceneManager::Register("A", [] {
+        Entity::Create("r1");
+        Entity* r2 = Entity::Create("r2");
+        r2->SetActive(false);
+        r2->AddComponent<Marker>();
+        Entity::Create("r3")->AddComponent<Marker>();
+    });
+    SceneManager::LoadScene("A");
+    Scene s = SceneManager::GetActiveScene();
+    auto roots = s.GetRootEntities();
+    ASSERT_EQ(roots.size(), 3u);
+    EXPECT_EQ(roots[0]->name(), "r1");
+    roots[2]->transform()->SetSiblingIndex(0);
+    EXPECT_EQ(s.GetRootEntities()[0]->name(), "r3");
+    EXPECT_EQ(FindFirst<Marker>()->name(), "r3");
+    EXPECT_EQ(FindAll<Marker>(true).size(), 2u);
+    Entity* kept = Entity::Create("kept");
+    kept->AddComponent<Recorder>();
+    SceneManager::DontDestroyOnLoad(kept);
+    EXPECT_EQ(FindFirst<Recorder>()->name(), "kept");
+}
