@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include "engine/core/Component.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Routine.h"
 
 namespace engine {

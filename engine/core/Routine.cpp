@@ -84,26 +84,26 @@ Routine::Awaiter Routine::promise_type::await_transform(WaitSeconds w) {
     state->kind = w.realtime ? RoutineState::Kind::Realtime : RoutineState::Kind::Seconds;
     state->wakeAt = (w.realtime ? Time::unscaledTimeD : Time::timeD) + std::max(0.0f, w.seconds);
     state->frameAt = Time::frameCount;
-    return {state.get()};
+    return Awaiter(state.get());
 }
 Routine::Awaiter Routine::promise_type::await_transform(WaitFrame) {
     state->kind = RoutineState::Kind::Frame;
     state->frameAt = Time::frameCount;
-    return {state.get()};
+    return Awaiter(state.get());
 }
 Routine::Awaiter Routine::promise_type::await_transform(WaitEndOfFrame) {
     state->kind = RoutineState::Kind::EndOfFrame;
     state->frameAt = Time::frameCount;
-    return {state.get()};
+    return Awaiter(state.get());
 }
 Routine::Awaiter Routine::promise_type::await_transform(WaitUntil w) {
     state->kind = RoutineState::Kind::Until;
     state->cond = std::move(w.condition);
     state->frameAt = Time::frameCount;
-    return {state.get()};
+    return Awaiter(state.get());
 }
 Routine::Awaiter Routine::promise_type::await_transform(Routine&& child) {
-    Awaiter a{state.get()};
+    Awaiter a(state.get());
     if (!child.valid()) { a.ready = true; state->kind = RoutineState::Kind::Running; return a; }
     auto cs = std::make_shared<RoutineState>();
     cs->owner = state->owner;
@@ -122,7 +122,7 @@ Routine::Awaiter Routine::promise_type::await_transform(const RoutineHandle& oth
     state->kind = RoutineState::Kind::Other;
     state->other = other.state();
     state->frameAt = Time::frameCount;
-    Awaiter a{state.get()};
+    Awaiter a(state.get());
     auto o = other.state();
     a.ready = !o || o->done || o->stopped;
     if (a.ready) state->kind = RoutineState::Kind::Running;
@@ -131,7 +131,7 @@ Routine::Awaiter Routine::promise_type::await_transform(const RoutineHandle& oth
 Routine::Awaiter Routine::promise_type::await_transform(const AsyncOperationPtr& op) {
     state->kind = RoutineState::Kind::Async;
     state->op = op;
-    Awaiter a{state.get()};
+    Awaiter a(state.get());
     a.ready = !op || op->isDone();
     if (a.ready) { state->kind = RoutineState::Kind::Running; state->op = nullptr; }
     return a;

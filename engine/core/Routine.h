@@ -98,6 +98,7 @@ public:
     };
 
     struct Awaiter {
+        explicit Awaiter(RoutineState* s) : self(s) {}
         RoutineState* self;
         bool ready = false;
         bool await_ready() const noexcept { return ready; }

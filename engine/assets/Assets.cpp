@@ -1,0 +1,111 @@
+#include "engine/assets/Assets.h"
+#include <algorithm>
+#include <unordered_map>
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/Paths.h"
+
+namespace engine {
+namespace {
+std::unordered_map<std::type_index, Assets::detail::ErasedLoader>& Loaders() {
+    static std::unordered_map<std::type_index, Assets::detail::ErasedLoader> m;
+    return m;
+}
+struct Scheduled {
+    int64_t frame;
+    std::function<void()> fn;
+};
+std::vector<Scheduled>& Queue() {
+    static std::vector<Scheduled> q;
+    return q;
+}
+bool g_installed = false;
+
+void RunDue() {
+    auto& q = Queue();
+    std::vector<Scheduled> due;
+    std::erase_if(q, [&](Scheduled& s) {
+        if (s.frame < Time::frameCount) { due.push_back(std::move(s)); return true; }
+        return false;
+    });
+    for (auto& s : due) s.fn();
+}
+}  // namespace
+
+void Assets::detail::RegisterErased(std::type_index type, ErasedLoader loader) { Loaders()[type] = std::move(loader); }
+
+const Assets::detail::ErasedLoader* Assets::detail::FindLoader(std::type_index type) {
+    auto it = Loaders().find(type);
+    return it == Loaders().end() ? nullptr : &it->second;
+}
+
+void Assets::detail::Schedule(std::function<void()> fn) {
+    Install();
+    Queue().push_back({Time::frameCount, std::move(fn)});
+}
+
+void Assets::Install() {
+    if (g_installed) return;
+    g_installed = true;
+    World::AddSystem(Phase::Input, RunDue, 100);
+    RegisterLoader<TextAsset>([](const AssetLocation& l, std::string& err) -> std::shared_ptr<TextAsset> {
+        auto t = ReadTextFile(l.file);
+        if (!t) { err = "cannot read " + l.file.string(); return nullptr; }
+        return std::make_shared<TextAsset>(TextAsset{l.name(), std::move(*t)});
+    });
+    RegisterLoader<TemplateAsset>([](const AssetLocation& l, std::string& err) -> std::shared_ptr<TemplateAsset> {
+        // The file names the builder's key; an empty file means the asset's own name.
+        auto t = ReadTextFile(l.file);
+        if (!t) { err = "cannot read " + l.file.string(); return nullptr; }
+        std::string key = *t;
+        key.erase(std::remove_if(key.begin(), key.end(), [](char c) { return c == '\n' || c == '\r' || c == ' '; }), key.end());
+        if (key.empty()) key = l.name();
+        if (!Templates::Exists(key)) { err = "no template registered as " + key; return nullptr; }
+        return std::make_shared<TemplateAsset>(TemplateAsset{l.name(), key});
+    });
+    RegisterLoader<VideoAsset>([](const AssetLocation& l, std::string& err) -> std::shared_ptr<VideoAsset> {
+        if (!std::filesystem::exists(l.file)) { err = "missing " + l.file.string(); return nullptr; }
+        return std::make_shared<VideoAsset>(VideoAsset{l.name(), l.file});
+    });
+}
+
+AssetHandle<std::vector<AssetLocation>> Assets::LoadResourceLocationsAsync(const std::string& label, const std::string& kind) {
+    auto op = std::make_shared<AssetOperation<std::vector<AssetLocation>>>();
+    detail::Schedule([op, label, kind] {
+        op->result = Catalog::ByLabel(label, kind);
+        op->status = AsyncStatus::Succeeded;
+        op->Complete();
+    });
+    return AssetHandle<std::vector<AssetLocation>>(op);
+}
+
+std::optional<std::filesystem::path> Resources::Find(const std::string& path) {
+    std::filesystem::path root = Paths::ContentFolder() / "Resources";
+    auto base = Paths::ResolveInside(root, path);
+    if (!base) return std::nullopt;
+    std::filesystem::path dir = base->parent_path();
+    std::string stem = base->filename().string();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) return std::nullopt;
+    std::vector<std::filesystem::path> hits;
+    for (auto& e : std::filesystem::directory_iterator(dir, ec))
+        if (e.is_regular_file() && e.path().stem().string() == stem) hits.push_back(e.path());
+    if (hits.empty()) return std::nullopt;
+    std::sort(hits.begin(), hits.end());
+    return hits.front();
+}
+
+std::vector<std::filesystem::path> Resources::FindAll(const std::string& folder) {
+    std::vector<std::filesystem::path> out;
+    std::filesystem::path root = Paths::ContentFolder() / "Resources";
+    auto dir = Paths::ResolveInside(root, folder);
+    std::error_code ec;
+    if (!dir || !std::filesystem::is_directory(*dir, ec)) return out;
+    for (auto& e : std::filesystem::directory_iterator(*dir, ec))
+        if (e.is_regular_file()) out.push_back(e.path());
+    std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.filename().string() < b.filename().string(); });
+    return out;
+}
+
+}  // namespace engine

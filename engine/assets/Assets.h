@@ -1,0 +1,215 @@
+// Asynchronous asset loading by address, label and location, resources by path, and the loaders
+// each asset kind registers.
+//
+// - A handle is valid or invalid (empty). A valid handle completes on a later frame, on the main
+//   thread, with status Succeeded or Failed; a missing or undecodable file fails it with a
+//   logged error.
+// - Loaded assets are named without the extension ("Assets/Sprites/Cat.png" gives "Cat").
+// - Resolving a label (LoadResourceLocationsAsync) takes at least one frame.
+// - A list load gives its results in the order of its locations, duplicates kept; it fails as a
+//   whole when any of them fails.
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+#include "engine/assets/Catalog.h"
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+enum class AsyncStatus { None, Succeeded, Failed };
+
+template <class R>
+class AssetOperation : public AsyncOperation {
+public:
+    AsyncStatus status = AsyncStatus::None;
+    R result{};
+    std::string error;
+};
+
+/// Handle of an asynchronous load; copies share the operation.
+template <class R>
+class AssetHandle {
+public:
+    AssetHandle() = default;
+    explicit AssetHandle(std::shared_ptr<AssetOperation<R>> op) : _op(std::move(op)) {}
+    bool IsValid() const { return _op != nullptr; }
+    bool IsDone() const { return _op && _op->isDone(); }
+    AsyncStatus Status() const { return _op ? _op->status : AsyncStatus::None; }
+    float PercentComplete() const { return _op ? _op->progress() : 0.0f; }
+    /// The loaded asset(s); empty until succeeded.
+    const R& Result() const { static const R none{}; return _op ? _op->result : none; }
+    const std::string& Error() const { static const std::string none; return _op ? _op->error : none; }
+    /// Runs fn with this handle on the main thread when done (at once if it is).
+    void Completed(std::function<void(const AssetHandle&)> fn) const {
+        if (!_op) return;
+        AssetHandle self = *this;
+        _op->OnCompleted([self, fn = std::move(fn)](AsyncOperation&) { fn(self); });
+    }
+    /// Lets go of the result; the handle becomes invalid.
+    void Release() { _op.reset(); }
+    /// For co_await in routines.
+    std::shared_ptr<AsyncOperation> operation() const { return _op; }
+    operator std::shared_ptr<AsyncOperation>() const { return _op; }
+
+private:
+    std::shared_ptr<AssetOperation<R>> _op;
+};
+
+template <class T> using AssetPtr = std::shared_ptr<T>;
+
+/// Plain text or bytes shipped with the app ("Json" label).
+struct TextAsset {
+    std::string name;
+    std::string text;
+    const std::string& bytes() const { return text; }
+};
+
+/// A template shipped with the app ("GamePrefabs" label): the key of a registered builder.
+struct TemplateAsset {
+    std::string name;
+    std::string key;
+};
+
+/// A video shipped with the app: its file.
+struct VideoAsset {
+    std::string name;
+    std::filesystem::path file;
+};
+
+namespace Assets {
+
+/// Turns a location's file into an asset of type T; returns nullptr (and sets error) on failure.
+template <class T>
+using Loader = std::function<std::shared_ptr<T>(const AssetLocation&, std::string& error)>;
+
+namespace detail {
+using ErasedLoader = std::function<std::shared_ptr<void>(const AssetLocation&, std::string& error)>;
+void RegisterErased(std::type_index type, ErasedLoader loader);
+const ErasedLoader* FindLoader(std::type_index type);
+/// Runs fn on the main thread at the start of a later frame.
+void Schedule(std::function<void()> fn);
+}  // namespace detail
+
+/// Registers the loader for T (later registrations replace earlier ones).
+template <class T>
+void RegisterLoader(Loader<T> loader) {
+    detail::RegisterErased(typeid(T), [loader = std::move(loader)](const AssetLocation& l, std::string& e) {
+        return std::static_pointer_cast<void>(loader(l, e));
+    });
+}
+
+/// Registers the built-in kinds (text, templates, videos) and the frame hook. Idempotent.
+void Install();
+
+/// The locations under a label (of a kind, or any kind when empty), in catalog order.
+AssetHandle<std::vector<AssetLocation>> LoadResourceLocationsAsync(const std::string& label, const std::string& kind = {});
+
+template <class T>
+std::shared_ptr<T> LoadNow(const AssetLocation& loc, std::string& error) {
+    const detail::ErasedLoader* l = detail::FindLoader(typeid(T));
+    if (!l) { error = "no loader for this asset kind"; return nullptr; }
+    return std::static_pointer_cast<T>((*l)(loc, error));
+}
+
+template <class T>
+AssetHandle<std::shared_ptr<T>> LoadAssetAsync(const AssetLocation& loc) {
+    auto op = std::make_shared<AssetOperation<std::shared_ptr<T>>>();
+    op->SetProgress(0.1f);
+    detail::Schedule([op, loc] {
+        std::string err;
+        op->result = LoadNow<T>(loc, err);
+        if (op->result) {
+            op->status = AsyncStatus::Succeeded;
+        } else {
+            op->status = AsyncStatus::Failed;
+            op->error = err;
+            Log::Error(Str("failed to load asset '", loc.address, "': ", err));
+        }
+        op->Complete();
+    });
+    return AssetHandle<std::shared_ptr<T>>(op);
+}
+
+/// By address; an address the catalog does not list fails its handle on a later frame.
+template <class T>
+AssetHandle<std::shared_ptr<T>> LoadAssetAsync(const std::string& address) {
+    if (auto loc = Catalog::Find(address)) return LoadAssetAsync<T>(*loc);
+    auto op = std::make_shared<AssetOperation<std::shared_ptr<T>>>();
+    detail::Schedule([op, address] {
+        op->status = AsyncStatus::Failed;
+        op->error = "not in the catalog";
+        Log::Error(Str("failed to load asset '", address, "': not in the catalog"));
+        op->Complete();
+    });
+    return AssetHandle<std::shared_ptr<T>>(op);
+}
+
+template <class T>
+AssetHandle<std::vector<std::shared_ptr<T>>> LoadAssetsAsync(std::vector<AssetLocation> locs) {
+    auto op = std::make_shared<AssetOperation<std::vector<std::shared_ptr<T>>>>();
+    op->SetProgress(0.1f);
+    detail::Schedule([op, locs = std::move(locs)] {
+        bool ok = true;
+        for (auto& loc : locs) {
+            std::string err;
+            auto a = LoadNow<T>(loc, err);
+            if (!a) {
+                ok = false;
+                op->error = err;
+                Log::Error(Str("failed to load asset '", loc.address, "': ", err));
+                continue;
+            }
+            op->result.push_back(std::move(a));
+        }
+        op->status = ok ? AsyncStatus::Succeeded : AsyncStatus::Failed;
+        if (!ok) op->result.clear();
+        op->Complete();
+    });
+    return AssetHandle<std::vector<std::shared_ptr<T>>>(op);
+}
+
+}  // namespace Assets
+
+/// Files shipped by path under the content folder's "Resources/", found without extension.
+namespace Resources {
+/// The file for a path without extension ("Video/Splash" finds "Resources/Video/Splash.mp4").
+std::optional<std::filesystem::path> Find(const std::string& pathWithoutExtension);
+/// Every file directly in a folder, in name order.
+std::vector<std::filesystem::path> FindAll(const std::string& folder);
+
+template <class T>
+std::shared_ptr<T> Load(const std::string& path) {
+    auto f = Find(path);
+    if (!f) {
+        Log::Error(Str("resource not found: ", path));
+        return nullptr;
+    }
+    AssetLocation loc;
+    loc.address = path + f->extension().string();
+    loc.file = *f;
+    std::string err;
+    auto a = Assets::LoadNow<T>(loc, err);
+    if (!a) Log::Error(Str("failed to load resource '", path, "': ", err));
+    return a;
+}
+
+template <class T>
+std::vector<std::shared_ptr<T>> LoadAll(const std::string& folder) {
+    std::vector<std::shared_ptr<T>> out;
+    for (auto& f : FindAll(folder)) {
+        AssetLocation loc;
+        loc.address = folder + "/" + f.filename().string();
+        loc.file = f;
+        std::string err;
+        if (auto a = Assets::LoadNow<T>(loc, err)) out.push_back(std::move(a));
+    }
+    return out;
+}
+}  // namespace Resources
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+// The app's command line, shared by the windowed and the headless host.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+struct HostOptions {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    bool fullscreen = false;
+    bool nosound = false;
+    bool offline = false;
+    bool quiet = false;
+    int frames = -1;            // headless: frames to run; -1 = until the app quits
+    int width = 1024, height = 768;
+    std::string dataDir;
+    std::string screenshot;     // headless: PNG of the last frame
+    std::string script;         // headless: timed input script
+    uint32_t seed = 12345;      // headless random seed
+    std::vector<std::pair<std::string, std::string>> settings;  // --set key=value
+};
+
+/// False with a message for a bad command line.
+bool ParseCommandLine(int argc, const char* const* argv, HostOptions& out, std::string& error);
+std::string UsageText(const std::string& program);
+
+}  // namespace engine

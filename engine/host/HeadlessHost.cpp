@@ -1,0 +1,54 @@
+#include "engine/host/HeadlessHost.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/host/HostServices.h"
+
+namespace engine {
+
+void HeadlessHost::Start(const HostOptions& options, const std::function<void()>& registerContent,
+                         const std::string& firstScene) {
+    World::Reset();
+    MainThread::BindToCurrentThread();
+    Random::InitState(options.seed);
+    Screen::width = options.width;
+    Screen::height = options.height;
+    Time::targetFrameRate = 60;
+    HostServices::Begin(options);
+    _frames = 0;
+    _running = true;
+    if (registerContent) registerContent();
+    if (!SceneManager::LoadScene(firstScene)) Log::Error(Str("first scene '", firstScene, "' is not registered"));
+}
+
+void HeadlessHost::StepFrame() {
+    World::Step(kStep);
+    ++_frames;
+}
+
+void HeadlessHost::RunFrames(int n) {
+    for (int i = 0; i < n; ++i) StepFrame();
+}
+
+void HeadlessHost::RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds / kStep + 0.5f)); }
+
+bool HeadlessHost::RunUntilQuit(int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        StepFrame();
+        if (Application::quitRequested) return true;
+    }
+    return false;
+}
+
+void HeadlessHost::Shutdown() {
+    if (!_running) return;
+    _running = false;
+    World::NotifyQuit();
+    HostServices::End();
+}
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+// What both hosts do around the frame loop: apply the command line to the services (data
+// folder, settings, offline, sound) at start, and save what the app keeps at a clean quit.
+#pragma once
+#include "engine/host/CommandLine.h"
+
+namespace engine::HostServices {
+
+void Begin(const HostOptions& options);
+void End();
+
+}  // namespace engine::HostServices

@@ -1,0 +1,29 @@
+// Whole-file reads and the one atomic write every save of the app goes through.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// Replaces the file with the bytes so that a crash or a full disk never leaves it half
+/// written: the bytes go to a temporary file in the same folder, which is flushed to disk,
+/// renamed over the target, and the folder is flushed so the rename itself survives a crash.
+/// Missing parent folders are created. On any failure the error is logged, the temporary
+/// file is removed, the old file is left as it was and the result is false. The one failure
+/// that comes after the rename (flushing the folder) is still reported as false, with the new
+/// content already in place.
+bool WriteFileAtomic(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+bool WriteFileAtomic(const std::filesystem::path& path, std::string_view text);
+
+/// Reads the whole file into out (replacing its content). False when the file is missing
+/// (quietly: "no saved file yet" is normal) or cannot be read (logged).
+bool ReadFile(const std::filesystem::path& path, std::vector<uint8_t>& out);
+/// The whole file as bytes in a string; nullopt as ReadFile fails.
+std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
+
+}  // namespace engine

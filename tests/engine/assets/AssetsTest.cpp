@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+#include "engine/assets/Assets.h"
+#include "engine/core/World.h"
+#include "engine/storage/Paths.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+class AssetsTest : public ::testing::Test {
+protected:
+    fs::path dir;
+    void SetUp() override {
+        World::Reset();
+        Catalog::Clear();
+        dir = fs::temp_directory_path() / ("zorbel-assets-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "json");
+        fs::create_directories(dir / "Resources/Levels");
+        Write("json/a.json", "{\"a\":1}");
+        Write("json/b.json", "{\"b\":2}");
+        Write("Resources/Levels/L2.txt", "two");
+        Write("Resources/Levels/L1.txt", "one");
+        Write("catalog.json", R"({"version":1,"assets":[
+            {"address":"Assets/Json/Mermaid_1.json","labels":["Json"],"kind":"TextAsset","file":"json/a.json"},
+            {"address":"Assets/Json/Mermaid_10.json","labels":["Json"],"kind":"TextAsset","file":"json/b.json"},
+            {"address":"Assets/Json/Gone.json","labels":["Json"],"kind":"TextAsset","file":"json/missing.json"},
+            {"address":"Assets/Json/Escape.json","labels":["Json"],"kind":"TextAsset","file":"../outside.json"},
+            {"address":"Assets/Other.json","labels":[],"kind":"TextAsset","file":"json/b.json"}]})");
+        Paths::SetContentFolder(dir);
+        setenv("ZORBEL_CONTENT_DIR", dir.c_str(), 1);
+    }
+    void TearDown() override {
+        World::Reset();
+        Catalog::Clear();
+        fs::remove_all(dir);
+    }
+    void Write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
+};
+}  // namespace
+
+TEST_F(AssetsTest, CatalogDropsMissingAndEscapingFiles) {
+    LogCapture log;
+    ASSERT_TRUE(Catalog::Load(dir / "catalog.json"));
+    EXPECT_EQ(Catalog::All().size(), 3u);
+    EXPECT_EQ(log.Lines(LogLevel::Error).size(), 2u);
+    auto json = Catalog::ByLabel("Json", "TextAsset");
+    ASSERT_EQ(json.size(), 2u);
+    EXPECT_EQ(json[0].name(), "Mermaid_1");  // catalog order, name without the extension
+    EXPECT_EQ(json[1].name(), "Mermaid_10");
+    EXPECT_FALSE(Catalog::Load(dir / "nope.json"));
+}
+
+TEST_F(AssetsTest, HandlesCompleteOnALaterFrame) {
+    Catalog::Load(dir / "catalog.json");
+    auto locs = Assets::LoadResourceLocationsAsync("Json", "TextAsset");
+    EXPECT_TRUE(locs.IsValid());
+    EXPECT_FALSE(locs.IsDone());
+    World::Step(1 / 60.f);
+    ASSERT_TRUE(locs.IsDone());
+    EXPECT_EQ(locs.Result().size(), 2u);
+
+    auto one = Assets::LoadAssetAsync<TextAsset>(locs.Result()[1]);
+    std::string seen;
+    one.Completed([&](const auto& h) { seen = h.Result()->name; });
+    EXPECT_FALSE(one.IsDone());
+    World::Step(1 / 60.f);
+    EXPECT_EQ(one.Status(), AsyncStatus::Succeeded);
+    EXPECT_EQ(seen, "Mermaid_10");
+    EXPECT_EQ(one.Result()->text, "{\"b\":2}");
+
+    auto list = Assets::LoadAssetsAsync<TextAsset>({locs.Result()[0], locs.Result()[0], locs.Result()[1]});
+    World::Step(1 / 60.f);
+    ASSERT_EQ(list.Result().size(), 3u);  // order kept, duplicates kept
+    EXPECT_EQ(list.Result()[2]->name, "Mermaid_10");
+
+    LogCapture log;
+    auto bad = Assets::LoadAssetAsync<TextAsset>("Assets/Json/Gone.json");
+    World::Step(1 / 60.f);
+    EXPECT_EQ(bad.Status(), AsyncStatus::Failed);
+    EXPECT_EQ(log.Lines(LogLevel::Error).size(), 1u);
+    AssetHandle<std::shared_ptr<TextAsset>> empty;
+    EXPECT_FALSE(empty.IsValid());
+}
+
+TEST_F(AssetsTest, ResourcesByPathAndFolder) {
+    auto f = Resources::Find("Levels/L1");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->filename(), "L1.txt");
+    auto all = Resources::LoadAll<TextAsset>("Levels");
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0]->text, "one");  // name order
+    EXPECT_FALSE(Resources::Find("../catalog"));
+    LogCapture log;
+    EXPECT_EQ(Resources::Load<TextAsset>("Levels/None"), nullptr);
+    EXPECT_TRUE(log.Contains("resource not found"));
+}

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+#include <filesystem>
+#include "engine/core/Application.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/host/App.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/storage/Paths.h"
+#include "engine/storage/Prefs.h"
+
+using namespace engine;
+
+TEST(CommandLine, Options) {
+    struct Case { std::vector<const char*> args; bool ok; };
+    for (const Case& c : std::vector<Case>{
+             {{"app", "--headless", "--frames", "120"}, true},
+             {{"app", "--size", "800x600", "--nosound", "--offline"}, true},
+             {{"app", "--set", "a.b=1", "--datadir", "/tmp/x"}, true},
+             {{"app", "--frames"}, false},
+             {{"app", "--frames", "-5"}, false},
+             {{"app", "--size", "10x10"}, false},
+             {{"app", "--set", "=1"}, false},
+             {{"app", "--what"}, false},
+         }) {
+        HostOptions o;
+        std::string err;
+        EXPECT_EQ(ParseCommandLine(static_cast<int>(c.args.size()), c.args.data(), o, err), c.ok) << c.args[1];
+        if (!c.ok) {
+            EXPECT_FALSE(err.empty());
+        }
+    }
+    HostOptions o;
+    std::string err;
+    const char* a[] = {"app", "--headless", "--frames", "7", "--size", "800x600", "--set", "k=v=w"};
+    ASSERT_TRUE(ParseCommandLine(8, a, o, err));
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 7);
+    EXPECT_EQ(o.width, 800);
+    ASSERT_EQ(o.settings.size(), 1u);
+    EXPECT_EQ(o.settings[0].second, "v=w");
+}
+
+namespace {
+struct Counter : Behaviour {
+    static inline int frames = 0;
+    void OnFrame() override { ++frames; if (Time::frameCount == 30) Prefs::SetInt("seen", 30); }
+};
+}  // namespace
+
+TEST(HeadlessHost, RunsTheFirstSceneWithAFixedStepAndSavesAtQuit) {
+    auto dir = std::filesystem::temp_directory_path() / "zorbel-host-test";
+    std::filesystem::remove_all(dir);
+    HostOptions o;
+    o.headless = true;
+    o.frames = 60;
+    o.dataDir = dir.string();
+    o.quiet = true;
+    AppDefinition app;
+    app.firstScene = "Start";
+    app.registerContent = [] { SceneManager::Register("Start", [] { Entity::Create("c")->AddComponent<Counter>(); }); };
+    Counter::frames = 0;
+    EXPECT_EQ(RunHeadless(o, app), 0);
+    EXPECT_EQ(Counter::frames, 60);
+    EXPECT_FLOAT_EQ(Time::time, 1.0f);
+    EXPECT_TRUE(std::filesystem::exists(dir / Prefs::FileName));
+    Prefs::Reset();
+    EXPECT_EQ(Prefs::GetInt("seen"), 30);
+
+    // The same seed gives the same run.
+    HeadlessHost a;
+    a.Start(o, app.registerContent, "Start");
+    int first = Random::Range(0, 1 << 30);
+    a.Start(o, app.registerContent, "Start");
+    EXPECT_EQ(Random::Range(0, 1 << 30), first);
+    Log::SetConsole(true);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(HeadlessHost, QuitRequestEndsTheRun) {
+    HostOptions o;
+    o.quiet = true;
+    o.dataDir = (std::filesystem::temp_directory_path() / "zorbel-host-quit").string();
+    HeadlessHost h;
+    h.Start(o, [] { SceneManager::Register("Q", [] {}); }, "Q");
+    h.RunFrames(3);
+    Application::Quit();
+    EXPECT_TRUE(h.RunUntilQuit(10));
+    EXPECT_EQ(h.frames(), 4);
+    h.Shutdown();
+    Log::SetConsole(true);
+}
