@@ -111,6 +111,7 @@ AssetHandle<std::vector<AssetLocation>> LoadResourceLocationsAsync(const std::st
 
 template <class T>
 std::shared_ptr<T> LoadNow(const AssetLocation& loc, std::string& error) {
+    Install();
     const detail::ErasedLoader* l = detail::FindLoader(typeid(T));
     if (!l) { error = "no loader for this asset kind"; return nullptr; }
     return std::static_pointer_cast<T>((*l)(loc, error));
