@@ -1,5 +1,8 @@
 #include "engine/host/HostServices.h"
+#include <clocale>
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Settings.h"
@@ -7,6 +10,11 @@
 namespace engine::HostServices {
 
 void Begin(const HostOptions& o) {
+    // Input's frame state is built first thing in every frame, before anything reads it.
+    static const int inputSystem = World::AddSystem(Phase::Input, [] { Input::BeginFrame(); }, -1000);
+    (void)inputSystem;
+    // Numbers are read and written with a '.' whatever the user's locale says.
+    std::setlocale(LC_NUMERIC, "C");
     Log::SetConsole(!o.quiet);
     if (!o.dataDir.empty()) Paths::SetDataFolder(o.dataDir);
     Settings::Load();

@@ -1,0 +1,145 @@
+#include "engine/audio/AudioClip.h"
+#include <sndfile.h>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include "engine/audio/AudioFormat.h"
+#include "engine/audio/Resampler.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+// Untrusted files: refuse what no sound of ours comes near, before allocating for it.
+constexpr size_t MaxFileBytes = size_t(256) << 20;
+constexpr int64_t MaxSeconds = 20 * 60;
+constexpr int MaxChannels = 16;
+constexpr int MaxRate = 768000;
+
+struct MemoryFile {
+    const unsigned char* data;
+    sf_count_t size;
+    sf_count_t pos;
+};
+
+sf_count_t FileLength(void* user) { return static_cast<MemoryFile*>(user)->size; }
+
+sf_count_t Seek(sf_count_t offset, int whence, void* user) {
+    auto* f = static_cast<MemoryFile*>(user);
+    sf_count_t base = whence == SEEK_CUR ? f->pos : whence == SEEK_END ? f->size : 0;
+    sf_count_t to = base + offset;
+    if (to < 0 || to > f->size) return -1;
+    f->pos = to;
+    return f->pos;
+}
+
+sf_count_t Read(void* out, sf_count_t count, void* user) {
+    auto* f = static_cast<MemoryFile*>(user);
+    sf_count_t n = std::clamp<sf_count_t>(f->size - f->pos, 0, count);
+    std::memcpy(out, f->data + f->pos, size_t(n));
+    f->pos += n;
+    return n;
+}
+
+sf_count_t Write(const void*, sf_count_t, void*) { return 0; }
+sf_count_t Tell(void* user) { return static_cast<MemoryFile*>(user)->pos; }
+
+std::string StemOf(const std::string& path) { return std::filesystem::path(path).stem().string(); }
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<float> mixSamples)
+    : _name(std::move(name)), _channels(channels), _frequency(frequency),
+      _samples(std::move(mixSamples)) {}
+
+double AudioClip::length() const { return double(frameCount()) / MixRate; }
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        Log::Error(Str("AudioClip: cannot open ", path, ": ", ec.message()));
+        return nullptr;
+    }
+    if (size > MaxFileBytes) {
+        Log::Error(Str("AudioClip: ", path, " is too big (", size, " bytes)"));
+        return nullptr;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) {
+        Log::Error(Str("AudioClip: cannot read ", path));
+        return nullptr;
+    }
+    return LoadFromMemory(StemOf(path), bytes.data(), bytes.size());
+}
+
+std::shared_ptr<AudioClip> AudioClip::LoadFromMemory(std::string name, const void* data,
+                                                     size_t size) {
+    if (!data || size == 0 || size > MaxFileBytes) {
+        Log::Error(Str("AudioClip: ", name, ": no data or too much"));
+        return nullptr;
+    }
+    MemoryFile file{static_cast<const unsigned char*>(data), sf_count_t(size), 0};
+    SF_VIRTUAL_IO io{FileLength, Seek, Read, Write, Tell};
+    SF_INFO info{};
+    SNDFILE* sf = sf_open_virtual(&io, SFM_READ, &info, &file);
+    if (!sf) {
+        Log::Error(Str("AudioClip: ", name, " is not a sound we can read: ", sf_strerror(nullptr)));
+        return nullptr;
+    }
+    if (info.channels < 1 || info.channels > MaxChannels || info.samplerate < 1 ||
+        info.samplerate > MaxRate) {
+        Log::Error(Str("AudioClip: ", name, " has an unusable format (", info.channels,
+                       " channels, ", info.samplerate, " Hz)"));
+        sf_close(sf);
+        return nullptr;
+    }
+
+    // Read in blocks: some formats (MP3) only estimate their length up front.
+    const int64_t maxFrames = MaxSeconds * info.samplerate;
+    std::vector<float> decoded;
+    std::vector<float> block(size_t(4096) * info.channels);
+    int64_t frames = 0;
+    while (true) {
+        sf_count_t got = sf_readf_float(sf, block.data(), 4096);
+        if (got <= 0) break;
+        frames += got;
+        if (frames > maxFrames) {
+            Log::Error(Str("AudioClip: ", name, " is longer than ", MaxSeconds, " s"));
+            sf_close(sf);
+            return nullptr;
+        }
+        decoded.insert(decoded.end(), block.begin(), block.begin() + got * info.channels);
+    }
+    int err = sf_error(sf);
+    sf_close(sf);
+    if (err != SF_ERR_NO_ERROR && frames == 0) {
+        Log::Error(Str("AudioClip: ", name, " could not be decoded"));
+        return nullptr;
+    }
+
+    // Clamp what the decoder hands over: a hostile float WAV may hold huge values or NaN.
+    for (float& s : decoded) s = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
+    auto mix = ResampleToStereo(decoded.data(), frames, info.channels, info.samplerate, MixRate);
+    return std::make_shared<AudioClip>(std::move(name), info.channels, info.samplerate,
+                                       std::move(mix));
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name,
+                                                  const std::vector<float>& interleaved,
+                                                  int channels, int frequency) {
+    if (channels < 1 || channels > 2 || frequency < 1 || frequency > MaxRate) {
+        Log::Error(Str("AudioClip: ", name, ": bad format (", channels, " channels, ", frequency,
+                       " Hz)"));
+        return nullptr;
+    }
+    int64_t frames = int64_t(interleaved.size()) / channels;
+    auto mix = ResampleToStereo(interleaved.data(), frames, channels, frequency, MixRate);
+    return std::make_shared<AudioClip>(std::move(name), channels, frequency, std::move(mix));
+}
+
+}  // namespace engine

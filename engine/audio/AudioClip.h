@@ -1,0 +1,48 @@
+// A sound decoded whole into memory, ready to mix.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// Immutable once made; shared between the channels that play it and the mixer thread.
+/// The samples are already in the mix format (stereo at MixRate) whatever the file held;
+/// channels() and frequency() describe the file.
+class AudioClip {
+public:
+    /// WAV, OGG (Vorbis, Opus), FLAC, MP3... whatever the sound library reads. A missing or
+    /// unreadable file logs an error and gives null.
+    static std::shared_ptr<AudioClip> Load(const std::string& path);
+    /// The same from bytes in memory (a downloaded or packed file); name is for logs and name().
+    static std::shared_ptr<AudioClip> LoadFromMemory(std::string name, const void* data,
+                                                     size_t size);
+    /// Wraps samples made in code: interleaved, 1 or 2 channels, any rate.
+    static std::shared_ptr<AudioClip> FromSamples(std::string name,
+                                                  const std::vector<float>& interleaved,
+                                                  int channels, int frequency);
+
+    const std::string& name() const { return _name; }
+    int channels() const { return _channels; }
+    int frequency() const { return _frequency; }
+    /// Seconds.
+    double length() const;
+    /// Frames at MixRate.
+    int64_t frameCount() const { return int64_t(_samples.size() / 2); }
+    /// Interleaved stereo at MixRate.
+    const std::vector<float>& samples() const { return _samples; }
+
+    AudioClip(std::string name, int channels, int frequency, std::vector<float> mixSamples);
+
+private:
+    std::string _name;
+    int _channels;
+    int _frequency;
+    std::vector<float> _samples;
+};
+
+using AudioClipPtr = std::shared_ptr<const AudioClip>;
+
+}  // namespace engine

@@ -1,0 +1,286 @@
+#include "engine/audio/Mixer.h"
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Mixes one clip voice into out; false once a non-looping voice runs off its end.
+bool MixVoice(const AudioClip& clip, double& pos, double step, bool loop, float gain, float* out,
+              int frames) {
+    const float* s = clip.samples().data();
+    const int64_t n = clip.frameCount();
+    if (n == 0) return false;
+    const double end = double(n);
+    for (int i = 0; i < frames; ++i) {
+        if (pos >= end || pos < 0) {
+            if (!loop) return false;
+            pos = std::fmod(pos, end);
+            if (pos < 0) pos += end;
+        }
+        auto i0 = int64_t(pos);
+        float frac = float(pos - double(i0));
+        int64_t i1 = i0 + 1 < n ? i0 + 1 : (loop ? 0 : i0);
+        float l = s[2 * i0] + (s[2 * i1] - s[2 * i0]) * frac;
+        float r = s[2 * i0 + 1] + (s[2 * i1 + 1] - s[2 * i0 + 1]) * frac;
+        out[2 * i] += l * gain;
+        out[2 * i + 1] += r * gain;
+        pos += step;
+    }
+    // A voice that lands exactly on its end has finished; let IsPlaying say so now.
+    return loop || (pos < end && pos >= 0);
+}
+
+double StartPosition(const AudioClip& clip, float pitch) {
+    return pitch < 0 ? std::max<double>(0, double(clip.frameCount() - 1)) : 0.0;
+}
+
+}  // namespace
+
+ChannelId Mixer::CreateChannel() {
+    std::lock_guard lock(_m);
+    ChannelId id = _next++;
+    if (_next == NoChannel) _next = 1;
+    _channels[id].oneShots.reserve(8);
+    return id;
+}
+
+void Mixer::DestroyChannel(ChannelId id) {
+    std::lock_guard lock(_m);
+    _channels.erase(id);
+}
+
+int Mixer::ChannelCount() const {
+    std::lock_guard lock(_m);
+    return int(_channels.size());
+}
+
+Mixer::Channel* Mixer::Find(ChannelId id) {
+    auto it = _channels.find(id);
+    return it == _channels.end() ? nullptr : &it->second;
+}
+
+const Mixer::Channel* Mixer::Find(ChannelId id) const {
+    auto it = _channels.find(id);
+    return it == _channels.end() ? nullptr : &it->second;
+}
+
+void Mixer::SetClip(ChannelId id, AudioClipPtr clip) {
+    std::lock_guard lock(_m);
+    Channel* c = Find(id);
+    if (!c || c->clip == clip) return;
+    c->clip = std::move(clip);
+    c->playing = false;
+    c->main = {};
+    c->startAt = -1;
+}
+
+AudioClipPtr Mixer::Clip(ChannelId id) const {
+    std::lock_guard lock(_m);
+    const Channel* c = Find(id);
+    return c ? c->clip : nullptr;
+}
+
+bool Mixer::Play(ChannelId id) {
+    std::lock_guard lock(_m);
+    Channel* c = Find(id);
+    if (!c || !c->clip) return false;
+    c->stream.reset();
+    double start = c->startAt >= 0 ? c->startAt : StartPosition(*c->clip, c->pitch);
+    c->main = {c->clip, start, 1};
+    c->startAt = -1;
+    c->playing = true;
+    c->paused = false;
+    return true;
+}
+
+bool Mixer::Play(ChannelId id, AudioClipPtr clip) {
+    SetClip(id, std::move(clip));
+    return Play(id);
+}
+
+void Mixer::PlayOneShot(ChannelId id, AudioClipPtr clip, float volumeScale) {
+    if (!clip) return;
+    std::lock_guard lock(_m);
+    Channel* c = Find(id);
+    if (!c) return;
+    double start = StartPosition(*clip, c->pitch);
+    c->oneShots.push_back({std::move(clip), start, std::max(0.0f, volumeScale)});
+}
+
+void Mixer::PlayStream(ChannelId id, std::shared_ptr<AudioStream> stream) {
+    std::lock_guard lock(_m);
+    Channel* c = Find(id);
+    if (!c) return;
+    c->main = {};
+    c->stream = std::move(stream);
+    c->playing = c->stream != nullptr;
+    c->paused = false;
+}
+
+void Mixer::Pause(ChannelId id) {
+    std::lock_guard lock(_m);
+    if (Channel* c = Find(id)) c->paused = true;
+}
+
+void Mixer::Resume(ChannelId id) {
+    std::lock_guard lock(_m);
+    if (Channel* c = Find(id)) c->paused = false;
+}
+
+void Mixer::Stop(ChannelId id) {
+    std::lock_guard lock(_m);
+    Channel* c = Find(id);
+    if (!c) return;
+    c->playing = false;
+    c->paused = false;
+    c->main = {};
+    c->startAt = -1;
+    c->stream.reset();
+    c->oneShots.clear();
+}
+
+bool Mixer::IsPlaying(ChannelId id) const {
+    std::lock_guard lock(_m);
+    const Channel* c = Find(id);
+    return c && c->playing && !c->paused;
+}
+
+bool Mixer::IsPaused(ChannelId id) const {
+    std::lock_guard lock(_m);
+    const Channel* c = Find(id);
+    return c && c->paused;
+}
+
+int Mixer::OneShotCount(ChannelId id) const {
+    std::lock_guard lock(_m);
+    const Channel* c = Find(id);
+    return c ? int(c->oneShots.size()) : 0;
+}
+
+double Mixer::Time(ChannelId id) const {
+    std::lock_guard lock(_m);
+    const Channel* c = Find(id);
+    if (!c) return 0;
+    if (!c->playing) return std::max(0.0, c->startAt) / MixRate;
+    if (c->stream) return double(c->stream->FramesPulled()) / MixRate;
+    return c->main.pos / MixRate;
+}
+
+void Mixer::SetTime(ChannelId id, double seconds) {
+    std::lock_guard lock(_m);
+    Channel* c = Find(id);
+    if (!c || !c->clip || !std::isfinite(seconds)) return;
+    double last = std::max(0.0, double(c->clip->frameCount()) - 1);
+    double pos = std::clamp(seconds * MixRate, 0.0, last);
+    if (c->playing && c->main.clip)
+        c->main.pos = pos;
+    else
+        c->startAt = pos;
+}
+
+void Mixer::SetVolume(ChannelId id, float volume) {
+    std::lock_guard lock(_m);
+    if (Channel* c = Find(id)) c->volume = std::clamp(volume, 0.0f, 1.0f);
+}
+
+float Mixer::Volume(ChannelId id) const {
+    std::lock_guard lock(_m);
+    const Channel* c = Find(id);
+    return c ? c->volume : 0.0f;
+}
+
+void Mixer::SetMute(ChannelId id, bool mute) {
+    std::lock_guard lock(_m);
+    if (Channel* c = Find(id)) c->mute = mute;
+}
+
+bool Mixer::Mute(ChannelId id) const {
+    std::lock_guard lock(_m);
+    const Channel* c = Find(id);
+    return c && c->mute;
+}
+
+void Mixer::SetLoop(ChannelId id, bool loop) {
+    std::lock_guard lock(_m);
+    if (Channel* c = Find(id)) c->loop = loop;
+}
+
+bool Mixer::Loop(ChannelId id) const {
+    std::lock_guard lock(_m);
+    const Channel* c = Find(id);
+    return c && c->loop;
+}
+
+void Mixer::SetPitch(ChannelId id, float pitch) {
+    if (!std::isfinite(pitch)) return;
+    std::lock_guard lock(_m);
+    if (Channel* c = Find(id)) c->pitch = std::clamp(pitch, -3.0f, 3.0f);
+}
+
+float Mixer::Pitch(ChannelId id) const {
+    std::lock_guard lock(_m);
+    const Channel* c = Find(id);
+    return c ? c->pitch : 1.0f;
+}
+
+void Mixer::SetMasterVolume(float volume) {
+    std::lock_guard lock(_m);
+    _master = std::clamp(volume, 0.0f, 1.0f);
+}
+
+float Mixer::MasterVolume() const {
+    std::lock_guard lock(_m);
+    return _master;
+}
+
+int64_t Mixer::FramesRendered() const {
+    std::lock_guard lock(_m);
+    return _rendered;
+}
+
+void Mixer::Render(float* out, int frames) {
+    for (int done = 0; done < frames;) {
+        int n = std::min(Block, frames - done);
+        float* dst = out + size_t(done) * 2;
+        std::fill(dst, dst + size_t(n) * 2, 0.0f);
+        {
+            std::lock_guard lock(_m);
+            RenderBlock(dst, n);
+            _rendered += n;
+        }
+        for (int i = 0; i < n * 2; ++i) dst[i] = std::clamp(dst[i], -1.0f, 1.0f);
+        done += n;
+    }
+}
+
+void Mixer::RenderBlock(float* out, int frames) {
+    for (auto& [id, c] : _channels) {
+        if (c.paused) continue;
+        const float gain = c.mute ? 0.0f : c.volume * _master;
+        if (c.stream) {
+            MixStream(c, gain, out, frames);
+        } else if (c.playing && c.main.clip) {
+            if (!MixVoice(*c.main.clip, c.main.pos, c.pitch, c.loop, gain, out, frames)) {
+                c.playing = false;
+                c.main.pos = 0;
+            }
+        }
+        for (size_t i = 0; i < c.oneShots.size();) {
+            Voice& v = c.oneShots[i];
+            if (MixVoice(*v.clip, v.pos, c.pitch, false, gain * v.scale, out, frames)) {
+                ++i;
+            } else {
+                std::swap(v, c.oneShots.back());
+                c.oneShots.pop_back();
+            }
+        }
+    }
+}
+
+void Mixer::MixStream(Channel& c, float gain, float* out, int frames) {
+    int got = c.stream->Pull(_scratch.data(), frames);
+    for (int i = 0; i < got * 2; ++i) out[i] += _scratch[size_t(i)] * gain;
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+// Converts decoded sound to the mix format once, at load.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+/// Interleaved input of any channel count and rate -> interleaved stereo at outRate.
+/// Mono is copied to both sides; beyond two channels only the first two are kept (our sounds are
+/// mono or stereo). Rates differ -> Kaiser-windowed sinc interpolation, band-limited to the lower
+/// of the two Nyquist frequencies so downsampling does not alias.
+std::vector<float> ResampleToStereo(const float* in, int64_t frames, int channels, int inRate,
+                                    int outRate);
+
+}  // namespace engine

@@ -1,0 +1,169 @@
+#include "engine/video/VideoPlayback.h"
+#include <cmath>
+#include <exception>
+#include "engine/core/Log.h"
+
+namespace engine {
+
+VideoPlayback::VideoPlayback(Mixer* mixer) : _mixer(mixer) {
+    if (_mixer) {
+        _channel = _mixer->CreateChannel();
+        _stream = std::make_shared<AudioStream>();
+    }
+}
+
+VideoPlayback::~VideoPlayback() {
+    Release();
+    if (_mixer) _mixer->DestroyChannel(_channel);
+}
+
+void VideoPlayback::SetSource(const std::string& path) {
+    if (path == _source) return;
+    Stop();
+    _source = path;
+}
+
+void VideoPlayback::SetLooping(bool on) {
+    _looping = on;
+    if (_decoder) _decoder->SetLooping(on);
+}
+
+void VideoPlayback::Prepare() {
+    if (_phase != Phase::Idle) return;
+    ++_epoch;
+    _decoder = std::make_unique<VideoDecoder>();
+    _decoder->SetLooping(_looping);
+    if (_stream) _stream->Clear();
+    _decoder->Open(_source, _stream);
+    _phase = Phase::Preparing;
+    _time = 0;
+    _pass = 0;
+    _ended = false;
+}
+
+void VideoPlayback::Play() {
+    if (_phase == Phase::Idle) Prepare();
+    if (_ended) {
+        _decoder->Restart();
+        _ended = false;
+        _time = 0;
+        _pass = 0;
+    }
+    _playing = true;
+    if (_phase == Phase::Prepared) StartSound();
+}
+
+void VideoPlayback::Pause() {
+    if (_phase == Phase::Idle) Prepare();
+    _playing = false;
+    if (_mixer) _mixer->Pause(_channel);
+}
+
+void VideoPlayback::Stop() {
+    ++_epoch;
+    Release();
+}
+
+void VideoPlayback::Release() {
+    _decoder.reset();
+    if (_mixer) _mixer->Stop(_channel);
+    if (_stream) _stream->Clear();
+    _phase = Phase::Idle;
+    _prepared = _playing = _ended = _soundAttached = false;
+    _time = 0;
+    _pass = 0;
+    _info = {};
+    if (_hasFrame) ++_serial;
+    _hasFrame = false;
+    _frame = {};
+}
+
+void VideoPlayback::StartSound() {
+    if (!_mixer || !_info.hasAudio) return;
+    if (_soundAttached) {
+        _mixer->Resume(_channel);
+    } else {
+        _mixer->PlayStream(_channel, _stream);
+        _soundAttached = true;
+    }
+}
+
+double VideoPlayback::length() const { return _info.length; }
+
+bool VideoPlayback::Fire(const std::function<void()>& fn) {
+    const uint64_t epoch = _epoch;
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Error(Str("VideoPlayback: a callback failed: ", e.what()));
+    } catch (...) {
+        Log::Error("VideoPlayback: a callback failed");
+    }
+    return epoch == _epoch && _decoder != nullptr;
+}
+
+void VideoPlayback::Fail(const std::string& message) {
+    Log::Error(Str("VideoPlayback: ", message));
+    ++_epoch;
+    Release();
+    Fire([&] {
+        if (onError) onError(message);
+    });
+}
+
+bool VideoPlayback::TakeFrame() {
+    if (!_decoder->TryGetFrame(_pass, _time, _frame)) return false;
+    _hasFrame = true;
+    ++_serial;
+    return true;
+}
+
+bool VideoPlayback::AtEnd() {
+    auto end = _decoder->PassEnd(_pass);
+    if (!end) return false;
+    _info.length = *end;
+    if (_time < *end) return false;
+    if (_looping) {
+        _time = *end > 0 ? std::fmod(_time - *end, *end) : 0;
+        ++_pass;
+    } else {
+        _time = *end;
+        _playing = false;
+        _ended = true;
+        if (_mixer) _mixer->Stop(_channel);
+        _soundAttached = false;
+    }
+    return true;
+}
+
+void VideoPlayback::Update(double deltaSeconds) {
+    if (!_decoder) return;
+    if (_decoder->state() == VideoDecoder::State::Failed) {
+        Fail(_decoder->error());
+        return;
+    }
+    if (_phase == Phase::Preparing) {
+        if (_decoder->state() != VideoDecoder::State::Ready) return;
+        _info = _decoder->info();
+        _phase = Phase::Prepared;
+        _prepared = true;
+        TakeFrame();
+        if (_playing) StartSound();
+        Fire([&] {
+            if (onPrepared) onPrepared();
+        });
+        return;
+    }
+    if (!_playing) return;
+    if (std::isfinite(deltaSeconds) && deltaSeconds > 0) _time += deltaSeconds;
+    TakeFrame();
+    const bool looped = _looping;
+    if (!AtEnd()) return;
+    if (!Fire([&] {
+            if (onLoopPointReached) onLoopPointReached();
+        }))
+        return;
+    if (looped && _playing) TakeFrame();
+}
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#include "engine/audio/AudioClip.h"
+#include <gtest/gtest.h>
+#include <fstream>
+#include "engine/audio/AudioFormat.h"
+#include "engine/core/Log.h"
+#include "tests/engine/audio/SoundFixtures.h"
+
+using namespace engine;
+using namespace soundtest;
+
+namespace {
+
+std::vector<char> ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+TEST(AudioClip, DecodesEveryFormatIntoTheMixFormat) {
+    struct Case { const char* file; int format; int rate; int channels; bool lossy; };
+    const Case cases[] = {
+        {"a.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000, 2, false},
+        {"b.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 44100, 1, false},
+        {"c.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_24, 22050, 2, false},
+        {"d.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 44100, 2, true},
+        {"e.ogg", SF_FORMAT_OGG | SF_FORMAT_OPUS, 48000, 1, true},
+        {"f.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 44100, 1, true},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = dir.File(c.file);
+        ASSERT_TRUE(WriteSine(path, c.format, c.rate, c.channels, 0.5, 440, 0.5f));
+        auto clip = AudioClip::Load(path);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->name(), std::filesystem::path(c.file).stem().string());
+        EXPECT_EQ(clip->channels(), c.channels);
+        EXPECT_EQ(clip->frequency(), c.rate);
+        // Lossy coders pad the start and end with a few frames.
+        EXPECT_NEAR(clip->length(), 0.5, c.lossy ? 0.08 : 1e-3);
+        EXPECT_EQ(clip->samples().size(), size_t(clip->frameCount()) * 2);
+
+        const auto& s = clip->samples();
+        const size_t mid0 = MixRate / 10, mid1 = MixRate * 4 / 10;
+        EXPECT_NEAR(Frequency(s, MixRate, mid0, mid1), 440.0, 1.0);
+        for (int side : {0, 1}) EXPECT_NEAR(Rms(s, side, mid0, mid1), 0.5 / std::sqrt(2.0), 0.02);
+    }
+}
+
+TEST(AudioClip, FromMemoryMatchesFromFile) {
+    TempDir dir;
+    const std::string path = dir.File("tone.wav");
+    ASSERT_TRUE(WriteSine(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 0.25));
+    auto bytes = ReadAll(path);
+    auto fromFile = AudioClip::Load(path);
+    auto fromMemory = AudioClip::LoadFromMemory("tone", bytes.data(), bytes.size());
+    ASSERT_TRUE(fromFile && fromMemory);
+    EXPECT_EQ(fromMemory->name(), "tone");
+    EXPECT_EQ(fromMemory->samples(), fromFile->samples());
+}
+
+TEST(AudioClip, BadFilesGiveNullAndAnError) {
+    TempDir dir;
+    const std::string good = dir.File("good.wav");
+    ASSERT_TRUE(WriteSine(good, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 0.25));
+    auto wav = ReadAll(good);
+
+    struct Case { const char* name; std::vector<char> bytes; };
+    std::vector<Case> cases = {
+        {"empty.wav", {}},
+        {"text.wav", {'n', 'o', 't', ' ', 'a', ' ', 's', 'o', 'u', 'n', 'd'}},
+        {"header-only.wav", std::vector<char>(wav.begin(), wav.begin() + 20)},
+        {"noise.ogg", std::vector<char>(4000, '\x5a')},
+    };
+    for (size_t i = 0; i < 4000; ++i) cases.back().bytes[i] = char(i * 7919 % 251);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.File(c.name);
+        std::ofstream(path, std::ios::binary)
+            .write(c.bytes.data(), std::streamsize(c.bytes.size()));
+        LogCapture log;
+        EXPECT_EQ(AudioClip::Load(path), nullptr);
+        EXPECT_EQ(log.Lines(LogLevel::Error).size(), 1u);
+    }
+
+    LogCapture log;
+    EXPECT_EQ(AudioClip::Load(dir.File("missing.wav")), nullptr);
+    EXPECT_TRUE(log.Contains("missing.wav"));
+    EXPECT_EQ(AudioClip::LoadFromMemory("nothing", nullptr, 0), nullptr);
+}
+
+TEST(AudioClip, FromSamplesChecksTheFormat) {
+    LogCapture log;
+    EXPECT_EQ(AudioClip::FromSamples("x", {0.1f, 0.2f, 0.3f}, 3, 48000), nullptr);
+    EXPECT_EQ(AudioClip::FromSamples("x", {0.1f}, 1, 0), nullptr);
+    EXPECT_EQ(log.Lines(LogLevel::Error).size(), 2u);
+
+    auto mono = AudioClip::FromSamples("m", {0.25f, -0.5f}, 1, MixRate);
+    ASSERT_NE(mono, nullptr);
+    EXPECT_EQ(mono->samples(), (std::vector<float>{0.25f, 0.25f, -0.5f, -0.5f}));
+}

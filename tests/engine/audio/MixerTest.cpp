@@ -1,0 +1,252 @@
+#include "engine/audio/Mixer.h"
+#include <gtest/gtest.h>
+#include <atomic>
+#include <thread>
+#include "tests/engine/audio/SoundFixtures.h"
+
+using namespace engine;
+
+namespace {
+
+// A clip holding one value on both sides.
+AudioClipPtr Level(float value, int frames) {
+    std::vector<float> s(size_t(frames) * 2, value);
+    return AudioClip::FromSamples("level", s, 2, MixRate);
+}
+
+// value i / 1000 at frame i, so a sample tells where the voice was.
+AudioClipPtr Ramp(int frames) {
+    std::vector<float> s;
+    for (int i = 0; i < frames; ++i) s.insert(s.end(), 2, float(i) / 1000.0f);
+    return AudioClip::FromSamples("ramp", s, 2, MixRate);
+}
+
+std::vector<float> Render(Mixer& m, int frames) {
+    std::vector<float> out(size_t(frames) * 2, 99.0f);
+    m.Render(out.data(), frames);
+    return out;
+}
+
+}  // namespace
+
+TEST(Mixer, SumsVoicesWithVolumeMuteMasterAndClamping) {
+    struct Voice { float level, volume; bool mute; };
+    struct Case { const char* rule; std::vector<Voice> voices; float master; float expect; };
+    const Case cases[] = {
+        {"one voice as is", {{0.25f, 1, false}}, 1, 0.25f},
+        {"two voices sum", {{0.25f, 1, false}, {0.125f, 1, false}}, 1, 0.375f},
+        {"volume scales", {{0.5f, 0.5f, false}, {0.25f, 1, false}}, 1, 0.5f},
+        {"mute silences only its voice", {{0.5f, 1, true}, {0.25f, 1, false}}, 1, 0.25f},
+        {"master scales the sum", {{0.25f, 1, false}, {0.25f, 1, false}}, 0.5f, 0.25f},
+        {"clamped above", {{0.75f, 1, false}, {0.75f, 1, false}}, 1, 1.0f},
+        {"clamped below", {{-0.75f, 1, false}, {-0.75f, 1, false}}, 1, -1.0f},
+        {"volume clamped to one", {{0.5f, 4, false}}, 1, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        Mixer m;
+        m.SetMasterVolume(c.master);
+        for (const Voice& v : c.voices) {
+            ChannelId ch = m.CreateChannel();
+            m.SetVolume(ch, v.volume);
+            m.SetMute(ch, v.mute);
+            ASSERT_TRUE(m.Play(ch, Level(v.level, 4800)));
+        }
+        auto out = Render(m, 2000);  // more than one mixing block
+        for (float s : out) ASSERT_FLOAT_EQ(s, c.expect);
+    }
+}
+
+TEST(Mixer, MutedVoiceKeepsTime) {
+    Mixer m;
+    ChannelId ch = m.CreateChannel();
+    m.SetMute(ch, true);
+    m.Play(ch, Level(0.5f, 4800));
+    Render(m, 2400);
+    EXPECT_TRUE(m.IsPlaying(ch));
+    EXPECT_DOUBLE_EQ(m.Time(ch), 0.05);
+    Render(m, 2400);
+    EXPECT_FALSE(m.IsPlaying(ch));
+}
+
+TEST(Mixer, OneShotsOverlapAndGoWithTheirOwner) {
+    Mixer m;
+    ChannelId ch = m.CreateChannel();
+    m.PlayOneShot(ch, Level(0.1f, 1000));
+    m.PlayOneShot(ch, Level(0.4f, 500), 0.5f);
+    EXPECT_EQ(m.OneShotCount(ch), 2);
+    EXPECT_FALSE(m.IsPlaying(ch));  // one-shots are not the source's own clip
+
+    auto out = Render(m, 1200);
+    EXPECT_FLOAT_EQ(out[2 * 10], 0.3f);
+    EXPECT_FLOAT_EQ(out[2 * 700], 0.1f);
+    EXPECT_FLOAT_EQ(out[2 * 1100], 0.0f);
+    EXPECT_EQ(m.OneShotCount(ch), 0);
+
+    // Whatever silences the owner silences its one-shots.
+    struct Case { const char* rule; void (*act)(Mixer&, ChannelId); int shotsLeft; };
+    const Case cases[] = {
+        {"volume", [](Mixer& x, ChannelId c) { x.SetVolume(c, 0); }, 1},
+        {"mute", [](Mixer& x, ChannelId c) { x.SetMute(c, true); }, 1},
+        {"pause", [](Mixer& x, ChannelId c) { x.Pause(c); }, 1},
+        {"stop", [](Mixer& x, ChannelId c) { x.Stop(c); }, 0},
+        {"destroy", [](Mixer& x, ChannelId c) { x.DestroyChannel(c); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        Mixer mx;
+        ChannelId owner = mx.CreateChannel();
+        ChannelId other = mx.CreateChannel();
+        mx.PlayOneShot(owner, Level(0.5f, 4800));
+        mx.PlayOneShot(other, Level(0.25f, 4800));
+        c.act(mx, owner);
+        auto o = Render(mx, 100);
+        EXPECT_FLOAT_EQ(o[50], 0.25f);
+        EXPECT_EQ(mx.OneShotCount(owner), c.shotsLeft);
+    }
+}
+
+TEST(Mixer, LoopWrapsAndOneTimeEnds) {
+    for (bool loop : {false, true}) {
+        SCOPED_TRACE(loop);
+        Mixer m;
+        ChannelId ch = m.CreateChannel();
+        m.SetLoop(ch, loop);
+        m.Play(ch, Ramp(100));
+        auto out = Render(m, 250);
+        for (int i = 0; i < 250; ++i) {
+            float expect = loop ? float(i % 100) / 1000.0f : (i < 100 ? float(i) / 1000.0f : 0.0f);
+            ASSERT_FLOAT_EQ(out[2 * i], expect) << i;
+        }
+        EXPECT_EQ(m.IsPlaying(ch), loop);
+        EXPECT_DOUBLE_EQ(m.Time(ch), loop ? 50.0 / MixRate : 0.0);
+    }
+}
+
+TEST(Mixer, PitchIsThePlaybackRate) {
+    struct Case { float pitch; int framesToEnd; double hz; };
+    for (const Case c : {Case{2.0f, 2400, 880}, Case{0.5f, 9600, 220}, Case{1.0f, 4800, 440}}) {
+        SCOPED_TRACE(c.pitch);
+        Mixer m;
+        ChannelId ch = m.CreateChannel();
+        m.SetPitch(ch, c.pitch);
+        m.Play(ch, AudioClip::FromSamples("sine", soundtest::Sine(MixRate, 1, 0.1, 440, 0.5f), 1,
+                                          MixRate));
+        auto out = Render(m, c.framesToEnd - 1);
+        EXPECT_TRUE(m.IsPlaying(ch));
+        EXPECT_NEAR(soundtest::Frequency(out, MixRate, 0, out.size() / 2), c.hz, 1.0);
+        Render(m, 1);
+        EXPECT_FALSE(m.IsPlaying(ch));
+    }
+}
+
+TEST(Mixer, NegativePitchPlaysBackwards) {
+    Mixer m;
+    ChannelId ch = m.CreateChannel();
+    m.SetPitch(ch, -1);
+    m.Play(ch, Ramp(100));
+    auto out = Render(m, 101);
+    EXPECT_NEAR(out[0], 0.099f, 1e-5);
+    EXPECT_NEAR(out[2 * 50], 0.049f, 1e-5);
+    EXPECT_FALSE(m.IsPlaying(ch));
+}
+
+TEST(Mixer, PauseKeepsThePositionAndPlayRestarts) {
+    Mixer m;
+    ChannelId ch = m.CreateChannel();
+    m.Play(ch, Ramp(1000));
+    Render(m, 300);
+    m.Pause(ch);
+    EXPECT_FALSE(m.IsPlaying(ch));
+    EXPECT_TRUE(m.IsPaused(ch));
+    auto paused = Render(m, 200);
+    EXPECT_FLOAT_EQ(paused[100], 0.0f);
+    EXPECT_DOUBLE_EQ(m.Time(ch), 300.0 / MixRate);
+
+    m.Resume(ch);
+    EXPECT_TRUE(m.IsPlaying(ch));
+    EXPECT_FLOAT_EQ(Render(m, 1)[0], 0.3f);
+
+    m.Pause(ch);
+    m.Play(ch);
+    EXPECT_TRUE(m.IsPlaying(ch));
+    EXPECT_FLOAT_EQ(Render(m, 1)[0], 0.0f);
+}
+
+TEST(Mixer, StopAndTime) {
+    Mixer m;
+    ChannelId ch = m.CreateChannel();
+    EXPECT_FALSE(m.Play(ch));  // no clip yet
+    m.Play(ch, Ramp(1000));
+    Render(m, 300);
+    m.Stop(ch);
+    EXPECT_FALSE(m.IsPlaying(ch));
+    EXPECT_DOUBLE_EQ(m.Time(ch), 0.0);
+    EXPECT_FLOAT_EQ(Render(m, 1)[0], 0.0f);
+
+    // A time set while stopped is where the next Play starts; while playing it jumps.
+    m.SetTime(ch, 500.0 / MixRate);
+    EXPECT_DOUBLE_EQ(m.Time(ch), 500.0 / MixRate);
+    m.Play(ch);
+    EXPECT_FLOAT_EQ(Render(m, 1)[0], 0.5f);
+    m.SetTime(ch, 200.0 / MixRate);
+    EXPECT_FLOAT_EQ(Render(m, 1)[0], 0.2f);
+    m.SetTime(ch, 99);  // past the end: clamped to the last frame
+    EXPECT_FLOAT_EQ(Render(m, 1)[0], 0.999f);
+
+    // A new clip stops the old one.
+    m.Play(ch);
+    m.SetClip(ch, Level(0.5f, 100));
+    EXPECT_FALSE(m.IsPlaying(ch));
+}
+
+TEST(Mixer, UnknownChannelsAreIgnored) {
+    Mixer m;
+    ChannelId ch = m.CreateChannel();
+    m.DestroyChannel(ch);
+    EXPECT_FALSE(m.Play(ch, Level(0.5f, 10)));
+    m.PlayOneShot(NoChannel, Level(0.5f, 10));
+    m.SetVolume(12345, 1);
+    EXPECT_FALSE(m.IsPlaying(ch));
+    EXPECT_EQ(m.ChannelCount(), 0);
+    EXPECT_FLOAT_EQ(Render(m, 1)[0], 0.0f);
+}
+
+TEST(Mixer, StreamPlaysWhatWasPushedThenSilence) {
+    Mixer m;
+    ChannelId ch = m.CreateChannel();
+    auto stream = std::make_shared<AudioStream>(1000);
+    std::vector<float> half(1200 * 2, 0.5f);
+    EXPECT_EQ(stream->Push(half.data(), 1200), 1000);  // a full ring drops the rest
+    m.SetVolume(ch, 0.5f);
+    m.PlayStream(ch, stream);
+    auto out = Render(m, 1500);
+    EXPECT_FLOAT_EQ(out[2 * 999], 0.25f);
+    EXPECT_FLOAT_EQ(out[2 * 1000], 0.0f);
+    EXPECT_TRUE(m.IsPlaying(ch));
+    EXPECT_DOUBLE_EQ(m.Time(ch), 1000.0 / MixRate);
+    m.Stop(ch);
+    EXPECT_FALSE(m.IsPlaying(ch));
+}
+
+TEST(Mixer, ControlWhileTheDeviceThreadRenders) {
+    Mixer m;
+    std::atomic<bool> done{false};
+    std::thread device([&] {
+        std::vector<float> buf(512 * 2);
+        while (!done) m.Render(buf.data(), 512);
+    });
+    while (m.FramesRendered() == 0) std::this_thread::yield();
+    auto clip = Level(0.1f, 480);
+    for (int i = 0; i < 2000; ++i) {
+        ChannelId ch = m.CreateChannel();
+        m.Play(ch, clip);
+        m.PlayOneShot(ch, clip);
+        m.SetPitch(ch, 1.5f);
+        (void)m.IsPlaying(ch);
+        if (i % 2) m.DestroyChannel(ch);
+    }
+    done = true;
+    device.join();
+    EXPECT_EQ(m.ChannelCount(), 1000);
+}
