@@ -1,8 +1,14 @@
 #include "engine/host/App.h"
 #include <cstdio>
+#include <optional>
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/Graphics.h"
+#include "engine/gfx/RenderTexture.h"
 #include "engine/host/HeadlessHost.h"
+#include "engine/host/InputScript.h"
+#include "engine/host/Screenshot.h"
+#include "engine/host/ScriptPlayer.h"
 
 namespace engine {
 namespace {
@@ -12,12 +18,33 @@ WindowedRunner g_windowed = nullptr;
 void SetWindowedRunner(WindowedRunner runner) { g_windowed = runner; }
 
 int RunHeadless(const HostOptions& options, const AppDefinition& app) {
+    std::optional<ScriptPlayer> player;
+    if (!options.script.empty()) {
+        InputScript::Result script = InputScript::Load(options.script);
+        if (!script.ok) {
+            Log::Error(Str("script refused: ", options.script, ": ", script.error));
+            return 2;
+        }
+        player.emplace(std::move(script.commands), HeadlessHost::kStep);
+    }
+    // The frame the app draws into when no render texture is active, as the window's would be.
+    auto frame = RenderTexture::Make(options.width, options.height, 24);
+    frame->Create();
+    Graphics::SetWindowTarget(frame.get());
+
     HeadlessHost host;
     host.Start(options, app.registerContent, app.firstScene);
-    if (options.frames >= 0) host.RunFrames(options.frames);
-    else host.RunUntilQuit(60 * 60 * 60);
+    int maxFrames = options.frames >= 0 ? options.frames : 60 * 60 * 60;
+    for (int i = 0; i < maxFrames; ++i) {
+        if (player) player->Update();
+        host.StepFrame();
+        if (Application::quitRequested) break;
+    }
+    if (player) player->Finish();
+    bool shotFailed = !options.screenshot.empty() && !Screenshot::SaveWindow(options.screenshot);
     host.Shutdown();
-    return 0;
+    Graphics::SetWindowTarget(nullptr);
+    return shotFailed ? 1 : 0;
 }
 
 int RunApp(int argc, const char* const* argv, const AppDefinition& app) {

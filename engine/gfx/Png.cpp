@@ -1,0 +1,264 @@
+#include "engine/gfx/Png.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <unistd.h>
+#include <fcntl.h>
+
+#include "engine/core/Log.h"
+
+namespace engine::png {
+namespace {
+
+// libpng reports errors by longjmp; everything a jump could skip lives in the callers, so the
+// functions holding a setjmp own no object with a destructor.
+struct ErrorState {
+    char message[200] = "";
+};
+
+void OnError(png_structp png, png_const_charp msg) {
+    auto* err = static_cast<ErrorState*>(png_get_error_ptr(png));
+    std::snprintf(err->message, sizeof err->message, "%s", msg ? msg : "unknown error");
+    png_longjmp(png, 1);
+}
+
+void OnWarning(png_structp, png_const_charp) {}
+
+struct ReadSource {
+    const uint8_t* data;
+    size_t size;
+    size_t pos;
+};
+
+void ReadBytes(png_structp png, png_bytep out, png_size_t n) {
+    auto* src = static_cast<ReadSource*>(png_get_io_ptr(png));
+    if (src->size - src->pos < n) png_error(png, "file is truncated");
+    std::memcpy(out, src->data + src->pos, n);
+    src->pos += n;
+}
+
+struct ReadResult {
+    png_uint_32 width = 0, height = 0;
+    bool hasAlpha = false;
+    bool tooLarge = false;
+};
+
+// Reads the header, sets up the expansion to RGBA8 and decodes straight into the bottom-up rows.
+bool ReadImage(png_structp png, png_infop info, std::vector<Color32>& pixels, std::vector<png_bytep>& rows,
+               ReadResult& res) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_info(png, info);
+    int depth = 0, colorType = 0, interlace = 0;
+    png_get_IHDR(png, info, &res.width, &res.height, &depth, &colorType, &interlace, nullptr, nullptr);
+    if (static_cast<int64_t>(res.width) * res.height > MaxPixels) {
+        res.tooLarge = true;
+        return false;
+    }
+    res.hasAlpha = (colorType & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+
+    if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+    if (colorType == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
+    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+    if (depth == 16) png_set_scale_16(png);
+    if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    if (!res.hasAlpha) png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+    if (interlace != PNG_INTERLACE_NONE) png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != static_cast<size_t>(res.width) * 4)
+        png_error(png, "unexpected row layout after expansion");
+
+    pixels.resize(static_cast<size_t>(res.width) * res.height);
+    rows.resize(res.height);
+    for (png_uint_32 r = 0; r < res.height; ++r)
+        rows[r] = reinterpret_cast<png_bytep>(&pixels[static_cast<size_t>(res.height - 1 - r) * res.width]);
+    png_read_image(png, rows.data());
+    // Whatever follows the image data (text, IEND) is not needed; a file cut after it still reads.
+    return true;
+}
+
+struct WriteSink {
+    std::vector<uint8_t>* out;
+};
+
+void WriteBytes(png_structp png, png_bytep data, png_size_t n) {
+    auto* sink = static_cast<WriteSink*>(png_get_io_ptr(png));
+    bool ok = true;
+    try {
+        sink->out->insert(sink->out->end(), data, data + n);
+    } catch (...) {
+        ok = false;  // never let an exception cross libpng's C frames
+    }
+    if (!ok) png_error(png, "out of memory");
+}
+
+void FlushNothing(png_structp) {}
+
+bool WriteImage(png_structp png, png_infop info, int width, int height, bool withAlpha, int level,
+                std::vector<png_bytep>& rows, WriteSink& sink) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_write_fn(png, &sink, WriteBytes, FlushNothing);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 withAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, level);
+    png_set_compression_buffer_size(png, 256 * 1024);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_write_info(png, info);
+    if (!withAlpha) png_set_filler(png, 0, PNG_FILLER_AFTER);  // drops the fourth byte of each pixel
+    png_write_image(png, rows.data());
+    png_write_end(png, info);
+    return true;
+}
+
+}  // namespace
+
+bool Decode(const uint8_t* data, size_t size, int& width, int& height, std::vector<Color32>& pixelsBottomUp,
+            std::string& error, bool& hasAlpha) {
+    width = height = 0;
+    hasAlpha = false;
+    pixelsBottomUp.clear();
+    error.clear();
+    if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) {
+        error = "not a PNG file";
+        return false;
+    }
+    ErrorState err;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &err, OnError, OnWarning);
+    if (!png) {
+        error = "out of memory";
+        return false;
+    }
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        error = "out of memory";
+        return false;
+    }
+    png_set_user_limits(png, 1u << 24, 1u << 24);
+    ReadSource src{data, size, 0};
+    png_set_read_fn(png, &src, ReadBytes);
+
+    std::vector<png_bytep> rows;
+    ReadResult res;
+    bool ok = false;
+    try {
+        ok = ReadImage(png, info, pixelsBottomUp, rows, res);
+        if (!ok) error = res.tooLarge ? Str("image too large (", res.width, " x ", res.height, ")") : err.message;
+    } catch (const std::bad_alloc&) {
+        error = Str("image too large to allocate (", res.width, " x ", res.height, ")");
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (!ok) {
+        pixelsBottomUp.clear();
+        pixelsBottomUp.shrink_to_fit();
+        if (error.empty()) error = "decoding failed";
+        return false;
+    }
+    width = static_cast<int>(res.width);
+    height = static_cast<int>(res.height);
+    hasAlpha = res.hasAlpha;
+    return true;
+}
+
+bool Decode(const uint8_t* data, size_t size, int& width, int& height, std::vector<Color32>& pixelsBottomUp,
+            std::string& error) {
+    bool hasAlpha = false;
+    return Decode(data, size, width, height, pixelsBottomUp, error, hasAlpha);
+}
+
+bool Encode(const Color32* pixelsBottomUp, int width, int height, bool withAlpha, std::vector<uint8_t>& out,
+            int level) {
+    out.clear();
+    if (!pixelsBottomUp || width <= 0 || height <= 0 || static_cast<int64_t>(width) * height > MaxPixels) {
+        Log::Error(Str("PNG encode: invalid image ", width, " x ", height));
+        return false;
+    }
+    level = std::clamp(level, 0, 6);
+    ErrorState err;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &err, OnError, OnWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return false;
+    }
+    bool ok = false;
+    try {
+        std::vector<png_bytep> rows(static_cast<size_t>(height));
+        for (int r = 0; r < height; ++r)
+            rows[r] = reinterpret_cast<png_bytep>(
+                const_cast<Color32*>(pixelsBottomUp + static_cast<size_t>(height - 1 - r) * width));
+        out.reserve(static_cast<size_t>(width) * height);
+        WriteSink sink{&out};
+        ok = WriteImage(png, info, width, height, withAlpha, level, rows, sink);
+    } catch (const std::bad_alloc&) {
+        std::snprintf(err.message, sizeof err.message, "out of memory");
+    }
+    png_destroy_write_struct(&png, &info);
+    if (!ok) {
+        Log::Error(Str("PNG encode failed: ", err.message));
+        out.clear();
+    }
+    return ok;
+}
+
+bool LoadFile(const std::string& path, int& width, int& height, std::vector<Color32>& pixelsBottomUp,
+              std::string& error) {
+    width = height = 0;
+    pixelsBottomUp.clear();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open " + path;
+        return false;
+    }
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        error = "cannot read " + path;
+        return false;
+    }
+    return Decode(bytes.data(), bytes.size(), width, height, pixelsBottomUp, error);
+}
+
+bool SaveFile(const std::string& path, const Color32* pixelsBottomUp, int width, int height, bool withAlpha,
+              std::string& error, int level) {
+    std::vector<uint8_t> bytes;
+    if (!Encode(pixelsBottomUp, width, height, withAlpha, bytes, level)) {
+        error = "encoding failed";
+        return false;
+    }
+    std::string tmp = path + ".tmp" + std::to_string(::getpid());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = "cannot create " + tmp;
+        return false;
+    }
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    bool ok = done == bytes.size() && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (ok) ok = ::rename(tmp.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        error = "cannot write " + path;
+        return false;
+    }
+    std::string dir = std::filesystem::path(path).parent_path().string();
+    int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+}  // namespace engine::png

@@ -1,0 +1,35 @@
+// PNG reading and writing. Pixels are 32-bit RGBA, straight alpha, rows bottom-up (the engine's
+// texture layout); the files store rows top-down, so rows are flipped on the way in and out.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "engine/core/Color.h"
+
+namespace engine::png {
+
+/// Largest image we agree to decode, in pixels: anything bigger is treated as a hostile file.
+inline constexpr int64_t MaxPixels = 100'000'000;
+
+/// Decodes any colour type and bit depth into RGBA8. On failure returns false, fills error and
+/// leaves width, height and pixels empty; bad, truncated or oversized input never crashes.
+bool Decode(const uint8_t* data, size_t size, int& width, int& height, std::vector<Color32>& pixelsBottomUp,
+            std::string& error);
+/// As above; hasAlpha tells whether the file carried an alpha channel or a transparency chunk.
+bool Decode(const uint8_t* data, size_t size, int& width, int& height, std::vector<Color32>& pixelsBottomUp,
+            std::string& error, bool& hasAlpha);
+
+/// Encodes 8-bit RGBA (or RGB, dropping alpha). Levels above 6 are lowered: high zlib levels cost
+/// seconds per layer for a few percent of size. Uses the SUB filter, which suits painted images.
+bool Encode(const Color32* pixelsBottomUp, int width, int height, bool withAlpha, std::vector<uint8_t>& out,
+            int level = 2);
+
+bool LoadFile(const std::string& path, int& width, int& height, std::vector<Color32>& pixelsBottomUp,
+              std::string& error);
+/// Writes through a temporary file in the same folder and renames it, so a failed save never
+/// leaves a half-written picture behind.
+bool SaveFile(const std::string& path, const Color32* pixelsBottomUp, int width, int height, bool withAlpha,
+              std::string& error, int level = 2);
+
+}  // namespace engine::png

@@ -1,0 +1,69 @@
+// The one rasterizer: every drawable becomes triangles drawn here with a bound pass.
+//
+// Vertices go through model-view-projection into clip space, are clipped against the near and far
+// planes (and a guard band far outside the viewport), then snapped to 1/256 pixel. Coverage uses
+// integer edge functions with a top-left rule, so triangles sharing an edge cover each pixel on it
+// exactly once. Attributes are interpolated perspective-correct at pixel centres.
+//
+// Standard-program passes into 8-bit targets take fast spans (copy, point and bilinear fetch,
+// SSE2 blends); everything else runs the pass's fragment program per pixel. Big draws are split
+// into bands of rows across worker threads; every pixel is computed the same way either way.
+#pragma once
+#include <cstdint>
+#include "engine/core/Color.h"
+#include "engine/core/Matrix4x4.h"
+#include "engine/core/Rect.h"
+#include "engine/gfx/BoundPass.h"
+
+namespace engine {
+
+struct RasterTarget {
+    int width = 0, height = 0;
+    Color32* color8 = nullptr;
+    Color* colorF = nullptr;
+    float* depth = nullptr;
+    bool valid() const { return width > 0 && height > 0 && (color8 || colorF); }
+};
+
+struct RasterGeometry {
+    const Vector3* positions = nullptr;
+    const Vector2* uvs = nullptr;      // null: all (0, 0)
+    const Color32* colors = nullptr;   // null: all white
+    int vertexCount = 0;
+    const int* indices = nullptr;
+    int indexCount = 0;
+};
+
+struct RasterTransform {
+    Matrix4x4 model;
+    Matrix4x4 viewProjection;
+    RectInt viewport;
+    bool scissor = false;
+    RectInt scissorRect;
+};
+
+namespace raster {
+
+void Draw(const RasterTarget& target, const RasterGeometry& geometry, const RasterTransform& transform,
+          const BoundPass& pass);
+/// Clears the area (clipped to the target).
+void Clear(const RasterTarget& target, RectInt area, bool color, Color value, bool depth, float depthValue);
+
+/// 0 draws everything on the calling thread. Defaults to the machine's cores, at most 8.
+void SetWorkerThreads(int count);
+int WorkerThreads();
+/// Off makes every triangle take the general per-pixel path (for tests comparing the two).
+void SetFastPaths(bool on);
+bool FastPaths();
+
+/// Triangles drawn by each path since the last reset; lets tests see which path ran.
+struct Counters {
+    int64_t fastTriangles = 0;
+    int64_t genericTriangles = 0;
+    int64_t bandedDraws = 0;
+};
+Counters GetCounters();
+void ResetCounters();
+
+}  // namespace raster
+}  // namespace engine

@@ -1,0 +1,51 @@
+// What every texture shares: size, name, filtering, wrapping and a view of its mip levels for sampling.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include "engine/core/Color.h"
+#include "engine/core/Vector.h"
+
+namespace engine {
+
+enum class FilterMode { Point, Bilinear, Trilinear };
+enum class TextureWrapMode { Repeat, Clamp };
+
+/// One mip level as the sampler reads it: 8-bit or float pixels, bottom-up rows.
+struct TextureLevel {
+    int width = 0, height = 0;
+    const Color32* rgba8 = nullptr;
+    const Color* rgbaf = nullptr;
+    bool empty() const { return !rgba8 && !rgbaf; }
+};
+
+class Texture {
+public:
+    virtual ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    std::string name;
+    FilterMode filterMode = FilterMode::Bilinear;
+    TextureWrapMode wrapMode = TextureWrapMode::Repeat;
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    /// 1 / width, 1 / height.
+    Vector2 texelSize() const { return {1.0f / static_cast<float>(_width), 1.0f / static_cast<float>(_height)}; }
+    virtual int mipmapCount() const = 0;
+    /// A level for sampling; empty when the texture has no pixels (a released render texture).
+    virtual TextureLevel Level(int mip) const = 0;
+    /// Runs on the main thread before a draw reads the texture (render textures refresh mips here).
+    virtual void PrepareForSampling() {}
+
+    /// Filtered sample with the texture's own filter and wrap; lod is the mip level wanted
+    /// (log2 of texels per pixel), used by mipmapped textures.
+    Color Sample(Vector2 uv, float lod = 0.0f) const;
+
+protected:
+    Texture(int width, int height) : _width(width), _height(height) {}
+    int _width = 0, _height = 0;
+};
+
+}  // namespace engine

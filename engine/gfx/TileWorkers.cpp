@@ -1,0 +1,124 @@
+#include "engine/gfx/TileWorkers.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace engine {
+namespace {
+
+class Pool {
+public:
+    explicit Pool(int threads) {
+        for (int i = 0; i < threads; ++i) _threads.emplace_back([this] { Loop(); });
+    }
+    ~Pool() {
+        {
+            std::lock_guard lock(_m);
+            _quit = true;
+        }
+        _wake.notify_all();
+        for (auto& t : _threads) t.join();
+    }
+    int size() const { return static_cast<int>(_threads.size()); }
+
+    void Run(int count, const std::function<void(int)>& task) {
+        {
+            std::lock_guard lock(_m);
+            _task = &task;
+            _count = count;
+            _pending = count;
+            _next = 0;  // last: a worker that sees it also sees the task and count
+            ++_generation;
+        }
+        _wake.notify_all();
+        Work();
+        std::unique_lock lock(_m);
+        _done.wait(lock, [this] { return _pending == 0; });
+        _task = nullptr;
+    }
+
+private:
+    void Work() {
+        for (;;) {
+            int i = _next.fetch_add(1);
+            if (i >= _count.load()) return;
+            (*_task.load())(i);
+            std::lock_guard lock(_m);
+            if (--_pending == 0) _done.notify_all();
+        }
+    }
+
+    void Loop() {
+        uint64_t seen = 0;
+        for (;;) {
+            {
+                std::unique_lock lock(_m);
+                _wake.wait(lock, [&] { return _quit || (_generation != seen && _task); });
+                if (_quit) return;
+                seen = _generation;
+            }
+            Work();
+        }
+    }
+
+    std::vector<std::thread> _threads;
+    std::mutex _m;
+    std::condition_variable _wake, _done;
+    std::atomic<const std::function<void(int)>*> _task{nullptr};
+    std::atomic<int> _count{0};
+    std::atomic<int> _next{0};
+    int _pending = 0;
+    uint64_t _generation = 0;
+    bool _quit = false;
+};
+
+std::mutex g_poolMutex;
+Pool* g_pool = nullptr;  // left to the OS at exit: joining threads from static destructors can hang
+int g_threads = -1;
+std::atomic<bool> g_busy{false};
+
+int DefaultThreads() {
+    int hw = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(hw - 1, 0, 7);
+}
+
+Pool* GetPool() {
+    std::lock_guard lock(g_poolMutex);
+    if (g_threads < 0) g_threads = DefaultThreads();
+    if (g_threads == 0) return nullptr;
+    if (!g_pool || g_pool->size() != g_threads) {
+        delete g_pool;
+        g_pool = new Pool(g_threads);
+    }
+    return g_pool;
+}
+
+}  // namespace
+
+void TileWorkers::Run(int count, const std::function<void(int)>& task) {
+    Pool* pool = count > 1 ? GetPool() : nullptr;
+    bool expected = false;
+    if (!pool || !g_busy.compare_exchange_strong(expected, true)) {
+        for (int i = 0; i < count; ++i) task(i);
+        return;
+    }
+    pool->Run(count, task);
+    g_busy = false;
+}
+
+void TileWorkers::SetThreads(int threads) {
+    std::lock_guard lock(g_poolMutex);
+    g_threads = std::clamp(threads, 0, 64);
+}
+
+int TileWorkers::threads() {
+    std::lock_guard lock(g_poolMutex);
+    if (g_threads < 0) g_threads = DefaultThreads();
+    return g_threads;
+}
+
+}  // namespace engine

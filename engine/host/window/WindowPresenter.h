@@ -1,0 +1,32 @@
+// Shows the engine's frame buffer in the SDL window through a streaming texture.
+#pragma once
+#include <SDL.h>
+
+namespace engine {
+
+class RenderTexture;
+
+class WindowPresenter {
+public:
+    WindowPresenter() = default;
+    ~WindowPresenter();
+    WindowPresenter(const WindowPresenter&) = delete;
+    WindowPresenter& operator=(const WindowPresenter&) = delete;
+
+    /// An accelerated renderer when there is one, else SDL's software one. False (logged) when
+    /// neither opens.
+    bool Open(SDL_Window* window);
+    void Close();
+    /// Uploads the frame (bottom-up rows, flipped for SDL's top-down texture) and presents it.
+    /// A missing frame presents black: the window must be presented every frame all the same.
+    void Present(const RenderTexture* frame);
+
+private:
+    bool EnsureTexture(int width, int height);
+
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Texture* _texture = nullptr;
+    int _width = 0, _height = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,176 @@
+#include "engine/host/window/WindowedHost.h"
+#include <SDL.h>
+#include <algorithm>
+#include <chrono>
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/Mixer.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/gfx/Graphics.h"
+#include "engine/gfx/RenderTexture.h"
+#include "engine/host/HostServices.h"
+#include "engine/host/window/SdlInput.h"
+#include "engine/host/window/WindowPresenter.h"
+#include "engine/input/InputInjector.h"
+
+namespace engine {
+namespace {
+
+// A frame that took longer (a stall, a debugger) counts as this much, so nothing jumps.
+constexpr double MaxFrameSeconds = 0.1;
+
+class WindowedRun {
+public:
+    WindowedRun(const HostOptions& options, const AppDefinition& app) : _options(options), _app(app), _output(_mixer) {}
+    ~WindowedRun() { Teardown(); }
+
+    int Run() {
+        if (!Open()) return 1;
+        World::Reset();
+        MainThread::BindToCurrentThread();
+        Random::InitState(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+        HostServices::Begin(_options);
+        _output.Open(!_options.nosound);
+        if (_app.registerContent) _app.registerContent();
+        if (!SceneManager::LoadScene(_app.firstScene)) Log::Error(Str("first scene '", _app.firstScene, "' is not registered"));
+        _started = true;
+
+        uint64_t last = SDL_GetPerformanceCounter();
+        const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+        for (int frame = 0; _options.frames < 0 || frame < _options.frames; ++frame) {
+            uint64_t frameStart = SDL_GetPerformanceCounter();
+            PollEvents();
+            double dt = std::min(static_cast<double>(frameStart - last) / freq, MaxFrameSeconds);
+            if (frame == 0) dt = 1.0 / 60.0;
+            last = frameStart;
+            World::Step(static_cast<float>(dt));
+            _output.Advance(dt);
+            _presenter.Present(_frame.get());
+            if (Application::quitRequested) break;
+            Pace(frameStart, freq);
+        }
+        return 0;
+    }
+
+private:
+    bool Open() {
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            Log::Error(Str("window: cannot start video: ", SDL_GetError()));
+            return false;
+        }
+        _sdl = true;
+        uint32_t flags = SDL_WINDOW_RESIZABLE | (_options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        _window = SDL_CreateWindow(_app.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.width,
+                                   _options.height, flags);
+        if (!_window) {
+            Log::Error(Str("window: cannot open a window: ", SDL_GetError()));
+            return false;
+        }
+        SDL_SetWindowMinimumSize(_window, 320, 240);
+        if (!_presenter.Open(_window)) return false;
+        int w = 0, h = 0;
+        SDL_GetWindowSize(_window, &w, &h);
+        Resize(w, h);
+        Screen::fullScreen = _options.fullscreen;
+        return true;
+    }
+
+    void Resize(int w, int h) {
+        w = std::max(w, 1);
+        h = std::max(h, 1);
+        Screen::width = w;
+        Screen::height = h;
+        _input.SetWindowSize(w, h);
+        if (_frame && _frame->width() == w && _frame->height() == h) return;
+        auto frame = RenderTexture::Make(w, h, 24);
+        frame->Create();
+        Graphics::SetWindowTarget(frame.get());
+        _frame = std::move(frame);  // the old buffer goes after the new one is the target
+    }
+
+    void PollEvents() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (_input.Handle(e)) continue;
+            if (e.type == SDL_QUIT) {
+                Application::Quit();
+            } else if (e.type == SDL_WINDOWEVENT) {
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        Resize(e.window.data1, e.window.data2);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        Application::NotifyFocus(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        // Keys and buttons let go outside the window would otherwise stay down.
+                        InputInjector::ReleaseAll();
+                        _input.ReleaseAll();
+                        Application::NotifyFocus(false);
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        _minimized = true;
+                        Application::NotifyPause(true);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        if (_minimized) Application::NotifyPause(false);
+                        _minimized = false;
+                        break;
+                    default:
+                        break;
+                }
+            }
+        }
+    }
+
+    void Pace(uint64_t frameStart, double freq) {
+        int fps = Time::targetFrameRate > 0 ? Time::targetFrameRate : 60;
+        double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / freq;
+        double left = 1.0 / fps - elapsed;
+        if (left > 0.001) SDL_Delay(static_cast<uint32_t>(left * 1000.0));
+    }
+
+    void Teardown() {
+        if (_started) {
+            World::NotifyQuit();
+            HostServices::End();
+            _started = false;
+        }
+        _output.Close();
+        Graphics::SetWindowTarget(nullptr);
+        _frame.reset();
+        _presenter.Close();
+        if (_window) SDL_DestroyWindow(_window);
+        _window = nullptr;
+        if (_sdl) SDL_Quit();
+        _sdl = false;
+    }
+
+    const HostOptions& _options;
+    const AppDefinition& _app;
+    Mixer _mixer;  // until the audio module owns the app's mixer
+    AudioOutput _output;
+    SDL_Window* _window = nullptr;
+    WindowPresenter _presenter;
+    SdlInput _input;
+    RenderTexturePtr _frame;
+    bool _sdl = false, _started = false, _minimized = false;
+};
+
+}  // namespace
+
+int RunWindowed(const HostOptions& options, const AppDefinition& app) {
+    WindowedRun run(options, app);
+    return run.Run();
+}
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+#include <SDL.h>
+#include <filesystem>
+#include <unistd.h>
+#include "engine/core/Application.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/gfx/Graphics.h"
+#include "engine/gfx/RenderTexture.h"
+#include "engine/host/window/SdlKeys.h"
+#include "engine/host/window/WindowedHost.h"
+#include "engine/input/Input.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+TEST(SdlKeys, MapsTheKeysTheAppReads) {
+    struct Case { SDL_Keycode sdl; KeyCode key; };
+    for (const Case& c : std::vector<Case>{
+             {SDLK_ESCAPE, KeyCode::Escape}, {SDLK_AC_BACK, KeyCode::Escape}, {SDLK_a, KeyCode::A},
+             {SDLK_z, KeyCode::Z}, {SDLK_0, KeyCode::Alpha0}, {SDLK_9, KeyCode::Alpha9},
+             {SDLK_F1, KeyCode::F1}, {SDLK_F12, KeyCode::F12}, {SDLK_KP_0, KeyCode::Keypad0},
+             {SDLK_KP_9, KeyCode::Keypad9}, {SDLK_RETURN, KeyCode::Return}, {SDLK_LEFT, KeyCode::LeftArrow},
+             {SDLK_RGUI, KeyCode::RightCommand}, {SDLK_BACKQUOTE, KeyCode::BackQuote},
+             {SDLK_CAPSLOCK, KeyCode::None}, {SDLK_F13, KeyCode::None},
+         }) {
+        EXPECT_EQ(KeyCodeFromSdl(c.sdl), c.key) << SDL_GetKeyName(c.sdl);
+    }
+}
+
+namespace {
+
+// Pushes window-system events from inside the running app and writes down what Input made of
+// them on the following frames.
+struct Prober : Behaviour {
+    static inline std::vector<std::string> seen;
+    static inline Vector3 pressAt;
+    static inline bool focusedAt9 = true;
+    static inline int screenW = 0, screenH = 0, frameW = 0, frameH = 0;
+
+    static void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+    static SDL_Event Mouse(uint32_t type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        e.button.windowID = 1;
+        return e;
+    }
+    static SDL_Event KeyEvent(uint32_t type, SDL_Keycode k, bool repeat) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = k;
+        e.key.repeat = repeat ? 1 : 0;
+        return e;
+    }
+
+    void OnFrame() override {
+        int64_t f = Time::frameCount;
+        if (Input::GetMouseButtonDown(0)) { seen.push_back(Str("down@", f)); pressAt = Input::mousePosition(); }
+        if (Input::GetMouseButtonUp(0)) seen.push_back(Str("up@", f));
+        if (Input::GetKeyDown(KeyCode::Escape)) seen.push_back(Str("esc@", f));
+        if (Input::GetKeyUp(KeyCode::Escape)) seen.push_back(Str("escup@", f));
+        if (f == 3) Push(Mouse(SDL_MOUSEBUTTONDOWN, 30, 40));
+        if (f == 4) Push(Mouse(SDL_MOUSEBUTTONUP, 30, 40));
+        if (f == 5) Push(KeyEvent(SDL_KEYDOWN, SDLK_ESCAPE, false));
+        if (f == 6) Push(KeyEvent(SDL_KEYDOWN, SDLK_ESCAPE, true));  // auto-repeat: no new press
+        if (f == 7) Push(KeyEvent(SDL_KEYUP, SDLK_ESCAPE, false));
+        if (f == 8) {
+            SDL_Event r{};
+            r.type = SDL_WINDOWEVENT;
+            r.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+            r.window.data1 = 800;
+            r.window.data2 = 600;
+            Push(r);
+            r.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+            Push(r);
+        }
+        if (f == 9) {
+            focusedAt9 = Application::isFocused;
+            screenW = Screen::width;
+            screenH = Screen::height;
+            if (RenderTexture* rt = Graphics::windowTarget()) { frameW = rt->width(); frameH = rt->height(); }
+            SDL_Event q{};
+            q.type = SDL_QUIT;
+            Push(q);
+        }
+    }
+};
+
+}  // namespace
+
+TEST(WindowedHost, SdlEventsReachInputAndQuitEndsTheRun) {
+    auto dir = fs::temp_directory_path() / ("zorbel-window-test-" + std::to_string(::getpid()));
+    HostOptions o;
+    o.quiet = true;
+    o.nosound = true;
+    o.width = 640;
+    o.height = 480;
+    o.frames = 300;  // a safety net: the pushed quit should end it long before
+    o.dataDir = dir.string();
+    AppDefinition app;
+    app.title = "Window Test";
+    app.firstScene = "Probe";
+    app.registerContent = [] { SceneManager::Register("Probe", [] { Entity::Create("p")->AddComponent<Prober>(); }); };
+    Prober::seen.clear();
+    Application::quitRequested = false;
+
+    EXPECT_EQ(RunWindowed(o, app), 0);
+    Log::SetConsole(true);
+    EXPECT_TRUE(Application::quitRequested);
+    EXPECT_EQ(Time::frameCount, 10);  // the quit pushed on frame 9 ends frame 10
+    EXPECT_EQ(Prober::seen, (std::vector<std::string>{"down@4", "up@5", "esc@6", "escup@8"}));
+    // Row 40 from the top of a 480-pixel window is row 439 from the bottom.
+    EXPECT_EQ(Prober::pressAt, Vector3(30, 439, 0));
+    // A resize reaches the screen size and the frame buffer; losing focus reaches the app.
+    EXPECT_EQ(Prober::screenW, 800);
+    EXPECT_EQ(Prober::screenH, 600);
+    EXPECT_EQ(Prober::frameW, 800);
+    EXPECT_EQ(Prober::frameH, 600);
+    EXPECT_FALSE(Prober::focusedAt9);
+    EXPECT_EQ(Graphics::windowTarget(), nullptr);  // the host let go of its frame buffer
+    Application::isFocused = true;
+    fs::remove_all(dir);
+}
+
+TEST(WindowedHost, NoVideoIsAnErrorNotACrash) {
+    const char* old = SDL_getenv("SDL_VIDEODRIVER");
+    std::string saved = old ? old : "";
+    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    HostOptions o;
+    o.quiet = true;
+    o.frames = 5;
+    AppDefinition app;
+    LogCapture log;
+    EXPECT_EQ(RunWindowed(o, app), 1);
+    EXPECT_TRUE(log.Contains("window"));
+    if (old) setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    else unsetenv("SDL_VIDEODRIVER");
+}
