@@ -57,7 +57,7 @@ AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<
 
 double AudioClip::length() const { return double(frameCount()) / MixRate; }
 
-std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path, std::string name) {
     std::error_code ec;
     auto size = std::filesystem::file_size(path, ec);
     if (ec) {
@@ -74,7 +74,8 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
         Log::Error(Str("AudioClip: cannot read ", path));
         return nullptr;
     }
-    return LoadFromMemory(StemOf(path), bytes.data(), bytes.size());
+    if (name.empty()) name = StemOf(path);
+    return LoadFromMemory(std::move(name), bytes.data(), bytes.size());
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFromMemory(std::string name, const void* data,

@@ -14,8 +14,9 @@ namespace engine {
 class AudioClip {
 public:
     /// WAV, OGG (Vorbis, Opus), FLAC, MP3... whatever the sound library reads. A missing or
-    /// unreadable file logs an error and gives null.
-    static std::shared_ptr<AudioClip> Load(const std::string& path);
+    /// unreadable file logs an error and gives null. The clip is named after the file unless a
+    /// name is given (baked content files carry no meaningful names).
+    static std::shared_ptr<AudioClip> Load(const std::string& path, std::string name = {});
     /// The same from bytes in memory (a downloaded or packed file); name is for logs and name().
     static std::shared_ptr<AudioClip> LoadFromMemory(std::string name, const void* data,
                                                      size_t size);

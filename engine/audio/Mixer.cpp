@@ -234,6 +234,16 @@ float Mixer::MasterVolume() const {
     return _master;
 }
 
+void Mixer::SetPaused(bool paused) {
+    std::lock_guard lock(_m);
+    _paused = paused;
+}
+
+bool Mixer::Paused() const {
+    std::lock_guard lock(_m);
+    return _paused;
+}
+
 int64_t Mixer::FramesRendered() const {
     std::lock_guard lock(_m);
     return _rendered;
@@ -246,7 +256,7 @@ void Mixer::Render(float* out, int frames) {
         std::fill(dst, dst + size_t(n) * 2, 0.0f);
         {
             std::lock_guard lock(_m);
-            RenderBlock(dst, n);
+            if (!_paused) RenderBlock(dst, n);
             _rendered += n;
         }
         for (int i = 0; i < n * 2; ++i) dst[i] = std::clamp(dst[i], -1.0f, 1.0f);

@@ -70,6 +70,9 @@ public:
 
     void SetMasterVolume(float volume);           // clamped to 0..1
     float MasterVolume() const;
+    /// Everything holds still and the output is silent until unpaused.
+    void SetPaused(bool paused);
+    bool Paused() const;
 
     /// Writes frames of interleaved stereo: the sum of every voice, clamped to -1..1.
     void Render(float* out, int frames);
@@ -102,6 +105,7 @@ private:
     std::unordered_map<ChannelId, Channel> _channels;
     ChannelId _next = 1;
     float _master = 1;
+    bool _paused = false;
     int64_t _rendered = 0;
     std::array<float, Block * 2> _scratch{};
 };
