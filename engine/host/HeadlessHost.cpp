@@ -1,4 +1,5 @@
 #include "engine/host/HeadlessHost.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
@@ -19,6 +20,8 @@ void HeadlessHost::Start(const HostOptions& options, const std::function<void()>
     Screen::height = options.height;
     Time::targetFrameRate = 60;
     HostServices::Begin(options);
+    // Headless sound follows the frame clock, so runs are exact and as fast as the CPU.
+    audio::Install(!options.nosound, AudioOutput::Mode::Clock);
     _frames = 0;
     _running = true;
     if (registerContent) registerContent();

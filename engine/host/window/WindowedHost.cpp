@@ -2,8 +2,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <chrono>
-#include "engine/audio/AudioOutput.h"
-#include "engine/audio/Mixer.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
@@ -26,7 +25,7 @@ constexpr double MaxFrameSeconds = 0.1;
 
 class WindowedRun {
 public:
-    WindowedRun(const HostOptions& options, const AppDefinition& app) : _options(options), _app(app), _output(_mixer) {}
+    WindowedRun(const HostOptions& options, const AppDefinition& app) : _options(options), _app(app) {}
     ~WindowedRun() { Teardown(); }
 
     int Run() {
@@ -35,7 +34,7 @@ public:
         MainThread::BindToCurrentThread();
         Random::InitState(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
         HostServices::Begin(_options);
-        _output.Open(!_options.nosound);
+        audio::Install(!_options.nosound, AudioOutput::Mode::Device);
         if (_app.registerContent) _app.registerContent();
         if (!SceneManager::LoadScene(_app.firstScene)) Log::Error(Str("first scene '", _app.firstScene, "' is not registered"));
         _started = true;
@@ -49,7 +48,6 @@ public:
             if (frame == 0) dt = 1.0 / 60.0;
             last = frameStart;
             World::Step(static_cast<float>(dt));
-            _output.Advance(dt);
             _presenter.Present(_frame.get());
             if (Application::quitRequested) break;
             Pace(frameStart, freq);
@@ -145,7 +143,7 @@ private:
             HostServices::End();
             _started = false;
         }
-        _output.Close();
+        audio::Output().Close();
         Graphics::SetWindowTarget(nullptr);
         _frame.reset();
         _presenter.Close();
@@ -157,8 +155,6 @@ private:
 
     const HostOptions& _options;
     const AppDefinition& _app;
-    Mixer _mixer;  // until the audio module owns the app's mixer
-    AudioOutput _output;
     SDL_Window* _window = nullptr;
     WindowPresenter _presenter;
     SdlInput _input;
