@@ -1,0 +1,8 @@
+// app/foundation/selection/AppDataHandler.cpp
+#include "app/foundation/selection/AppDataHandler.h"
+
+void AppDataHandler::Reset() {
+    SCROLL_POS = {0, 0};
+    CATEGORY_SCROLL_POS = {0, 0};
+    PREVIOUS_SCENE.clear();
+}
