@@ -76,7 +76,7 @@ std::vector<RaycastHit2D> Physics2DWorld::RaycastAll(Vector2 origin, Vector2 dir
         RaycastHit2D hit;
         if (!Queryable(e, layerMask) || !e.world.Raycast(origin, direction, distance, hit, queriesStartInColliders))
             continue;
-        hit.collider = e.id;
+        hit.id = e.id;
         hit.owner = e.owner;
         hits.push_back(hit);
     }

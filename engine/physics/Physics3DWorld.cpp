@@ -59,7 +59,7 @@ std::vector<RaycastHit> Physics3DWorld::RaycastAll(const Ray& ray, float maxDist
             continue;
         RaycastHit hit;
         if (!e.collider.Raycast(e.toWorld, e.toLocal, ray, maxDistance, hit, queriesHitBackfaces)) continue;
-        hit.collider = e.id;
+        hit.id = e.id;
         hit.owner = e.owner;
         hits.push_back(hit);
     }

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Collider;
+
 struct RaycastHit {
     Vector3 point;
     /// The surface normal in world space, of unit length; for a mesh, the face's own normal.
@@ -15,8 +17,11 @@ struct RaycastHit {
     Vector3 barycentricCoordinate;
     Vector2 textureCoord;
     /// The collider's id in its world (0 for a lone collider) and its owner.
-    int collider = 0;
+    int id = 0;
     const void* owner = nullptr;
+    /// The collider component hit, for casts through Physics (nullptr for a bare world). Valid for
+    /// this frame; keep a Ref to hold on to it longer.
+    Collider* collider = nullptr;
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Collider2D;
+
 struct RaycastHit2D {
     Vector2 point;
     /// Faces back along the ray; for a ray that starts inside a shape, the reverse of its direction.
@@ -12,9 +14,12 @@ struct RaycastHit2D {
     /// distance over the length of the cast; 0 for a cast of unbounded length.
     float fraction = 0;
     /// The shape's id in its world (0 for a lone shape) and the owner it was registered with.
-    int collider = 0;
+    int id = 0;
     const void* owner = nullptr;
-    explicit operator bool() const { return collider != 0 || owner != nullptr; }
+    /// The collider component hit, for casts through Physics2D (nullptr for a bare world). Valid
+    /// for this frame; keep a Ref to hold on to it longer.
+    Collider2D* collider = nullptr;
+    explicit operator bool() const { return id != 0 || owner != nullptr; }
 };
 
 }  // namespace engine

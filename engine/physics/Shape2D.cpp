@@ -130,7 +130,7 @@ bool Shape2D::Raycast(Vector2 origin, Vector2 direction, float maxDistance, Rayc
         }
         if (Vector2::Dot(normal, dir) > 0) normal = -normal;
     }
-    if (best > maxDistance) return false;
+    if (!(best <= maxDistance) || std::isinf(best)) return false;   // nothing met, or too far
     return found(best, normal);
 }
 

@@ -18,29 +18,29 @@ TEST(Physics2DWorld, RaycastOrderMasksAndDisabledShapes) {
 
     auto hits = world.RaycastAll({0, 0}, {1, 0}, 20);
     ASSERT_EQ(hits.size(), 3u);
-    EXPECT_EQ(hits[0].collider, nearId);
-    EXPECT_EQ(hits[1].collider, mid);
-    EXPECT_EQ(hits[2].collider, far);
+    EXPECT_EQ(hits[0].id, nearId);
+    EXPECT_EQ(hits[1].id, mid);
+    EXPECT_EQ(hits[2].id, far);
     EXPECT_EQ(hits[0].owner, &owners[0]);
     EXPECT_FLOAT_EQ(hits[1].distance, 4.5f);
 
     struct Case { int32_t mask; std::vector<int> ids; };
     for (const Case& c : std::vector<Case>{{1 << 1, {mid}}, {(1 << 0) | (1 << 2), {nearId, far}}, {0, {}}}) {
         std::vector<int> got;
-        for (auto& h : world.RaycastAll({0, 0}, {1, 0}, 20, c.mask)) got.push_back(h.collider);
+        for (auto& h : world.RaycastAll({0, 0}, {1, 0}, 20, c.mask)) got.push_back(h.id);
         EXPECT_EQ(got, c.ids) << c.mask;
     }
     RaycastHit2D hit;
     ASSERT_TRUE(world.Raycast({0, 0}, {1, 0}, 20, hit, ~(1 << 0)));
-    EXPECT_EQ(hit.collider, mid);
+    EXPECT_EQ(hit.id, mid);
     EXPECT_FALSE(world.Raycast({0, 0}, {1, 0}, 1, hit));   // nothing within 1
 
     world.SetEnabled(nearId, false);
     ASSERT_TRUE(world.Raycast({0, 0}, {1, 0}, 20, hit));
-    EXPECT_EQ(hit.collider, mid);
+    EXPECT_EQ(hit.id, mid);
     world.Remove(mid);
     ASSERT_TRUE(world.Raycast({0, 0}, {1, 0}, 20, hit));
-    EXPECT_EQ(hit.collider, far);
+    EXPECT_EQ(hit.id, far);
     // Moving a shape moves what rays find.
     world.SetTransform(far, At(8, 5));
     EXPECT_FALSE(world.Raycast({0, 0}, {1, 0}, 20, hit));
@@ -52,10 +52,10 @@ TEST(Physics2DWorld, TriggersAndStartInsideAreSettings) {
     int solid = world.Add(Shape2D::Circle({0, 0}, 1), At(6, 0), nullptr);
     RaycastHit2D hit;
     ASSERT_TRUE(world.Raycast({0, 0}, {1, 0}, 20, hit));
-    EXPECT_EQ(hit.collider, trigger);
+    EXPECT_EQ(hit.id, trigger);
     world.queriesHitTriggers = false;
     ASSERT_TRUE(world.Raycast({0, 0}, {1, 0}, 20, hit));
-    EXPECT_EQ(hit.collider, solid);
+    EXPECT_EQ(hit.id, solid);
     EXPECT_EQ(world.OverlapPoint({3, 0}), 0);
     ASSERT_TRUE(world.Raycast({6, 0}, {1, 0}, 20, hit));
     EXPECT_EQ(hit.distance, 0.0f);

@@ -1,0 +1,14 @@
+#include "engine/physics/Install.h"
+#include "engine/core/World.h"
+#include "engine/physics/Physics2D.h"
+
+namespace engine::physics {
+
+void Install() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    World::AddSystem(Phase::FixedStep, [] { Physics2D::StepTriggers(); });
+}
+
+}  // namespace engine::physics
