@@ -47,8 +47,11 @@ public:
     /// Runs fn with this handle on the main thread when done (at once if it is).
     void Completed(std::function<void(const AssetHandle&)> fn) const {
         if (!_op) return;
-        AssetHandle self = *this;
-        _op->OnCompleted([self, fn = std::move(fn)](AsyncOperation&) { fn(self); });
+        // A weak link, so an operation that never completes does not keep itself alive.
+        std::weak_ptr<AssetOperation<R>> weak = _op;
+        _op->OnCompleted([weak, fn = std::move(fn)](AsyncOperation&) {
+            if (auto op = weak.lock()) fn(AssetHandle(op));
+        });
     }
     /// Lets go of the result; the handle becomes invalid.
     void Release() { _op.reset(); }
