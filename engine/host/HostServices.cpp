@@ -1,8 +1,11 @@
 #include "engine/host/HostServices.h"
 #include <clocale>
+#include "engine/anim/Install.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Install.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Settings.h"
@@ -13,6 +16,9 @@ void Begin(const HostOptions& o) {
     // Input's frame state is built first thing in every frame, before anything reads it.
     static const int inputSystem = World::AddSystem(Phase::Input, [] { Input::BeginFrame(); }, -1000);
     (void)inputSystem;
+    Assets::Install();
+    anim::Install();
+    physics::Install();
     // Numbers are read and written with a '.' whatever the user's locale says.
     std::setlocale(LC_NUMERIC, "C");
     Log::SetConsole(!o.quiet);
