@@ -55,6 +55,18 @@ class Event {
 public:
     using Handler = std::function<void(A...)>;
 
+    Event() = default;
+    /// A copy (an Instantiate of the component holding it) keeps the content-bound listeners
+    /// and starts with none of the others, so copies never share handlers with the original.
+    Event(const Event& o) { CopyBound(o); }
+    Event& operator=(const Event& o) {
+        if (this != &o) {
+            _core = std::make_shared<detail::EventCore>();
+            CopyBound(o);
+        }
+        return *this;
+    }
+
     Subscription Add(Handler fn) { return AddSlot(std::move(fn), false); }
     Subscription AddBound(Handler fn) { return AddSlot(std::move(fn), true); }
     void Remove(const Subscription& s) { _core->Remove(s.id()); }
@@ -95,6 +107,10 @@ public:
     void operator()(A... args) const { Raise(args...); }
 
 private:
+    void CopyBound(const Event& o) {
+        for (auto& s : o._core->slots)
+            if (s.bound && !s.removed) _core->slots.push_back({_core->nextId++, true, false, s.fn});
+    }
     Subscription AddSlot(Handler fn, bool bound) {
         int id = _core->nextId++;
         _core->slots.push_back({id, bound, false, std::make_shared<Handler>(std::move(fn))});

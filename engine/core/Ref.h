@@ -48,6 +48,7 @@ public:
     T& operator*() const { return *operator->(); }
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* p) const { return get() == p; }
+    bool operator==(T* p) const requires(!std::is_const_v<T>) { return get() == p; }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
     // For the clone remapper and conversions; the pointer may be dangling.

@@ -159,3 +159,17 @@ TEST(Event, ChangesDuringARaiseAreSafe) {
     EXPECT_EQ(log, (std::vector<std::string>{"bound", "after"}));
     EXPECT_TRUE(cap.Contains("handler broke"));
 }
+
+TEST(Event, CopiesKeepOnlyContentBoundListeners) {
+    Event<> ev;
+    int bound = 0, plain = 0;
+    ev.AddBound([&] { ++bound; });
+    ev.Add([&] { ++plain; });
+    Event<> copy = ev;
+    copy.Raise();
+    EXPECT_EQ(bound, 1);
+    EXPECT_EQ(plain, 0);
+    copy.Add([&] { plain += 10; });
+    ev.Raise();
+    EXPECT_EQ(plain, 1);  // the copy's own listener is not the original's
+}
