@@ -8,27 +8,33 @@
 namespace engine {
 namespace {
 
-FragmentProgram StandardFragment(const Texture* tex, Vector4 st, Color tint, bool vertexColor) {
-    return [tex, st, tint, vertexColor](FragmentInput& in) {
-        Color c = tint;
-        if (tex) {
-            Vector2 uv{in.uv.x * st.x + st.z, in.uv.y * st.y + st.w};
-            float lod = 0.0f;
-            if (tex->mipmapCount() > 1)
-                lod = sampler::LodFromDerivatives(*tex, {in.dUVdx.x * st.x, in.dUVdx.y * st.y},
-                                                  {in.dUVdy.x * st.x, in.dUVdy.y * st.y});
-            c = sampler::Sample(*tex, uv, lod) * c;
-        }
-        if (vertexColor) c = c * in.color;
-        return c;
-    };
-}
-
 BlendFactor FactorFromInt(int v, BlendFactor fallback) {
     return v >= 0 && v <= 10 ? static_cast<BlendFactor>(v) : fallback;
 }
 
 }  // namespace
+
+namespace {
+
+Color StandardShade(const Texture* texture, Vector4 st, Color tint, bool vertexColor, const FragmentInput& in) {
+    Color c = tint;
+    if (texture) {
+        Vector2 uv{in.uv.x * st.x + st.z, in.uv.y * st.y + st.w};
+        float lod = 0.0f;
+        if (texture->mipmapCount() > 1)
+            lod = sampler::LodFromDerivatives(*texture, {in.dUVdx.x * st.x, in.dUVdx.y * st.y},
+                                              {in.dUVdy.x * st.x, in.dUVdy.y * st.y});
+        c = sampler::Sample(*texture, uv, lod) * c;
+    }
+    if (vertexColor) c = c * in.color;
+    return c;
+}
+
+}  // namespace
+
+Color BoundPass::StandardColor(FragmentInput& in) const {
+    return StandardShade(texture, textureST, tint, vertexColor, in);
+}
 
 BoundPass BoundPass::Bind(const Shader& shader, int passIndex, const Material* material,
                           const MaterialPropertyBlock* block, const PropertySheet* overrides) {
@@ -38,17 +44,18 @@ BoundPass BoundPass::Bind(const Shader& shader, int passIndex, const Material* m
         return bp;
     }
     const ShaderPass& p = shader.pass(passIndex);
+    const Shader::PassIds& ids = shader.passIds(passIndex);
     ShaderContext ctx(shader, material, block, overrides, &bp.keepAlive);
 
     bp.blend = p.blend;
-    if (!p.blend.opProperty.empty() && ctx.Has(p.blend.opProperty)) {
-        int op = ctx.Int(p.blend.opProperty);
+    if (ids.op >= 0 && ctx.Has(ids.op)) {
+        int op = static_cast<int>(ctx.Float(ids.op));
         bp.blend.op = op >= 0 && op <= 4 ? static_cast<BlendOp>(op) : BlendOp::Add;
     }
-    if (!p.blend.srcProperty.empty() && ctx.Has(p.blend.srcProperty))
-        bp.blend.srcColor = bp.blend.srcAlpha = FactorFromInt(ctx.Int(p.blend.srcProperty), p.blend.srcColor);
-    if (!p.blend.dstProperty.empty() && ctx.Has(p.blend.dstProperty))
-        bp.blend.dstColor = bp.blend.dstAlpha = FactorFromInt(ctx.Int(p.blend.dstProperty), p.blend.dstColor);
+    if (ids.src >= 0 && ctx.Has(ids.src))
+        bp.blend.srcColor = bp.blend.srcAlpha = FactorFromInt(static_cast<int>(ctx.Float(ids.src)), p.blend.srcColor);
+    if (ids.dst >= 0 && ctx.Has(ids.dst))
+        bp.blend.dstColor = bp.blend.dstAlpha = FactorFromInt(static_cast<int>(ctx.Float(ids.dst)), p.blend.dstColor);
     bp.blend.opProperty.clear();
     bp.blend.srcProperty.clear();
     bp.blend.dstProperty.clear();
@@ -59,15 +66,17 @@ BoundPass BoundPass::Bind(const Shader& shader, int passIndex, const Material* m
     if (p.program) {
         bp.program = p.program(ctx);
     } else if (p.standard) {
-        const StandardProgram& sp = *p.standard;
         bp.standard = true;
-        bp.texture = sp.texture.empty() ? nullptr : ctx.GetTexture(sp.texture);
-        bp.textureST = sp.texture.empty() ? Vector4(1, 1, 0, 0) : ctx.TextureST(sp.texture);
-        bp.tint = sp.color.empty() ? Color::white() : ctx.GetColor(sp.color);
-        bp.vertexColor = sp.vertexColor;
-        bp.program = StandardFragment(bp.texture, bp.textureST, bp.tint, bp.vertexColor);
+        bp.texture = ids.texture >= 0 ? ctx.GetTexture(ids.texture) : nullptr;
+        bp.textureST = ids.textureST >= 0 ? ctx.TextureST(ids.textureST) : Vector4(1, 1, 0, 0);
+        bp.tint = ids.color >= 0 ? ctx.GetColor(ids.color) : Color::white();
+        bp.vertexColor = p.standard->vertexColor;
+        // Also as a plain program, so callers can wrap it (masks, clipping) like any other.
+        bp.program = [tex = bp.texture, st = bp.textureST, tint = bp.tint, vc = bp.vertexColor](FragmentInput& in) {
+            return StandardShade(tex, st, tint, vc, in);
+        };
     }
-    if (!bp.program) Log::Error(Str("Shader '", shader.name(), "' pass ", passIndex, " has no program"));
+    if (!bp.valid()) Log::Error(Str("Shader '", shader.name(), "' pass ", passIndex, " has no program"));
     return bp;
 }
 

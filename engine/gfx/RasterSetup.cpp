@@ -109,6 +109,10 @@ bool SetupFast(const Context& ctx, Tri& t, const ScreenVertex* v, double x1, dou
     const BoundPass& pass = *ctx.job->pass;
     if (!t.affine || (pass.vertexColor && !ctx.uniformColor)) return false;
     FastSetup& f = t.fast;
+    f.tintWhite = true;
+    f.monotonic = true;
+    f.copyDx = f.copyDy = 0;
+    f.ds16 = f.dt16 = 0;
     Color tint = pass.tint;
     if (pass.vertexColor) tint = tint * Color(ctx.vertexColor);
     f.tint = Color32(tint);
@@ -191,7 +195,7 @@ bool SetupFast(const Context& ctx, Tri& t, const ScreenVertex* v, double x1, dou
         f.ix1.resize(static_cast<size_t>(n));
         f.fx.resize(static_cast<size_t>(n));
         for (int k = 0; k < n; ++k) {
-            int64_t s8 = std::llround(WrapTexel(sAt(t.xMin + k, yMid), f.level.width, f.wrap) * 256.0);
+            int64_t s8 = sampler::RoundToInt64(WrapTexel(sAt(t.xMin + k, yMid), f.level.width, f.wrap) * 256.0);
             if (f.bilinear) {
                 f.ix0[k] = sampler::WrapIndex(static_cast<int>(s8 >> 8), f.level.width, f.wrap);
                 f.ix1[k] = sampler::WrapIndex(static_cast<int>(s8 >> 8) + 1, f.level.width, f.wrap);
@@ -201,12 +205,19 @@ bool SetupFast(const Context& ctx, Tri& t, const ScreenVertex* v, double x1, dou
                 f.fx[k] = 0;
             }
         }
+        bool up = true, down = true;
+        for (int k = 1; k < n; ++k) {
+            up = up && f.ix0[k] >= f.ix0[k - 1] && f.ix1[k] >= f.ix1[k - 1];
+            down = down && f.ix0[k] <= f.ix0[k - 1] && f.ix1[k] <= f.ix1[k - 1];
+        }
+        for (int k = 0; k < n; ++k) up = up && f.ix1[k] >= f.ix0[k];
+        f.monotonic = up || down;
         return true;
     }
 
     f.fetch = Fetch::Affine;
-    f.ds16 = std::llround(f.dsdx * 65536.0);
-    f.dt16 = std::llround(f.dtdx * 65536.0);
+    f.ds16 = sampler::RoundToInt64(f.dsdx * 65536.0);
+    f.dt16 = sampler::RoundToInt64(f.dtdx * 65536.0);
     return true;
 }
 
@@ -224,7 +235,7 @@ void SetupTriangle(const Context& ctx, ScreenVertex v0, ScreenVertex v1, ScreenV
     const ScreenVertex sv[3] = {v0, v1, v2};
     const ScreenVertex* v[3] = {&sv[0], &sv[1], &sv[2]};
 
-    Tri t;
+    Tri& t = ctx.job->Scratch();
     int64_t minX = std::min({v0.X, v1.X, v2.X}), maxX = std::max({v0.X, v1.X, v2.X});
     int64_t minY = std::min({v0.Y, v1.Y, v2.Y}), maxY = std::max({v0.Y, v1.Y, v2.Y});
     int64_t bx0 = std::max<int64_t>(CeilDiv(minX - 128, 256), ctx.clip.x);
@@ -246,6 +257,7 @@ void SetupTriangle(const Context& ctx, ScreenVertex v0, ScreenVertex v1, ScreenV
         t.A[e] = -dy;
         t.B[e] = dx;
         t.C[e] = dy * a.X - dx * a.Y - (owns ? 0 : 1);
+        t.invA[e] = dy != 0 ? 1.0 / (256.0 * static_cast<double>(-dy)) : 0.0;
     }
 
     t.ox = static_cast<float>(v0.sx);
@@ -272,14 +284,14 @@ void SetupTriangle(const Context& ctx, ScreenVertex v0, ScreenVertex v1, ScreenV
     DrawJob& job = *ctx.job;
     double box = static_cast<double>(t.xMax - t.xMin + 1) * (t.yMax - t.yMin + 1);
     job.coveredPixels += std::min(box, static_cast<double>(area2) / 131072.0);
-    if (job.tris.empty()) {
+    if (job.count == 0) {
         job.yMin = t.yMin;
         job.yMax = t.yMax;
     } else {
         job.yMin = std::min(job.yMin, t.yMin);
         job.yMax = std::max(job.yMax, t.yMax);
     }
-    job.tris.push_back(std::move(t));
+    ++job.count;
 }
 
 ScreenVertex Project(const ClipVertex& c, const RectInt& vp) {
@@ -304,7 +316,7 @@ ScreenVertex Project(const ClipVertex& c, const RectInt& vp) {
 
 int64_t FastSetup::RowT8(int y) const {
     double t = t0 + dtdx * rowX + dtdy * (y + 0.5 - oy);
-    return std::llround(WrapTexel(t, level.height, wrap) * 256.0);
+    return sampler::RoundToInt64(WrapTexel(t, level.height, wrap) * 256.0);
 }
 
 void SetupTriangles(DrawJob& job, const RasterGeometry& g, const RasterTransform& tr, bool fastAllowed) {
@@ -327,7 +339,8 @@ void SetupTriangles(DrawJob& job, const RasterGeometry& g, const RasterTransform
     const float guard = static_cast<float>((1 << 18) / std::max({tr.viewport.width, tr.viewport.height, 1}));
 
     const Matrix4x4 mvp = tr.viewProjection * tr.model;
-    std::vector<ClipVertex> verts(static_cast<size_t>(g.vertexCount));
+    thread_local std::vector<ClipVertex> verts;
+    verts.resize(static_cast<size_t>(g.vertexCount));
     for (int i = 0; i < g.vertexCount; ++i) {
         Vector3 p = g.positions[i];
         ClipVertex& cv = verts[static_cast<size_t>(i)];

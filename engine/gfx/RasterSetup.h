@@ -30,6 +30,7 @@ struct FastSetup {
     // Separable: per column of the bounding box, the texel pair and weight; rows come from t.
     std::vector<int32_t> ix0, ix1;
     std::vector<uint8_t> fx;
+    bool monotonic = true;  // columns map to texels in order, so a span's texels lie between its ends
     double rowX = 0;  // x (relative to origin) where rows evaluate t
     std::vector<Color32> solid;
     int64_t RowT8(int y) const;
@@ -38,6 +39,7 @@ struct FastSetup {
 
 struct Tri {
     int64_t A[3], B[3], C[3];  // edge i: A * px + B * py + C >= 0 inside, px, py in 1/256 pixel
+    double invA[3];            // 1 / (256 A), 0 for horizontal edges: a first guess of each crossing
     int xMin = 0, xMax = -1, yMin = 0, yMax = -1;
     float ox = 0, oy = 0;
     bool affine = true;
@@ -51,9 +53,16 @@ struct DrawJob {
     const BoundPass* pass = nullptr;
     bool depthTest = false, depthWrite = false;
     spans::BlendKind kind = spans::BlendKind::General;
+    // Triangles tris[0..count); the vector only grows, so a draw after the first allocates nothing.
     std::vector<Tri> tris;
+    int count = 0;
     int yMin = 0, yMax = -1;
     double coveredPixels = 0;
+
+    Tri& Scratch() {
+        if (static_cast<int>(tris.size()) <= count) tris.emplace_back();
+        return tris[static_cast<size_t>(count)];
+    }
 };
 
 void SetupTriangles(DrawJob& job, const RasterGeometry& geometry, const RasterTransform& transform,

@@ -17,7 +17,9 @@ std::atomic<bool> g_fast{true};
 Counters g_counters;
 
 // Below this many covered pixels a draw stays on the calling thread: waking workers costs more.
+// Per-pixel programs cost some twenty times what the fast spans do, so they split sooner.
 constexpr double BandMinPixels = 160'000;
+constexpr double BandMinPixelsPerPixelPath = 8'000;
 constexpr int BandMinRows = 32;
 
 bool RowSpan(const Tri& t, int y, int& xs, int& xe) {
@@ -32,7 +34,7 @@ bool RowSpan(const Tri& t, int y, int& xs, int& xe) {
             continue;
         }
         // A first guess in floating point, then exact integer steps to the true boundary.
-        double edge = (-static_cast<double>(c) / static_cast<double>(a) - 128.0) / 256.0;
+        double edge = -static_cast<double>(c) * t.invA[e] - 0.5;
         if (a > 0) {
             double g = std::ceil(edge);
             int x = g < lo ? lo : (g > hi ? hi : static_cast<int>(g));
@@ -53,39 +55,83 @@ bool RowSpan(const Tri& t, int y, int& xs, int& xe) {
     return true;
 }
 
+inline uint8_t ToByte(float v) {
+    v = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+    return static_cast<uint8_t>(v * 255.0f + 0.5f);  // the same as lround for 0..255
+}
+inline Color32 ToColor32(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+inline Color ToColor(Color32 c) {
+    constexpr float k = 1.0f / 255.0f;
+    return {c.r * k, c.g * k, c.b * k, c.a * k};
+}
+
+// Float blending with the common states written out; anything else goes through blend::Apply.
+inline Color Blend(spans::BlendKind kind, const BlendState& b, const Color& s, const Color& d) {
+    switch (kind) {
+        case spans::BlendKind::Replace: return s;
+        case spans::BlendKind::Over: {
+            float ia = 1.0f - s.a;
+            return {s.r * s.a + d.r * ia, s.g * s.a + d.g * ia, s.b * s.a + d.b * ia, s.a + d.a * ia};
+        }
+        case spans::BlendKind::OverStraight: {
+            float ia = 1.0f - s.a;
+            return {s.r * s.a + d.r * ia, s.g * s.a + d.g * ia, s.b * s.a + d.b * ia, s.a * s.a + d.a * ia};
+        }
+        case spans::BlendKind::Premultiplied: {
+            float ia = 1.0f - s.a;
+            return {s.r + d.r * ia, s.g + d.g * ia, s.b + d.b * ia, s.a + d.a * ia};
+        }
+        case spans::BlendKind::AddAlpha:
+            return {d.r + s.r * s.a, d.g + s.g * s.a, d.b + s.b * s.a, d.a + s.a * s.a};
+        case spans::BlendKind::AddOne: return {d.r + s.r, d.g + s.g, d.b + s.b, d.a + s.a};
+        case spans::BlendKind::General: break;
+    }
+    return blend::Apply(b, s, d);
+}
+
 void ShadeGeneric(const DrawJob& job, const Tri& t, int y, int xs, int xe) {
     const RasterTarget& rt = *job.target;
     const BoundPass& pass = *job.pass;
     const float py = static_cast<float>(y) + 0.5f - t.oy;
     const size_t row = static_cast<size_t>(y) * rt.width;
+    // The planes on this row as value = base + dx * px, copied to locals: stores into the target
+    // would otherwise force every coefficient to be reloaded per pixel.
+    enum { W, U, V, R, G, B, A, X, Y, Z, D, N };
+    const Plane* planes[N] = {&t.invW, &t.uw, &t.vw, &t.cr, &t.cg, &t.cb, &t.ca, &t.wx, &t.wy, &t.wz, &t.z};
+    float base[N], step[N];
+    for (int k = 0; k < N; ++k) {
+        base[k] = planes[k]->a0 + planes[k]->dy * py;
+        step[k] = planes[k]->dx;
+    }
+    const float dWdy = t.invW.dy, dUdy = t.uw.dy, dVdy = t.vw.dy;
+    const bool affine = t.affine, depthTest = job.depthTest, depthWrite = job.depthWrite;
+    const float affineW = 1.0f / t.invW.a0;
+    const BoundPass::PixelMask mask = pass.mask;
     FragmentInput in;
     for (int x = xs; x < xe; ++x) {
         const float px = static_cast<float>(x) + 0.5f - t.ox;
-        float z = t.z.At(px, py);
+        if (mask.pixels && !mask.Shows(x, y)) continue;
+        float z = base[D] + step[D] * px;
         size_t idx = row + static_cast<size_t>(x);
-        if (job.depthTest && !blend::DepthPasses(pass.zTest, z, rt.depth[idx])) continue;
-        float W = t.invW.At(px, py);
-        float w = t.affine ? 1.0f / t.invW.a0 : 1.0f / W;
-        float uw = t.uw.At(px, py), vw = t.vw.At(px, py);
-        float u = uw * w, v = vw * w;
+        if (depthTest && !blend::DepthPasses(pass.zTest, z, rt.depth[idx])) continue;
+        float Wv = base[W] + step[W] * px;
+        float w = affine ? affineW : 1.0f / Wv;
+        float u = (base[U] + step[U] * px) * w, v = (base[V] + step[V] * px) * w;
         in.uv = {u, v};
-        in.dUVdx = {(t.uw.dx - u * t.invW.dx) * w, (t.vw.dx - v * t.invW.dx) * w};
-        in.dUVdy = {(t.uw.dy - u * t.invW.dy) * w, (t.vw.dy - v * t.invW.dy) * w};
-        in.color = {t.cr.At(px, py) * w, t.cg.At(px, py) * w, t.cb.At(px, py) * w, t.ca.At(px, py) * w};
-        in.worldPosition = {t.wx.At(px, py) * w, t.wy.At(px, py) * w, t.wz.At(px, py) * w};
-        in.position = {static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, z, W};
+        in.dUVdx = {(step[U] - u * step[W]) * w, (step[V] - v * step[W]) * w};
+        in.dUVdy = {(dUdy - u * dWdy) * w, (dVdy - v * dWdy) * w};
+        in.color = {(base[R] + step[R] * px) * w, (base[G] + step[G] * px) * w, (base[B] + step[B] * px) * w,
+                    (base[A] + step[A] * px) * w};
+        in.worldPosition = {(base[X] + step[X] * px) * w, (base[Y] + step[Y] * px) * w, (base[Z] + step[Z] * px) * w};
+        in.position = {static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, z, Wv};
         in.discarded = false;
-        Color c = pass.program(in);
+        Color c = pass.Shade(in);
         if (in.discarded) continue;
-        if (rt.color8) {
-            if (pass.blend.enabled)
-                rt.color8[idx] = Color32(blend::Apply(pass.blend, c, Color(rt.color8[idx])));
-            else
-                rt.color8[idx] = Color32(c);
-        } else {
-            rt.colorF[idx] = pass.blend.enabled ? blend::Apply(pass.blend, c, rt.colorF[idx]) : c;
-        }
-        if (job.depthWrite) rt.depth[idx] = z;
+        if (rt.color8)
+            rt.color8[idx] = ToColor32(Blend(job.kind, pass.blend, c, ToColor(rt.color8[idx])));
+        else
+            rt.colorF[idx] = Blend(job.kind, pass.blend, c, rt.colorF[idx]);
+        if (depthWrite) rt.depth[idx] = z;
     }
 }
 
@@ -118,10 +164,15 @@ void ShadeFast(const DrawJob& job, const Tri& t, int y, int xs, int xe) {
             srcRow = r0;
         } else {
             int lo = f.level.width, hi = -1;
-            for (int x = xs; x < xe; ++x) {
-                int k = x - t.xMin;
-                lo = std::min({lo, f.ix0[k], f.ix1[k]});
-                hi = std::max({hi, f.ix0[k], f.ix1[k]});
+            if (f.monotonic) {
+                int a = xs - t.xMin, b = xe - 1 - t.xMin;
+                lo = std::min({f.ix0[a], f.ix0[b], f.ix1[a], f.ix1[b]});
+                hi = std::max({f.ix0[a], f.ix0[b], f.ix1[a], f.ix1[b]});
+            } else {
+                for (int k = xs - t.xMin; k < xe - t.xMin; ++k) {
+                    lo = std::min(lo, std::min(f.ix0[k], f.ix1[k]));
+                    hi = std::max(hi, std::max(f.ix0[k], f.ix1[k]));
+                }
             }
             lerped.resize(static_cast<size_t>(hi - lo + 1));
             spans::LerpRows(r0 + lo, r1 + lo, fy, hi - lo + 1, lerped.data());
@@ -130,6 +181,27 @@ void ShadeFast(const DrawJob& job, const Tri& t, int y, int xs, int xe) {
         }
     }
 
+    const BoundPass::PixelMask& mask = job.pass->mask;
+    auto blendInto = [&](int x, const Color32* src, int n) {
+        if (!mask.pixels) {
+            spans::BlendRow(dst + x, src, n, job.kind, job.pass->blend);
+            return;
+        }
+        // Blend a copy, then keep only the pixels the mask shows.
+        alignas(16) Color32 blended[Chunk];
+        for (int done = 0; done < n; done += Chunk) {
+            int m = std::min(Chunk, n - done);
+            std::copy(dst + x + done, dst + x + done + m, blended);
+            spans::BlendRow(blended, src + done, m, job.kind, job.pass->blend);
+            for (int i = 0; i < m; ++i)
+                if (mask.Shows(x + done + i, y)) dst[x + done + i] = blended[i];
+        }
+    };
+
+    if (f.fetch == Fetch::Copy && f.tintWhite) {  // a layer drawn 1:1: blend straight from its rows
+        blendInto(xs, f.level.rgba8 + static_cast<size_t>(y + f.copyDy) * f.level.width + (xs + f.copyDx), xe - xs);
+        return;
+    }
     for (int x = xs; x < xe;) {
         int n = std::min(Chunk, xe - x);
         const Color32* src = buf;
@@ -155,21 +227,71 @@ void ShadeFast(const DrawJob& job, const Tri& t, int y, int xs, int xe) {
             }
             case Fetch::Affine: {
                 double px = x + 0.5 - t.ox, py = y + 0.5 - t.oy;
-                int64_t s16 = std::llround((f.s0 + f.dsdx * px + f.dsdy * py) * 65536.0);
-                int64_t t16 = std::llround((f.t0 + f.dtdx * px + f.dtdy * py) * 65536.0);
+                int64_t s16 = sampler::RoundToInt64((f.s0 + f.dsdx * px + f.dsdy * py) * 65536.0);
+                int64_t t16 = sampler::RoundToInt64((f.t0 + f.dtdx * px + f.dtdy * py) * 65536.0);
                 spans::FetchAffine(f.level, f.wrap, f.bilinear, s16, t16, f.ds16, f.dt16, n, buf);
                 if (!f.tintWhite) spans::TintRow(buf, buf, n, f.tint);
                 break;
             }
         }
-        spans::BlendRow(dst + x, src, n, job.kind, job.pass->blend);
+        blendInto(x, src, n);
         x += n;
     }
 }
 
+// Rotated texture reads stride across many texture rows; walking the triangle in narrow columns
+// keeps those rows in the first-level cache from one pixel row to the next.
+constexpr int StripWidth = 128;
+
+void RunStrips(const DrawJob& job, const Tri& t, int a, int b) {
+    thread_local std::vector<std::pair<int, int>> spanOf;
+    spanOf.assign(static_cast<size_t>(b - a + 1), {0, 0});
+    int lo = t.xMax + 1, hi = t.xMin;
+    for (int y = a; y <= b; ++y) {
+        int xs, xe;
+        if (!RowSpan(t, y, xs, xe)) continue;
+        spanOf[static_cast<size_t>(y - a)] = {xs, xe};
+        lo = std::min(lo, xs);
+        hi = std::max(hi, xe);
+    }
+    // Strips sit on fixed columns of the target, so worker bands cut them the same way.
+    for (int sx = lo - ((lo % StripWidth) + StripWidth) % StripWidth; sx < hi; sx += StripWidth)
+        for (int y = a; y <= b; ++y) {
+            auto [xs, xe] = spanOf[static_cast<size_t>(y - a)];
+            xs = std::max(xs, sx);
+            xe = std::min(xe, sx + StripWidth);
+            if (xs < xe) ShadeFast(job, t, y, xs, xe);
+        }
+}
+
+bool UsesStrips(const Tri& t) { return t.useFast && t.fast.fetch == Fetch::Affine && t.xMax - t.xMin >= 2 * StripWidth; }
+
 void RunRows(const DrawJob& job, int y0, int y1) {
-    for (const Tri& t : job.tris) {
+    // A quad's two triangles split every row at the diagonal. Row by row, each row is read and
+    // written in one sweep, which keeps memory streaming; the order of writes to any one pixel
+    // is still the triangles' order.
+    bool rowMajor = job.count <= 8;
+    for (int i = 0; i < job.count && rowMajor; ++i) rowMajor = !UsesStrips(job.tris[static_cast<size_t>(i)]);
+    if (rowMajor) {
+        for (int y = y0; y <= y1; ++y)
+            for (int i = 0; i < job.count; ++i) {
+                const Tri& t = job.tris[static_cast<size_t>(i)];
+                int xs, xe;
+                if (y < t.yMin || y > t.yMax || !RowSpan(t, y, xs, xe)) continue;
+                if (t.useFast)
+                    ShadeFast(job, t, y, xs, xe);
+                else
+                    ShadeGeneric(job, t, y, xs, xe);
+            }
+        return;
+    }
+    for (int i = 0; i < job.count; ++i) {
+        const Tri& t = job.tris[static_cast<size_t>(i)];
         int a = std::max(y0, t.yMin), b = std::min(y1, t.yMax);
+        if (UsesStrips(t)) {
+            RunStrips(job, t, a, b);
+            continue;
+        }
         for (int y = a; y <= b; ++y) {
             int xs, xe;
             if (!RowSpan(t, y, xs, xe)) continue;
@@ -186,7 +308,11 @@ void RunRows(const DrawJob& job, int y0, int y1) {
 void Draw(const RasterTarget& target, const RasterGeometry& geometry, const RasterTransform& transform,
           const BoundPass& pass) {
     if (!target.valid() || !pass.valid() || !geometry.positions || !geometry.indices) return;
-    DrawJob job;
+    // Reused between draws; the workers below must see this thread's instance, hence the reference.
+    thread_local DrawJob pooled;
+    DrawJob& job = pooled;
+    job.count = 0;
+    job.coveredPixels = 0;
     job.target = &target;
     job.pass = &pass;
     job.depthTest = target.depth && pass.zTest != CompareFunction::Always;
@@ -194,12 +320,16 @@ void Draw(const RasterTarget& target, const RasterGeometry& geometry, const Rast
     job.kind = spans::Classify(pass.blend);
     bool fastAllowed = g_fast.load() && pass.standard && target.color8 && !job.depthTest && !job.depthWrite;
     SetupTriangles(job, geometry, transform, fastAllowed);
-    if (job.tris.empty()) return;
-    for (const Tri& t : job.tris) ++(t.useFast ? g_counters.fastTriangles : g_counters.genericTriangles);
+    if (job.count == 0) return;
+    for (int i = 0; i < job.count; ++i)
+        ++(job.tris[static_cast<size_t>(i)].useFast ? g_counters.fastTriangles : g_counters.genericTriangles);
 
     int rows = job.yMax - job.yMin + 1;
     int threads = TileWorkers::threads();
-    if (threads > 0 && job.coveredPixels >= BandMinPixels && rows >= BandMinRows * 2) {
+    bool anyGeneric = false;
+    for (int i = 0; i < job.count && !anyGeneric; ++i) anyGeneric = !job.tris[static_cast<size_t>(i)].useFast;
+    double minPixels = anyGeneric ? BandMinPixelsPerPixelPath : BandMinPixels;
+    if (threads > 0 && job.coveredPixels >= minPixels && rows >= BandMinRows * 2) {
         int bands = std::min(rows / BandMinRows, (threads + 1) * 2);
         ++g_counters.bandedDraws;
         TileWorkers::Run(bands, [&](int i) {

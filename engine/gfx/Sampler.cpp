@@ -13,7 +13,7 @@ int64_t ToFixed8(float uv, int size, TextureWrapMode wrap) {
         // Past one texel outside, every clamped coordinate reads the same edge texel.
         uv = uv < -1.0f ? -1.0f : (uv > 2.0f ? 2.0f : uv);
     }
-    return std::llround((static_cast<double>(uv) * size - 0.5) * 256.0);
+    return RoundToInt64((static_cast<double>(uv) * size - 0.5) * 256.0);
 }
 
 Color32 Lerp4(Color32 p00, Color32 p01, Color32 p10, Color32 p11, int fx, int fy) {
@@ -29,6 +29,11 @@ Color32 Lerp4(Color32 p00, Color32 p01, Color32 p10, Color32 p11, int fx, int fy
 Color32 Bilinear8(const TextureLevel& lv, int64_t s8, int64_t t8, TextureWrapMode wrap) {
     int ix = static_cast<int>(s8 >> 8), iy = static_cast<int>(t8 >> 8);
     int fx = static_cast<int>(s8 & 255), fy = static_cast<int>(t8 & 255);
+    if (static_cast<unsigned>(ix) < static_cast<unsigned>(lv.width - 1) &&
+        static_cast<unsigned>(iy) < static_cast<unsigned>(lv.height - 1)) {
+        const Color32* p = lv.rgba8 + static_cast<size_t>(iy) * lv.width + ix;
+        return Lerp4(p[0], p[1], p[lv.width], p[lv.width + 1], fx, fy);
+    }
     int x0 = WrapIndex(ix, lv.width, wrap), x1 = WrapIndex(ix + 1, lv.width, wrap);
     int y0 = WrapIndex(iy, lv.height, wrap), y1 = WrapIndex(iy + 1, lv.height, wrap);
     const Color32* r0 = lv.rgba8 + static_cast<size_t>(y0) * lv.width;
@@ -70,10 +75,17 @@ Color PointF(const TextureLevel& lv, float u, float v, TextureWrapMode wrap) {
     return lv.rgbaf[static_cast<size_t>(y) * lv.width + x];
 }
 
+namespace {
+inline Color ToColor(Color32 c) {
+    constexpr float k = 1.0f / 255.0f;
+    return {c.r * k, c.g * k, c.b * k, c.a * k};
+}
+}  // namespace
+
 Color SampleLevel(const TextureLevel& lv, Vector2 uv, FilterMode filter, TextureWrapMode wrap) {
     if (lv.rgba8) {
         int64_t s = ToFixed8(uv.x, lv.width, wrap), t = ToFixed8(uv.y, lv.height, wrap);
-        return filter == FilterMode::Point ? Color(Point8(lv, s, t, wrap)) : Color(Bilinear8(lv, s, t, wrap));
+        return ToColor(filter == FilterMode::Point ? Point8(lv, s, t, wrap) : Bilinear8(lv, s, t, wrap));
     }
     if (lv.rgbaf) return filter == FilterMode::Point ? PointF(lv, uv.x, uv.y, wrap) : BilinearF(lv, uv.x, uv.y, wrap);
     return Color::clear();

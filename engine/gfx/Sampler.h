@@ -16,6 +16,14 @@ inline int WrapIndex(int i, int n, TextureWrapMode wrap) {
     return r < 0 ? r + n : r;
 }
 
+/// Nearest integer, halves up; a plain conversion instead of a library call (hot in pixel loops).
+/// Callers keep |x| well inside the int64 range.
+inline int64_t RoundToInt64(double x) {
+    double y = x + 0.5;
+    int64_t r = static_cast<int64_t>(y);
+    return r - (static_cast<double>(r) > y ? 1 : 0);
+}
+
 /// Texel-space coordinate in 1/256 texel steps, kept in a range where integer maths cannot overflow.
 int64_t ToFixed8(float uv, int size, TextureWrapMode wrap);
 

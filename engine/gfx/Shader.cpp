@@ -21,9 +21,14 @@ Registry& Reg() {
     return *r;
 }
 
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 struct Ids {
     std::mutex mutex;
-    std::unordered_map<std::string, int> byName;
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> byName;
     std::vector<std::string> names;
 };
 
@@ -65,12 +70,11 @@ const Shader* Shader::Find(std::string_view name) {
 int Shader::PropertyToID(std::string_view name) {
     Ids& t = IdTable();
     std::lock_guard lock(t.mutex);
-    std::string key(name);
-    auto it = t.byName.find(key);
+    auto it = t.byName.find(name);
     if (it != t.byName.end()) return it->second;
     int id = static_cast<int>(t.names.size());
-    t.names.push_back(key);
-    t.byName.emplace(std::move(key), id);
+    t.names.emplace_back(name);
+    t.byName.emplace(std::string(name), id);
     return id;
 }
 
@@ -84,6 +88,20 @@ void Shader::SetDef(ShaderDef def) {
     _def = std::move(def);
     _propertyIds.clear();
     for (const ShaderProperty& p : _def.properties) _propertyIds.push_back(PropertyToID(p.name));
+    auto id = [](const std::string& name) { return name.empty() ? -1 : PropertyToID(name); };
+    _passIds.clear();
+    for (const ShaderPass& p : _def.passes) {
+        PassIds ids;
+        if (p.standard) {
+            ids.texture = id(p.standard->texture);
+            ids.textureST = p.standard->texture.empty() ? -1 : PropertyToID(p.standard->texture + "_ST");
+            ids.color = id(p.standard->color);
+        }
+        ids.op = id(p.blend.opProperty);
+        ids.src = id(p.blend.srcProperty);
+        ids.dst = id(p.blend.dstProperty);
+        _passIds.push_back(ids);
+    }
 }
 
 const ShaderProperty* Shader::FindProperty(int id) const {

@@ -68,6 +68,12 @@ public:
     const ShaderProperty* FindProperty(int id) const;
     bool HasProperty(int id) const { return FindProperty(id) != nullptr; }
 
+    /// Property ids a pass reads, looked up once when the shader is registered (-1: none).
+    struct PassIds {
+        int texture = -1, textureST = -1, color = -1, op = -1, src = -1, dst = -1;
+    };
+    const PassIds& passIds(int i) const { return _passIds.at(static_cast<size_t>(i)); }
+
     explicit Shader(std::string name) : _name(std::move(name)) {}
 
 private:
@@ -76,6 +82,7 @@ private:
     std::string _name;
     ShaderDef _def;
     std::vector<int> _propertyIds;
+    std::vector<PassIds> _passIds;
 };
 
 }  // namespace engine

@@ -33,13 +33,12 @@ const PropertyValue* ShaderContext::Lookup(int id) const {
     return nullptr;
 }
 
-bool ShaderContext::Has(std::string_view name) const {
-    int id = Shader::PropertyToID(name);
-    return Lookup(id) || _shader.HasProperty(id);
-}
+bool ShaderContext::Has(std::string_view name) const { return Has(Shader::PropertyToID(name)); }
+bool ShaderContext::Has(int id) const { return Lookup(id) || _shader.HasProperty(id); }
 
-float ShaderContext::Float(std::string_view name) const {
-    int id = Shader::PropertyToID(name);
+float ShaderContext::Float(std::string_view name) const { return Float(Shader::PropertyToID(name)); }
+
+float ShaderContext::Float(int id) const {
     if (const PropertyValue* v = Lookup(id)) return v->vector.x;
     if (const ShaderProperty* p = _shader.FindProperty(id)) return p->value.x;
     return 0.0f;
@@ -54,8 +53,9 @@ Vector4 ShaderContext::Vector(std::string_view name) const {
     return {};
 }
 
-Color ShaderContext::GetColor(std::string_view name) const {
-    int id = Shader::PropertyToID(name);
+Color ShaderContext::GetColor(std::string_view name) const { return GetColor(Shader::PropertyToID(name)); }
+
+Color ShaderContext::GetColor(int id) const {
     Vector4 v;
     if (const PropertyValue* pv = Lookup(id))
         v = pv->vector;
@@ -67,7 +67,10 @@ Color ShaderContext::GetColor(std::string_view name) const {
 }
 
 const Texture* ShaderContext::GetTexture(std::string_view name) const {
-    int id = Shader::PropertyToID(name);
+    return GetTexture(Shader::PropertyToID(name));
+}
+
+const Texture* ShaderContext::GetTexture(int id) const {
     std::shared_ptr<Texture> tex;
     if (const PropertyValue* v = Lookup(id)) tex = v->texture;
     if (!tex) {
@@ -82,7 +85,11 @@ const Texture* ShaderContext::GetTexture(std::string_view name) const {
 Vector4 ShaderContext::TextureST(std::string_view name) const {
     std::string st(name);
     st += "_ST";
-    if (const PropertyValue* v = Lookup(Shader::PropertyToID(st))) return v->vector;
+    return TextureST(Shader::PropertyToID(st));
+}
+
+Vector4 ShaderContext::TextureST(int stId) const {
+    if (const PropertyValue* v = Lookup(stId)) return v->vector;
     return {1, 1, 0, 0};
 }
 

@@ -30,6 +30,14 @@ public:
     /// True when anything along the chain sets or declares the property.
     bool Has(std::string_view name) const;
 
+    // The same by property id (Shader::PropertyToID), for hot paths.
+    bool Has(int id) const;
+    float Float(int id) const;
+    Color GetColor(int id) const;
+    const Texture* GetTexture(int id) const;
+    /// id of "<name>_ST".
+    Vector4 TextureST(int stId) const;
+
     const PropertyValue* Lookup(int id) const;
 
 private:

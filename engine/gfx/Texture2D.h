@@ -72,8 +72,8 @@ public:
     std::vector<uint8_t> EncodeToPNG() const;
 
     /// Copies a rectangle of the current render target (the active render texture, else the
-    /// window) into this texture at (destX, destY). Float targets are clamped to 0..1. Parts of
-    /// the rectangle outside either are logged and skipped.
+    /// window) into this texture at (destX, destY). Float targets are clamped to 0..1. Whatever
+    /// falls outside either image is logged and skipped.
     void ReadPixels(Rect source, int destX, int destY, bool recalculateMipMaps = true);
 
     /// Shared 4 x 4 textures; never modify them.

@@ -83,7 +83,24 @@ TEST_F(Blending, FastLayerBlendMatchesThePerPixelPath) {
                    Case{"additive", BlendState::Additive()}, Case{"off", BlendState::Off()},
                    Case{"straight", [] { BlendState b = BlendState::Alpha(); b.srcAlpha = BlendFactor::SrcAlpha; return b; }()},
                    Case{"one one", [] { BlendState b = BlendState::Additive(); b.srcColor = b.srcAlpha = BlendFactor::One; return b; }()},
-                   Case{"reverse subtract", BlendState::Alpha().WithOp(BlendOp::ReverseSubtract)}}) {
+                   Case{"reverse subtract", BlendState::Alpha().WithOp(BlendOp::ReverseSubtract)},
+                   Case{"subtract", BlendState::Additive().WithOp(BlendOp::Subtract)},
+                   Case{"min", BlendState::Alpha().WithOp(BlendOp::Min)},
+                   Case{"max", BlendState::Alpha().WithOp(BlendOp::Max)},
+                   Case{"odd factors", [] {
+                       BlendState b = BlendState::Alpha();
+                       b.srcColor = BlendFactor::SrcAlphaSaturate;
+                       b.dstColor = BlendFactor::OneMinusDstColor;
+                       b.srcAlpha = BlendFactor::DstAlpha;
+                       b.dstAlpha = BlendFactor::OneMinusDstAlpha;
+                       return b;
+                   }()},
+                   Case{"colour factors", [] {
+                       BlendState b = BlendState::Multiply();
+                       b.dstColor = BlendFactor::SrcColor;
+                       b.srcAlpha = BlendFactor::OneMinusSrcColor;
+                       return b;
+                   }()}}) {
         ShaderDef def;
         ShaderPass pass;
         pass.standard = StandardProgram{};

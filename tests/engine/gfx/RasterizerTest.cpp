@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/gfx/Blend.h"
+#include "engine/gfx/BoundPass.h"
+
 using namespace gfxtest;
 
 namespace {
@@ -284,4 +287,40 @@ TEST_F(Rasterizer, HugeAndNonFiniteCoordinatesAreSurvived) {
     m.SetPass(0);
     Graphics::DrawMeshNow(mesh, Matrix4x4::identity());
     EXPECT_EQ(Pixel(*rt, 8, 8).r, 255);  // the giant triangle covers everything
+}
+
+TEST_F(Rasterizer, PixelMasksLimitBothPaths) {
+    // Left half of the mask shows; "inside" draws there, "outside" everywhere else.
+    std::vector<Color32> maskPixels(16 * 8, Color32(0, 0, 0, 0));
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) maskPixels[y * 16 + x].a = 255;
+    auto tex = RandomTexture(16, 8, 3);
+    Material m("Sprites/Default");
+    m.SetMainTexture(tex);
+    for (bool inside : {true, false})
+        for (bool fast : {true, false}) {
+            raster::SetFastPaths(fast);
+            raster::ResetCounters();
+            auto rt = MakeTarget(16, 8, {1, 2, 3, 4});
+            BoundPass bp = BoundPass::Bind(*m.shader(), 0, &m);
+            bp.mask = {maskPixels.data(), 16, inside};
+            RasterTarget target{16, 8, rt->colorBuffer8(), nullptr, nullptr};
+            Vector3 pos[4] = {{0, 0, 0}, {16, 0, 0}, {16, 8, 0}, {0, 8, 0}};
+            Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            int idx[6] = {0, 1, 2, 0, 2, 3};
+            RasterGeometry g{pos, uv, nullptr, 4, idx, 6};
+            RasterTransform tr;
+            tr.viewProjection = Matrix4x4::Ortho(0, 16, 0, 8, -1, 1);
+            tr.viewport = {0, 0, 16, 8};
+            raster::Draw(target, g, tr, bp);
+            EXPECT_EQ(raster::GetCounters().fastTriangles, fast ? 2 : 0);
+            for (int y = 0; y < 8; ++y)
+                for (int x = 0; x < 16; ++x) {
+                    bool drawn = (x < 8) == inside;
+                    Color32 expect = drawn ? blend::Apply8(BlendState::Alpha(), tex->GetPixel32(x, y), {1, 2, 3, 4})
+                                           : Color32(1, 2, 3, 4);
+                    ASSERT_EQ(Pixel(*rt, x, y), expect) << x << "," << y << (inside ? " inside" : " outside")
+                                                        << (fast ? " fast" : " general");
+                }
+        }
 }
