@@ -3,6 +3,7 @@
 #include "engine/anim/Install.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/assets/GfxAssetLoaders.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Install.h"
@@ -17,6 +18,7 @@ void Begin(const HostOptions& o) {
     static const int inputSystem = World::AddSystem(Phase::Input, [] { Input::BeginFrame(); }, -1000);
     (void)inputSystem;
     Assets::Install();
+    gfx::InstallAssetLoaders();
     anim::Install();
     physics::Install();
     // Numbers are read and written with a '.' whatever the user's locale says.
