@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/assets/GfxAssetLoaders.h"
+#include "engine/gfx/scene/Install.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Install.h"
@@ -19,6 +20,7 @@ void Begin(const HostOptions& o) {
     (void)inputSystem;
     Assets::Install();
     gfx::InstallAssetLoaders();
+    gfx::scene::Install();
     anim::Install();
     physics::Install();
     // Numbers are read and written with a '.' whatever the user's locale says.

@@ -85,6 +85,21 @@ void BM_Frame200Sprites(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame200Sprites)->Args({64, 1})->Args({128, 1})->Args({64, 0})->Args({128, 0})->Unit(benchmark::kMillisecond);
 
+// The same on the calling thread alone.
+void BM_Frame200SpritesOneThread(benchmark::State& state) {
+    Scene scene(200, static_cast<int>(state.range(0)), false);
+    SceneRendering::skipUnchangedFrames = false;
+    int threads = raster::WorkerThreads();
+    raster::SetWorkerThreads(0);
+    for (auto _ : state) {
+        scene.sprites[0]->transform()->Translate({0.001f, 0, 0});
+        World::Step(1.0f / 60);
+    }
+    raster::SetWorkerThreads(threads);
+    SceneRendering::skipUnchangedFrames = true;
+}
+BENCHMARK(BM_Frame200SpritesOneThread)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond);
+
 // A still scene: what recognising an unchanged frame costs.
 void BM_UnchangedFrame200Sprites(benchmark::State& state) {
     Scene scene(200, 128);

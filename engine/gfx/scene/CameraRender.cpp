@@ -1,0 +1,358 @@
+#include "engine/gfx/scene/CameraRender.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/gfx/GL.h"
+#include "engine/gfx/Graphics.h"
+#include "engine/gfx/MaterialPropertyBlock.h"
+#include "engine/gfx/Rasterizer.h"
+#include "engine/gfx/Shader.h"
+#include "engine/gfx/scene/Camera.h"
+#include "engine/gfx/scene/GlowPostProcess.h"
+#include "engine/gfx/scene/Light.h"
+#include "engine/gfx/scene/Renderer.h"
+#include "engine/gfx/scene/Signature.h"
+
+namespace engine::detail {
+namespace {
+
+constexpr int OpaqueQueueMax = 2500;
+
+// Scratch kept between renders so a steady scene allocates nothing.
+struct Scratch {
+    DrawList list;
+    DrawList batch;
+    std::vector<float> depth;
+    struct MaskBuffer {
+        std::vector<int> masks;
+        std::vector<Color32> pixels;
+    };
+    std::vector<MaskBuffer> maskBuffers;
+    int maskBuffersUsed = 0;
+};
+
+Scratch& S() {
+    static Scratch s;
+    return s;
+}
+
+bool Drawn(const Camera& cam, const Renderer& r) {
+    int layer = r.entity()->layer;
+    return layer >= 0 && layer < 32 && ((cam.cullingMask >> layer) & 1u);
+}
+
+RectInt Viewport(const Camera& cam) {
+    Rect r = cam.pixelRect();
+    int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+    int x1 = static_cast<int>(std::lround(r.x + r.width)), y1 = static_cast<int>(std::lround(r.y + r.height));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+CameraView MakeView(const Camera& cam) {
+    CameraView v;
+    v.camera = &cam;
+    Transform* t = cam.transform();
+    v.position = t->position();
+    v.forward = t->forward();
+    v.right = t->right();
+    v.up = t->up();
+    v.orthographic = cam.orthographic;
+    v.worldToCamera = cam.worldToCameraMatrix();
+    v.projection = cam.projectionMatrix();
+    v.viewProjection = v.projection * v.worldToCamera;
+    return v;
+}
+
+// False when the box lies wholly outside one side of the view volume.
+bool InView(const Bounds& b, const Matrix4x4& viewProjection) {
+    Vector3 mn = b.min(), mx = b.max();
+    int outside[6] = {0, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 8; ++i) {
+        Vector4 c = viewProjection * Vector4(i & 1 ? mx.x : mn.x, i & 2 ? mx.y : mn.y, i & 4 ? mx.z : mn.z, 1);
+        outside[0] += c.x < -c.w;
+        outside[1] += c.x > c.w;
+        outside[2] += c.y < -c.w;
+        outside[3] += c.y > c.w;
+        outside[4] += c.z < -c.w;
+        outside[5] += c.z > c.w;
+    }
+    for (int n : outside)
+        if (n == 8) return false;
+    return true;
+}
+
+RasterGeometry Geometry(const DrawList& list, const GeometryRange& r) {
+    RasterGeometry g;
+    g.positions = list.positions.data() + r.firstVertex;
+    g.uvs = list.uvs.data() + r.firstVertex;
+    g.colors = list.colors.data() + r.firstVertex;
+    g.vertexCount = r.vertexCount;
+    g.indices = list.indices.data() + r.firstIndex;
+    g.indexCount = r.indexCount;
+    return g;
+}
+
+// Pixels covered by every mask in the set (the masks that apply to one sorting value).
+const std::vector<Color32>* MaskFor(const DrawList& list, int64_t sortValue, const RasterTarget& target,
+                                    const RasterTransform& tr) {
+    std::vector<int> set;
+    for (size_t i = 0; i < list.masks.size(); ++i)
+        if (list.masks[i].AppliesTo(sortValue)) set.push_back(static_cast<int>(i));
+    if (set.empty()) return nullptr;
+    Scratch& s = S();
+    for (int i = 0; i < s.maskBuffersUsed; ++i)
+        if (s.maskBuffers[i].masks == set) return &s.maskBuffers[i].pixels;
+    if (s.maskBuffersUsed == static_cast<int>(s.maskBuffers.size())) s.maskBuffers.emplace_back();
+    Scratch::MaskBuffer& buf = s.maskBuffers[s.maskBuffersUsed++];
+    buf.masks = set;
+    buf.pixels.assign(static_cast<size_t>(target.width) * target.height, Color32{0, 0, 0, 0});
+    RasterTarget mt;
+    mt.width = target.width;
+    mt.height = target.height;
+    mt.color8 = buf.pixels.data();
+    for (int i : set) {
+        const MaskItem& m = list.masks[i];
+        const Texture* tex = m.texture.get();
+        if (!tex) continue;
+        const_cast<Texture*>(tex)->PrepareForSampling();
+        BoundPass bp;
+        bp.blend = BlendState::Off();
+        bp.zTest = CompareFunction::Always;
+        bp.keepAlive.push_back(m.texture);
+        float cutoff = m.alphaCutoff;
+        bp.program = [tex, cutoff](FragmentInput& in) {
+            if (in.Sample(tex).a <= cutoff) in.Discard();
+            return Color::white();
+        };
+        RasterTransform mtr = tr;
+        mtr.model = m.model;
+        raster::Draw(mt, Geometry(list, m.range), mtr, bp);
+    }
+    return &buf.pixels;
+}
+
+void DrawItemPasses(const DrawItem& item, const DrawList& list, const RasterTarget& colorTarget, float* depth,
+                    bool& depthWritten, const RasterTransform& baseTr) {
+    const Shader* shader = item.material ? item.material->shader() : nullptr;
+    if (!shader || item.range.indexCount == 0) return;
+
+    const std::vector<Color32>* mask = nullptr;
+    if (item.maskInteraction != SpriteMaskInteraction::None) {
+        mask = MaskFor(list, item.sortValue, colorTarget, baseTr);
+        // With no mask over it, an inside-only item shows nowhere and an outside-only one everywhere.
+        if (!mask && item.maskInteraction == SpriteMaskInteraction::VisibleInsideMask) return;
+    }
+
+    MaterialPropertyBlock block;
+    if (item.mainTexture) block.SetTexture("_MainTex", item.mainTexture);
+    RasterTransform tr = baseTr;
+    tr.model = item.model;
+    RasterGeometry g = Geometry(list, item.range);
+    for (int p = 0; p < shader->passCount(); ++p) {
+        BoundPass bp = BoundPass::Bind(*shader, p, item.material, item.mainTexture ? &block : nullptr);
+        if (!bp.valid()) continue;
+        // Sprites over an empty depth buffer need no depth test: leaving it out keeps their fast spans.
+        RasterTarget t = colorTarget;
+        bool useDepth = depth && (bp.zWrite || (depthWritten && bp.zTest != CompareFunction::Always));
+        t.depth = useDepth ? depth : nullptr;
+        if (mask)
+            bp.mask = {mask->data(), colorTarget.width,
+                       item.maskInteraction == SpriteMaskInteraction::VisibleInsideMask};
+        raster::Draw(t, g, tr, bp);
+        if (useDepth && bp.zWrite) depthWritten = true;
+    }
+}
+
+// Neighbours in drawing order with one material and texture draw as one call: the same pixels
+// in the same order, and big enough for the rasterizer to share out across its workers.
+bool Batchable(const DrawItem& it) {
+    return it.material && it.material->shader() && it.material->shader()->passCount() == 1 &&
+           it.maskInteraction == SpriteMaskInteraction::None;
+}
+
+bool SameBatch(const DrawItem& a, const DrawItem& b) {
+    return b.material == a.material && b.mainTexture == a.mainTexture &&
+           b.maskInteraction == SpriteMaskInteraction::None;
+}
+
+// The batch list holds one run of geometry from its start, so indices count from vertex 0.
+void AppendInWorld(DrawList& batch, const DrawList& list, const DrawItem& it) {
+    const int base = static_cast<int>(batch.positions.size());
+    for (int v = 0; v < it.range.vertexCount; ++v) {
+        size_t i = static_cast<size_t>(it.range.firstVertex + v);
+        batch.positions.push_back(it.model.MultiplyPoint3x4(list.positions[i]));
+        batch.uvs.push_back(list.uvs[i]);
+        batch.colors.push_back(list.colors[i]);
+    }
+    for (int n = 0; n < it.range.indexCount; ++n)
+        batch.indices.push_back(list.indices[static_cast<size_t>(it.range.firstIndex + n)] + base);
+}
+
+void RunPostRenderHooks(Camera& cam, const CameraView& view, RectInt vp) {
+    RenderTexture* previous = RenderTexture::active;
+    RenderTexture::active = cam.targetTexture.get();
+    GL::PushMatrix();
+    GL::LoadProjectionMatrix(view.projection);
+    GL::SetModelview(view.worldToCamera);
+    GL::Viewport(Rect(static_cast<float>(vp.x), static_cast<float>(vp.y), static_cast<float>(vp.width),
+                      static_cast<float>(vp.height)));
+    std::vector<Component*> hooks;
+    for (auto& c : cam.entity()->components())
+        if (c->IsAlive() && c->isActiveAndEnabled()) hooks.push_back(c.get());
+    for (Component* c : hooks) {
+        if (!c->IsAlive()) continue;
+        try {
+            c->OnPostRender(&cam);
+        } catch (const std::exception& e) {
+            Log::Error(Str(c->TypeName(), ".OnPostRender: ", e.what()));
+        }
+    }
+    GL::PopMatrix();
+    RenderTexture::active = previous;
+}
+
+}  // namespace
+
+bool RenderCamera(Camera& cam) {
+    RenderTexture* rt = cam.activeTarget();
+    if (!rt) {
+        static bool warned = false;
+        if (!warned) Log::Error("Camera: no target texture and no window to render into");
+        warned = true;
+        return false;
+    }
+    if (!rt->EnsureCreated()) return false;
+    RasterTarget target;
+    target.width = rt->width();
+    target.height = rt->height();
+    target.color8 = rt->colorBuffer8();
+    target.colorF = rt->colorBufferF();
+    Scratch& s = S();
+
+    RectInt vp = Viewport(cam);
+    float* depth = rt->depthBuffer();
+    if (!depth) {
+        // Targets without a depth buffer get one for the length of this render.
+        s.depth.resize(static_cast<size_t>(target.width) * target.height);
+        depth = s.depth.data();
+        RasterTarget d = target;
+        d.depth = depth;
+        raster::Clear(d, vp, false, Color::clear(), true, 1.0f);
+    }
+    {
+        RasterTarget c = target;
+        c.depth = depth;
+        if (cam.clearFlags == CameraClearFlags::SolidColor)
+            raster::Clear(c, vp, true, cam.backgroundColor, true, 1.0f);
+        else if (cam.clearFlags == CameraClearFlags::Depth)
+            raster::Clear(c, vp, false, Color::clear(), true, 1.0f);
+    }
+
+    CameraView view = MakeView(cam);
+    DrawList& list = s.list;
+    list.Clear();
+    s.maskBuffersUsed = 0;
+    for (Renderer* r : Renderer::All()) {
+        if (!Drawn(cam, *r)) continue;
+        try {
+            if (!InView(r->bounds(), view.viewProjection)) continue;
+            size_t before = list.items.size();
+            r->Collect(list, view);
+            int64_t sv = r->SortValue();
+            for (size_t i = before; i < list.items.size(); ++i) list.items[i].sortValue = sv;
+        } catch (const std::exception& e) {
+            Log::Error(Str(r->TypeName(), ": ", e.what()));
+        }
+    }
+
+    struct Key {
+        int index;
+        bool opaque;
+        int queue;
+        float distance;
+    };
+    std::vector<Key> order;
+    order.reserve(list.items.size());
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        const DrawItem& it = list.items[i];
+        int queue = it.material ? it.material->renderQueue() : 3000;
+        float dist = Vector3::Dot(it.sortPoint - view.position, view.forward);
+        order.push_back({static_cast<int>(i), queue <= OpaqueQueueMax, queue, dist});
+    }
+    std::stable_sort(order.begin(), order.end(), [&](const Key& a, const Key& b) {
+        if (a.opaque != b.opaque) return a.opaque;
+        if (a.opaque) {
+            if (a.queue != b.queue) return a.queue < b.queue;
+            return a.distance < b.distance;
+        }
+        const DrawItem& x = list.items[a.index];
+        const DrawItem& y = list.items[b.index];
+        if (x.sortValue != y.sortValue) return x.sortValue < y.sortValue;
+        if (a.distance != b.distance) return a.distance > b.distance;
+        return a.queue < b.queue;
+    });
+
+    RasterTransform tr;
+    tr.viewProjection = view.viewProjection;
+    tr.viewport = vp;
+    bool depthWritten = false;
+    for (size_t k = 0; k < order.size();) {
+        const DrawItem& first = list.items[order[k].index];
+        size_t end = k + 1;
+        if (Batchable(first))
+            while (end < order.size() && SameBatch(first, list.items[order[end].index])) ++end;
+        if (end - k == 1) {
+            DrawItemPasses(first, list, target, depth, depthWritten, tr);
+        } else {
+            DrawList& batch = s.batch;
+            batch.Clear();
+            batch.BeginGeometry();
+            for (size_t i = k; i < end; ++i) AppendInWorld(batch, list, list.items[order[i].index]);
+            DrawItem merged = first;
+            merged.range = batch.EndGeometry();
+            merged.model = Matrix4x4::identity();
+            DrawItemPasses(merged, batch, target, depth, depthWritten, tr);
+        }
+        k = end;
+    }
+    rt->MarkContentsChanged();
+
+    if (auto* glow = cam.GetComponent<GlowPostProcess>(); glow && glow->enabled()) glow->Apply(*rt, vp);
+    RunPostRenderHooks(cam, view, vp);
+    return true;
+}
+
+uint64_t CameraSignature(const Camera& cam) {
+    Signature s;
+    s.Add(cam.GetInstanceID());
+    s.Add(cam.transform()->version());
+    s.Add(cam.orthographic);
+    s.Add(cam.orthographicSize);
+    s.Add(cam.fieldOfView);
+    s.Add(cam.nearClipPlane);
+    s.Add(cam.farClipPlane);
+    s.Add(cam.depth);
+    s.Add(static_cast<uint64_t>(cam.cullingMask));
+    s.Add(static_cast<int>(cam.clearFlags));
+    s.Add(cam.backgroundColor);
+    s.Add(cam.rect);
+    s.Add(cam.aspect());
+    const RenderTexture* rt = cam.activeTarget();
+    s.Add(static_cast<const void*>(rt));
+    if (rt) {
+        s.Add(rt->width());
+        s.Add(rt->height());
+    }
+    if (auto* glow = cam.GetComponent<GlowPostProcess>()) glow->AppendSignature(s);
+    Light::AppendSceneLighting(s);
+    for (Renderer* r : Renderer::All())
+        if (Drawn(cam, *r)) r->AppendSignature(s);
+    return s.value();
+}
+
+}  // namespace engine::detail

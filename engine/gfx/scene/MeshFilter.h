@@ -1,0 +1,17 @@
+// Holds the mesh a MeshRenderer on the same entity draws.
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/gfx/Mesh.h"
+
+namespace engine {
+
+class MeshFilter : public Component {
+public:
+    MeshFilter() = default;
+    MeshFilter(const MeshFilter& o) : Component(o), mesh(o.mesh) {}
+
+    /// Shared with every filter given the same mesh.
+    MeshPtr mesh;
+};
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+// Scene-wide lighting settings read by the lit shaders.
+#pragma once
+#include "engine/core/Color.h"
+
+namespace engine {
+
+struct RenderSettings {
+    /// Light every lit surface gets whatever it faces.
+    static inline Color ambientLight{0.2f, 0.2f, 0.2f, 1.0f};
+};
+
+}  // namespace engine

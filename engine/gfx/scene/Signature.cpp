@@ -1,0 +1,115 @@
+#include "engine/gfx/scene/Signature.h"
+
+#include <unordered_map>
+
+#include "engine/gfx/Material.h"
+#include "engine/gfx/Shader.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
+
+namespace engine {
+namespace {
+
+std::unordered_map<const Texture*, uint64_t>& Cache() {
+    static std::unordered_map<const Texture*, uint64_t> cache;
+    return cache;
+}
+
+inline uint64_t Load64(const unsigned char* p) {
+    uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+}
+
+inline uint64_t Mix(uint64_t h, uint64_t v) {
+    h ^= v;
+    h *= 0x9E3779B97F4A7C15ull;
+    return h ^ (h >> 31);
+}
+
+// Textures that say when their pixels change are cheaper to ask than to hash.
+template <class T>
+uint64_t ContentsOf(const T& t) {
+    if constexpr (requires { t.contentVersion(); }) {
+        return static_cast<uint64_t>(t.contentVersion());
+    } else {
+        TextureLevel lv = t.Level(0);
+        size_t n = static_cast<size_t>(lv.width) * static_cast<size_t>(lv.height);
+        if (lv.rgba8) return HashBytes(lv.rgba8, n * sizeof(Color32));
+        if (lv.rgbaf) return HashBytes(lv.rgbaf, n * sizeof(Color));
+        return 0;
+    }
+}
+
+}  // namespace
+
+uint64_t HashBytes(const void* data, size_t size, uint64_t seed) {
+    // Four independent lanes keep the multiplies from waiting on each other.
+    const auto* p = static_cast<const unsigned char*>(data);
+    uint64_t a = seed ^ 0x243F6A8885A308D3ull, b = seed ^ 0x13198A2E03707344ull;
+    uint64_t c = seed ^ 0xA4093822299F31D0ull, d = seed ^ 0x082EFA98EC4E6C89ull;
+    size_t i = 0;
+    for (; i + 32 <= size; i += 32) {
+        a = Mix(a, Load64(p + i));
+        b = Mix(b, Load64(p + i + 8));
+        c = Mix(c, Load64(p + i + 16));
+        d = Mix(d, Load64(p + i + 24));
+    }
+    for (; i + 8 <= size; i += 8) a = Mix(a, Load64(p + i));
+    uint64_t tail = 0;
+    if (i < size) std::memcpy(&tail, p + i, size - i);
+    a = Mix(a, tail ^ size);
+    return Mix(Mix(Mix(a, b), c), d);
+}
+
+void Signature::ForgetTextures() { Cache().clear(); }
+void Signature::ForgetTexture(const Texture* t) { Cache().erase(t); }
+
+uint64_t Signature::TextureContents(const Texture& t) {
+    auto& cache = Cache();
+    auto it = cache.find(&t);
+    if (it != cache.end()) return it->second;
+    uint64_t h = ContentsOf(t);
+    cache.emplace(&t, h);
+    return h;
+}
+
+void Signature::AddTexture(const Texture* t) {
+    Add(static_cast<const void*>(t));
+    if (!t) return;
+    Add(t->width());
+    Add(t->height());
+    Add(static_cast<int>(t->filterMode));
+    Add(static_cast<int>(t->wrapMode));
+    Add(TextureContents(*t));
+}
+
+void Signature::AddProperties(const PropertySheet& sheet) {
+    for (const auto& [id, v] : sheet.entries()) {
+        Add(id);
+        Add(static_cast<int>(v.type));
+        Add(v.vector);
+        if (v.type == PropertyType::Texture) AddTexture(v.texture.get());
+        if (v.type == PropertyType::Matrix) Add(v.matrix);
+    }
+}
+
+void Signature::AddMaterial(const Material* m) {
+    Add(static_cast<const void*>(m));
+    if (!m) return;
+    Add(static_cast<const void*>(m->shader()));
+    Add(m->renderQueue());
+    AddProperties(m->properties());
+}
+
+void Signature::AddSprite(const Sprite* s) {
+    Add(static_cast<const void*>(s));
+    if (!s) return;
+    AddTexture(s->texture().get());
+    Add(s->rect());
+    Add(s->pivot());
+    Add(s->pixelsPerUnit());
+    Add(static_cast<int>(s->vertices().size()));
+}
+
+}  // namespace engine

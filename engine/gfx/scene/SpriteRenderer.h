@@ -1,0 +1,33 @@
+// Draws a sprite at its transform: the sprite's mesh around its pivot, tinted by color, mirrored
+// by flipX / flipY, through "Sprites/Default" unless given another material. The sprite's texture
+// is laid over the material as "_MainTex".
+#pragma once
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/scene/Renderer.h"
+
+namespace engine {
+
+enum class SpriteDrawMode { Simple };
+
+class SpriteRenderer : public Renderer {
+public:
+    SpriteRenderer();
+    SpriteRenderer(const SpriteRenderer&) = default;
+
+    SpritePtr sprite;
+    Color color = Color::white();
+    bool flipX = false;
+    bool flipY = false;
+    SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+    /// Draw only inside, or only outside, the sprite masks that cover this renderer's sorting.
+    SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
+
+    /// The shared "Sprites/Default" material new sprite renderers start with.
+    static const MaterialPtr& defaultMaterial();
+
+    Bounds bounds() const override;
+    void Collect(DrawList& out, const CameraView& view) const override;
+    void AppendSignature(Signature& s) const override;
+};
+
+}  // namespace engine
