@@ -3,6 +3,7 @@
 #include "engine/anim/Install.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/device/ui/Install.h"
 #include "engine/gfx/assets/GfxAssetLoaders.h"
 #include "engine/gfx/scene/Install.h"
 #include "engine/core/World.h"
@@ -23,6 +24,7 @@ void Begin(const HostOptions& o) {
     gfx::scene::Install();
     anim::Install();
     physics::Install();
+    device::ui::Install();
     // Numbers are read and written with a '.' whatever the user's locale says.
     std::setlocale(LC_NUMERIC, "C");
     Log::SetConsole(!o.quiet);
