@@ -54,11 +54,13 @@ protected:
     }
     // Each text asset holds its own address, so a test can tell which one it got.
     void AddText(const std::string& address, const std::string& label) {
-        std::string file = std::to_string(Catalog::All().size()) + ".txt";
+        // Counted here: asking the catalog its size would read the shipped one.
+        std::string file = std::to_string(_texts++) + ".txt";
         Write(file, address);
         Catalog::Add(Location(address, label, "TextAsset", file));
     }
     static void Frames(int n) { for (int i = 0; i < n; ++i) World::Step(Frame); }
+    int _texts = 0;
 
     template <class R>
     static R Finish(const AssetHandle<R>& h) {
