@@ -17,8 +17,7 @@ namespace engine::HostServices {
 
 void Begin(const HostOptions& o) {
     // Input's frame state is built first thing in every frame, before anything reads it.
-    static const int inputSystem = World::AddSystem(Phase::Input, [] { Input::BeginFrame(); }, -1000);
-    (void)inputSystem;
+    Input::Install();
     Assets::Install();
     gfx::InstallAssetLoaders();
     gfx::scene::Install();

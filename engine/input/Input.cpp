@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/core/World.h"
 #include <set>
 #include <string>
 #include "engine/core/Log.h"
@@ -123,6 +124,11 @@ void Input::ResetState() {
     s.desktop.Reset();
     s.unknownAxes.clear();
     multiTouchEnabled = true;
+}
+
+void Input::Install() {
+    static const int system = World::AddSystem(Phase::Input, [] { BeginFrame(); }, -1000);
+    (void)system;
 }
 
 }  // namespace engine

@@ -27,6 +27,9 @@ public:
 
     /// The frame loop calls this first each frame.
     static void BeginFrame();
+    /// Hooks BeginFrame into the start of every frame, once however often it is called (a second
+    /// hook would build the frame's state twice and lose one-frame presses).
+    static void Install();
 
     /// Off: only the first finger of a gesture is reported.
     static inline bool multiTouchEnabled = true;

@@ -31,11 +31,7 @@ protected:
     static constexpr float Dt = 1.0f / 60.0f;
 
     void SetUp() override {
-        static bool inputHooked = false;
-        if (!inputHooked) {
-            World::AddSystem(Phase::Input, [] { Input::BeginFrame(); }, -1000);
-            inputHooked = true;
-        }
+        Input::Install();
         std::string pattern = (std::filesystem::temp_directory_path() / "zorbel-devui-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         _root = pattern;

@@ -84,11 +84,7 @@ protected:
     static constexpr float Dt = 1.0f / 60.0f;
 
     void SetUp() override {
-        static bool inputHooked = false;
-        if (!inputHooked) {
-            World::AddSystem(Phase::Input, [] { Input::BeginFrame(); }, -1000);
-            inputHooked = true;
-        }
+        Input::Install();
         World::Reset();
         InputInjector::Reset();
         Graphics::SetWindowTarget(nullptr);
