@@ -2,11 +2,14 @@
 #include "services/ads/BannerAdLoader.h"
 #include <array>
 #include <string_view>
+#include "app/framework/PluginManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
 #include "services/ads/AdsHandler.h"
 
+using VazeDuzOzadiv::PluginManager;
 using VazeDuzOzadiv::Scripts::AdsHandler;
 
 namespace {
@@ -21,6 +24,20 @@ void BannerAdLoader::OnFirstFrame() {
     }
     Instance = this;
     engine::SceneManager::DontDestroyOnLoad(entity());
+
+    // Leaving a screen takes its banner away: on the back button's click, and on any back the
+    // framework runs from code (the back key, a screen's own button).
+    PluginManager::HideBannerAd = [] {
+        if (Instance) Instance->HideBannerAd();
+    };
+    if (PluginManager::Instance) {
+        if (engine::Button* back = PluginManager::Instance->backButton().get()) {
+            engine::Ref<BannerAdLoader> self = this;
+            back->onClick.Add([self] {
+                if (self) self->HideBannerAd();
+            });
+        }
+    }
 }
 
 bool BannerAdLoader::ShowsBackdropIn(const std::string& sceneName) {

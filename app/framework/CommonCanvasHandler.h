@@ -1,0 +1,61 @@
+// app/framework/CommonCanvasHandler.h
+#pragma once
+#include <array>
+#include "engine/core/Behaviour.h"
+#include "engine/core/Color.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector.h"
+
+namespace engine {
+class Canvas;
+class Entity;
+}  // namespace engine
+
+namespace VazeDuzOzadiv {
+
+enum class PanelVisibility { Show = 0, Hide = 1 };
+
+/// The overlay canvas kept across scenes that carries the framework's modal panels: a panel drops
+/// in from above or falls out below while a shared backdrop darkens or clears behind it. Touch is
+/// blocked for the length of every slide.
+class CommonCanvasHandler : public engine::Behaviour {
+public:
+    struct VisibilityState {
+        engine::Color PanelColor;
+        engine::Vector3 StartPos;
+        engine::Vector3 EndPos;
+    };
+
+    // from the scene content
+    engine::Ref<engine::Canvas> commonCanvas;
+    /// Carries an image; its colour is the dimming.
+    engine::Ref<engine::Entity> backgroundPanel;
+
+    static constexpr float AnimDuration = 0.5f;
+    /// The last handler created.
+    static inline engine::Ref<CommonCanvasHandler> Instance;
+
+    CommonCanvasHandler();
+    CommonCanvasHandler(const CommonCanvasHandler& o);
+
+    /// The hidden form: the panel's own image transparent, the panel resting 1500 below its place.
+    void InitPanel(engine::Entity* panel);
+    /// Slides the panel in (Show) or out (Hide); a panel already at the end place is left alone.
+    void SetVisibility(PanelVisibility visibility, engine::Entity* panel);
+
+    const VisibilityState& visibilityState(PanelVisibility v) const { return _visibilityStates[static_cast<int>(v)]; }
+
+protected:
+    void OnCreated() override;
+    void OnFirstFrame() override;
+    void OnDestroyed() override;
+
+private:
+    void OnSceneLoaded();
+
+    std::array<VisibilityState, 2> _visibilityStates;
+    engine::Subscription _sceneLoaded;
+};
+
+}  // namespace VazeDuzOzadiv

@@ -1,0 +1,147 @@
+#include <algorithm>
+#include "PanelsFixture.h"
+
+namespace panels_test {
+namespace {
+
+class CommonCanvasHandlerTest : public PanelsTest {
+protected:
+    engine::Entity* Panel() const { return popup->popUpDailog.get(); }
+    float PanelY() const { return Rect(Panel())->anchoredPosition().y; }
+    float BackdropAlpha() const { return background->GetComponent<engine::Image>()->color.a; }
+
+    /// Puts the panel where a finished show leaves it.
+    void ShowAndSettle() {
+        common->SetVisibility(PanelVisibility::Show, Panel());
+        RunFor(1);
+    }
+};
+
+TEST_F(CommonCanvasHandlerTest, SlidesInFromAboveAndOutBelowInHalfASecond) {
+    struct Case {
+        PanelVisibility visibility;
+        bool shownBefore;
+        float startY, endY;
+        float endAlpha;
+        bool activeAfter;
+        bool overshootsBelowEnd;   // back-out passes its end; back-in first winds up above its start
+    };
+    const Case cases[] = {
+        {PanelVisibility::Show, false, 1500, 0, 0.75f, true, true},
+        {PanelVisibility::Hide, true, 0, -1500, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.visibility));
+        if (c.shownBefore) ShowAndSettle();
+        common->SetVisibility(c.visibility, Panel());
+        EXPECT_TRUE(Panel()->activeSelf());
+        EXPECT_TRUE(background->activeSelf());
+        EXPECT_FLOAT_EQ(PanelY(), c.startY);
+        EXPECT_TRUE(TouchBlocked());
+
+        float lowest = PanelY(), highest = PanelY();
+        int frames = 0;
+        while (TouchBlocked() && frames < 120) {
+            Step();
+            ++frames;
+            lowest = std::min(lowest, PanelY());
+            highest = std::max(highest, PanelY());
+        }
+        // 0.5 s of tweens at 60 frames a second, plus the frame the tweens start on.
+        EXPECT_NEAR(frames * Dt, 0.5f, 2.5f * Dt);
+        EXPECT_FLOAT_EQ(PanelY(), c.endY);
+        EXPECT_NEAR(BackdropAlpha(), c.endAlpha, 1e-4f);
+        EXPECT_EQ(Panel()->activeSelf(), c.activeAfter);
+        EXPECT_EQ(background->activeSelf(), c.activeAfter);
+        if (c.overshootsBelowEnd) {
+            EXPECT_LT(lowest, c.endY - 10);
+        } else {
+            EXPECT_GT(highest, c.startY + 10);
+        }
+    }
+}
+
+TEST_F(CommonCanvasHandlerTest, ShowingAShownPanelChangesNothing) {
+    ShowAndSettle();
+    common->SetVisibility(PanelVisibility::Show, Panel());
+    EXPECT_FALSE(TouchBlocked());
+    Step(5);
+    EXPECT_FLOAT_EQ(PanelY(), 0);
+    EXPECT_NEAR(BackdropAlpha(), 0.75f, 1e-4f);
+}
+
+TEST_F(CommonCanvasHandlerTest, HidingANeverShownPanelStillFallsFromItsPlace) {
+    ASSERT_FALSE(Panel()->activeSelf());
+    EXPECT_FLOAT_EQ(PanelY(), -1500);   // the pop-up put itself into its hidden form
+    common->SetVisibility(PanelVisibility::Hide, Panel());
+    EXPECT_FLOAT_EQ(PanelY(), 0);
+    EXPECT_TRUE(TouchBlocked());
+    RunFor(0.6f);
+    EXPECT_FLOAT_EQ(PanelY(), -1500);
+    EXPECT_FALSE(Panel()->activeSelf());
+    EXPECT_FALSE(TouchBlocked());
+}
+
+TEST_F(CommonCanvasHandlerTest, ALaterSlideReplacesOneStillRunning) {
+    common->SetVisibility(PanelVisibility::Hide, Panel());
+    RunFor(0.2f);
+    common->SetVisibility(PanelVisibility::Show, Panel());
+    RunFor(1);
+    // The hide's end must not switch the shown panel off.
+    EXPECT_TRUE(Panel()->activeSelf());
+    EXPECT_FLOAT_EQ(PanelY(), 0);
+    EXPECT_FALSE(TouchBlocked());
+}
+
+TEST_F(CommonCanvasHandlerTest, TapsDuringASlideAreSwallowed) {
+    // A scene button under the overlay, where the dialog does not reach.
+    engine::Entity* sceneCanvas = engine::Entity::Create<engine::RectTransform>("SceneCanvas");
+    sceneCanvas->AddComponent<engine::Canvas>()->UpdateRect();
+    sceneCanvas->AddComponent<engine::CanvasRaycaster>();
+    engine::Button* sceneButton = MakeButton(sceneCanvas->transform(), "SceneButton", {-440, -320}, {100, 100}, false);
+    int clicks = 0;
+    sceneButton->onClick.Add([&] { ++clicks; });
+
+    ShowAndSettle();
+    common->SetVisibility(PanelVisibility::Hide, Panel());
+    Tap(sceneButton);
+    EXPECT_EQ(clicks, 0);
+    RunFor(0.6f);
+    Tap(sceneButton);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(CommonCanvasHandlerTest, TouchBlockIsOneSwitchTheLastCallerWins) {
+    struct Case {
+        std::vector<bool> calls;
+        bool blocked;
+    };
+    const Case cases[] = {
+        {{true}, true},
+        {{true, true, false}, false},
+        {{false, true}, true},
+        {{}, false},
+    };
+    for (const Case& c : cases) {
+        touch->BlockTouch(false);
+        for (bool b : c.calls) pm->BlockTouch(b);
+        EXPECT_EQ(pm->IsTouchEnabled(), c.blocked);
+        EXPECT_EQ(touch->touchBlockPanel->activeSelf(), c.blocked);
+    }
+}
+
+TEST_F(CommonCanvasHandlerTest, InitPanelClearsTheImageAndParksThePanelBelow) {
+    engine::RectTransform* panel = Box(canvas->transform(), "Extra", {30, 40}, {100, 100}, engine::Color::white());
+    common->InitPanel(panel->entity());
+    EXPECT_EQ(panel->anchoredPosition(), engine::Vector2(0, -1500));
+    EXPECT_EQ(panel->entity()->GetComponent<engine::Image>()->color, engine::Color(0, 0, 0, 0));
+}
+
+TEST_F(CommonCanvasHandlerTest, FirstFrameHidesTheBackdropAndBlocker) {
+    EXPECT_FALSE(background->activeSelf());
+    EXPECT_FALSE(TouchBlocked());
+    EXPECT_EQ(VazeDuzOzadiv::CommonCanvasHandler::Instance.get(), common);
+}
+
+}  // namespace
+}  // namespace panels_test
