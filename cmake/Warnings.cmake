@@ -27,6 +27,10 @@ function(zorbel_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${ZORBEL_ROOT})
   zorbel_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ZORBEL_CONTENT_DIR=${CMAKE_BINARY_DIR}/content;LSAN_OPTIONS=suppressions=${ZORBEL_ROOT}/.ci/lsan.supp")
+  # Tests run through env(1) with the environment they need: headless SDL, the baked content
+  # and the sanitizer suppressions (a list-valued ENVIRONMENT property does not survive test
+  # discovery whole).
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+    "/usr/bin/env;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ZORBEL_CONTENT_DIR=${CMAKE_BINARY_DIR}/content;LSAN_OPTIONS=suppressions=${ZORBEL_ROOT}/.ci/lsan.supp")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()

@@ -203,7 +203,8 @@ TEST_F(PluginManagerTest, PolicyLinksWithAndWithoutTheGate) {
         SetUp();
         StartAtHome();
         engine::Settings::Set("links.dryRun", "true");
-        if (*c.site) engine::Settings::Set(PluginManager::SiteUrlSetting, c.site);
+        // Set even when empty: the shipped settings name a site.
+        engine::Settings::Set(PluginManager::SiteUrlSetting, c.site);
         fw.pm->commonSounds = {{CommonSound::ButtonClick, Tone("click", 5)}};
         engine::LogCapture log;
         if (c.terms) fw.pm->OpenTermsOfService(c.gate, c.click);

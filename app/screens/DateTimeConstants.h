@@ -1,0 +1,8 @@
+// app/screens/DateTimeConstants.h
+#pragma once
+
+/// Where the splash keeps its promo dates, under the app's data folder.
+struct DateTimeConstants {
+    static constexpr const char* SaveFolderName = "/DateInfo/";
+    static constexpr const char* SaveFileName = "DateData.sav";
+};

@@ -1,0 +1,40 @@
+// app/screens/LabGamesList.h
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+#include "engine/core/Behaviour.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/RectTransform.h"
+
+/// The lab screen's list: one card per game the remote configuration names
+/// (ServicesManager::zorbelLabGamesString, comma-separated), each opening the scene of that name;
+/// with no names (not fetched yet, or empty) the friendly empty state shows instead.
+class LabGamesList : public engine::Behaviour {
+public:
+    /// Builds one card under the content for a game name and returns its entity.
+    using CardBuilder = std::function<engine::Entity*(engine::RectTransform* content, const std::string& gameName, int index)>;
+
+    // from the scene content
+    engine::Ref<engine::RectTransform> content;
+    engine::Ref<engine::Entity> emptyState;
+    CardBuilder cardBuilder;
+
+    LabGamesList() = default;
+    LabGamesList(const LabGamesList& o)
+        : engine::Behaviour(o), content(o.content), emptyState(o.emptyState), cardBuilder(o.cardBuilder) {}
+
+    /// The names in the text, trimmed, empty ones dropped, in order.
+    static std::vector<std::string> ParseNames(const std::string& text);
+    /// Opens a lab game with the hub's tap sound.
+    static void OpenGame(const std::string& gameName);
+
+    const std::vector<std::string>& games() const { return _games; }
+
+protected:
+    void OnFirstFrame() override;
+
+private:
+    std::vector<std::string> _games;
+};

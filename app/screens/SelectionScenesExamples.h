@@ -1,0 +1,23 @@
+// app/screens/SelectionScenesExamples.h
+#pragma once
+#include <vector>
+#include "engine/core/Behaviour.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Ref.h"
+
+/// Shows one panel out of a list.
+class SelectionScenesExamples : public engine::Behaviour {
+public:
+    // from the scene content
+    std::vector<engine::Ref<engine::Entity>> panels;
+
+    SelectionScenesExamples() = default;
+    SelectionScenesExamples(const SelectionScenesExamples& o) : engine::Behaviour(o), panels(o.panels) {}
+
+    /// Hides every panel and shows panel i; an i outside the list leaves all hidden and logs an
+    /// out-of-range error.
+    void SwitchPanel(int i);
+
+protected:
+    void OnFirstFrame() override;
+};

@@ -1,0 +1,12 @@
+// content/scenes/SceneBuilders.h
+#pragma once
+
+namespace content::scenes {
+
+void BuildSplashScreen();
+void BuildHomeScreen();
+void BuildSelectionScene();
+void BuildMainSelectionScreen();
+void BuildLabSelectionScreen();
+
+}  // namespace content::scenes

@@ -1,0 +1,192 @@
+// content/scenes/SceneKit.cpp
+#include "content/scenes/SceneKit.h"
+#include <map>
+#include <memory>
+#include <vector>
+#include "engine/anim/TransformTweens.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/gfx/SpriteAtlas.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRaycaster.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+
+namespace content::kit {
+
+using engine::Vector2;
+using engine::Vector3;
+
+engine::RectTransform* MakeCanvas(const std::string& name, int sortingOrder) {
+    engine::Entity* e = engine::Entity::Create<engine::RectTransform>(name);
+    auto* canvas = e->AddComponent<engine::Canvas>();
+    canvas->sortingOrder = sortingOrder;
+    auto* scaler = e->AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {ReferenceWidth, ReferenceHeight};
+    scaler->matchWidthOrHeight = 0.5f;
+    scaler->Handle();
+    e->AddComponent<engine::CanvasRaycaster>();
+    return static_cast<engine::RectTransform*>(e->transform());
+}
+
+void EnsureEventSystem() {
+    if (engine::EventSystem::current()) return;
+    engine::Entity* e = engine::Entity::Create("EventSystem");
+    e->AddComponent<engine::EventSystem>();
+    engine::SceneManager::DontDestroyOnLoad(e);
+}
+
+engine::SpritePtr LoadSprite(const std::string& address) {
+    auto loc = engine::Catalog::Find(address);
+    if (!loc) {
+        engine::Log::Error(engine::Str("shell art missing from the catalog: ", address));
+        return nullptr;
+    }
+    std::string error;
+    engine::SpritePtr s = engine::Assets::LoadNow<engine::Sprite>(*loc, error);
+    if (!s) engine::Log::Error(engine::Str("cannot load ", address, ": ", error));
+    return s;
+}
+
+engine::SpritePtr AtlasSprite(const std::string& atlasAddress, const std::string& name) {
+    // Atlases are shared by the screens, so each is read once.
+    static std::map<std::string, std::shared_ptr<engine::SpriteAtlas>> atlases;
+    auto& atlas = atlases[atlasAddress];
+    if (!atlas) {
+        auto loc = engine::Catalog::Find(atlasAddress);
+        if (!loc) {
+            engine::Log::Error(engine::Str("atlas missing from the catalog: ", atlasAddress));
+            return nullptr;
+        }
+        std::string error;
+        atlas = engine::Assets::LoadNow<engine::SpriteAtlas>(*loc, error);
+        if (!atlas) {
+            engine::Log::Error(engine::Str("cannot load ", atlasAddress, ": ", error));
+            return nullptr;
+        }
+    }
+    engine::SpritePtr s = atlas->GetSprite(name);
+    if (!s) engine::Log::Error(engine::Str("atlas ", atlasAddress, " has no sprite ", name));
+    return s;
+}
+
+engine::RectTransform* MakeRect(engine::Transform* parent, const std::string& name, Vector2 anchor, Vector2 position,
+                                Vector2 size) {
+    engine::Entity* e = engine::Entity::Create<engine::RectTransform>(name, parent);
+    auto* rt = static_cast<engine::RectTransform*>(e->transform());
+    rt->SetAnchors(anchor, anchor);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(position);
+    return rt;
+}
+
+engine::RectTransform* MakeStretched(engine::Transform* parent, const std::string& name) {
+    engine::Entity* e = engine::Entity::Create<engine::RectTransform>(name, parent);
+    auto* rt = static_cast<engine::RectTransform*>(e->transform());
+    rt->StretchToParent();
+    return rt;
+}
+
+engine::Image* MakeImage(engine::Transform* parent, const std::string& name, const engine::SpritePtr& sprite,
+                         Vector2 anchor, Vector2 position, Vector2 size) {
+    engine::RectTransform* rt = MakeRect(parent, name, anchor, position, size);
+    auto* image = rt->entity()->AddComponent<engine::Image>();
+    image->sprite = sprite;
+    image->raycastTarget = false;
+    if (sprite && size == Vector2()) image->SetNativeSize();
+    if (sprite && sprite->border() != engine::Vector4()) image->type = engine::Image::Type::Sliced;
+    return image;
+}
+
+engine::Button* MakeButton(engine::Transform* parent, const std::string& name, const engine::SpritePtr& sprite,
+                           Vector2 anchor, Vector2 position, Vector2 size) {
+    engine::Image* image = MakeImage(parent, name, sprite, anchor, position, size);
+    image->raycastTarget = true;
+    // Taps on the transparent margin around the art do not count.
+    image->alphaHitTestMinimumThreshold = 0.1f;
+    auto* button = image->entity()->AddComponent<engine::Button>();
+    return button;
+}
+
+engine::Entity* MakeText(engine::Transform* parent, const std::string& name, const std::string& text, int fontSize,
+                         Vector2 anchor, Vector2 position, Vector2 size, engine::Color color) {
+    engine::RectTransform* rt = MakeRect(parent, name, anchor, position, size);
+    auto* t = rt->entity()->AddComponent<engine::Text>();
+    t->text = text;
+    t->font = engine::Font::Find("DejaVuSans-Bold");
+    t->fontSize = fontSize;
+    t->alignment = engine::TextAlignment::MiddleCenter;
+    t->color = color;
+    t->raycastTarget = false;
+    return rt->entity();
+}
+
+void Bob(engine::Transform* t, float amplitude, float period, float delay) {
+    engine::Tweens::LocalMoveY(t, amplitude, period / 2)
+        ->SetRelative()
+        ->SetEase(engine::Ease::InOutSine)
+        ->SetLoops(-1, engine::LoopType::Yoyo)
+        ->SetDelay(delay);
+}
+
+void Pulse(engine::Transform* t, float scale, float period, float delay) {
+    engine::Tweens::Scale(t, scale, period / 2)
+        ->SetEase(engine::Ease::InOutSine)
+        ->SetLoops(-1, engine::LoopType::Yoyo)
+        ->SetDelay(delay);
+}
+
+void Sway(engine::Transform* t, float degrees, float period, float delay) {
+    t->SetLocalEulerAngles(Vector3(0, 0, -degrees));
+    engine::Tweens::LocalRotate(t, Vector3(0, 0, degrees), period / 2)
+        ->SetEase(engine::Ease::InOutSine)
+        ->SetLoops(-1, engine::LoopType::Yoyo)
+        ->SetDelay(delay);
+}
+
+void Drift(engine::Transform* t, float dx, float period, float delay) {
+    engine::Tweens::LocalMoveX(t, dx, period / 2)
+        ->SetRelative()
+        ->SetEase(engine::Ease::InOutSine)
+        ->SetLoops(-1, engine::LoopType::Yoyo)
+        ->SetDelay(delay);
+}
+
+void AddSkyDecorations(engine::Transform* parent, Sky sky) {
+    const std::string atlas = "Assets/SpriteAtlas/Decorations.spriteatlas";
+    struct Piece { const char* sprite; Vector2 anchor; Vector2 at; float move; float period; };
+    // Home keeps its corners for the settings and consent buttons and the sky under the title;
+    // the hubs keep the top-left corner for the back button and the middle for the cards.
+    const std::vector<Piece> clouds = sky == Sky::Home
+        ? std::vector<Piece>{{"Cloud1", {0, 1}, {360, -470}, 120, 16},
+                             {"Cloud2", {1, 1}, {-360, -450}, -140, 19},
+                             {"Cloud3", {0.5f, 1}, {80, -90}, 90, 23}}
+        : std::vector<Piece>{{"Cloud1", {0, 1}, {560, -120}, 110, 16},
+                             {"Cloud2", {1, 1}, {-560, -110}, -120, 19},
+                             {"Cloud3", {0.5f, 1}, {80, -60}, 90, 23}};
+    const std::vector<Piece> stars = sky == Sky::Home
+        ? std::vector<Piece>{{"Star", {0, 1}, {640, -640}, 1.25f, 2.4f},
+                             {"StarPink", {1, 1}, {-140, -340}, 1.25f, 2.8f},
+                             {"Sparkle", {0.5f, 1}, {-560, -210}, 1.3f, 2.0f},
+                             {"StarBlue", {0.5f, 1}, {610, -250}, 1.25f, 3.1f}}
+        : std::vector<Piece>{{"Star", {0, 0.5f}, {150, -170}, 1.2f, 2.4f},
+                             {"StarPink", {1, 0.5f}, {-150, 300}, 1.2f, 2.8f},
+                             {"Sparkle", {0.5f, 1}, {-640, -270}, 1.3f, 2.0f},
+                             {"StarBlue", {0.5f, 1}, {650, -270}, 1.2f, 3.1f}};
+    int i = 0;
+    for (const Piece& p : clouds) {
+        engine::Image* img = MakeImage(parent, p.sprite, AtlasSprite(atlas, p.sprite), p.anchor, p.at);
+        img->color.a = 0.92f;
+        Drift(img->transform(), p.move, p.period, float(i++ % 3));
+    }
+    for (const Piece& p : stars) {
+        engine::Image* img = MakeImage(parent, p.sprite, AtlasSprite(atlas, p.sprite), p.anchor, p.at);
+        Pulse(img->transform(), p.move, p.period, 0.3f * float(i++ % 4));
+    }
+}
+
+}  // namespace content::kit

@@ -1,0 +1,211 @@
+// The shipped screens end to end on the headless host: the splash, home and the hubs, with the
+// baked content (the build's content folder) and a private data folder.
+#include <fstream>
+#include <string>
+#include <vector>
+#include "app/framework/AudioHandler.h"
+#include "app/framework/PlayerPrefsHandler.h"
+#include "app/framework/PluginManager.h"
+#include "app/framework/SceneTransitionEventHandler.h"
+#include "app/screens/LabGamesList.h"
+#include "content/Content.h"
+#include "engine/assets/Catalog.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/device/Analytics.h"
+#include "engine/device/RemoteConfig.h"
+#include "engine/gfx/Graphics.h"
+#include "engine/gfx/RenderTexture.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/input/InputInjector.h"
+#include "engine/storage/Paths.h"
+#include "engine/storage/Settings.h"
+#include "engine/ui/Button.h"
+#include "services/analytics/ServicesManager.h"
+#include "tests/app/screens/ScreensFixture.h"
+
+namespace fs = std::filesystem;
+using VazeDuzOzadiv::PluginManager;
+
+namespace {
+class AppFlowTest : public ScreensFixture {
+protected:
+    fs::path shippedContent;
+    std::shared_ptr<engine::RenderTexture> frame;
+    engine::HeadlessHost host;
+
+    void SetUp() override {
+        ScreensFixture::SetUp();
+        const char* dir = ::getenv("ZORBEL_CONTENT_DIR");
+        shippedContent = dir ? fs::path(dir) : fs::path();
+        if (shippedContent.empty() || !fs::exists(shippedContent / "catalog.json"))
+            GTEST_SKIP() << "the content is not baked (build the 'content' target)";
+        frame = engine::RenderTexture::Make(1024, 768, 24);
+        frame->Create();
+        engine::Graphics::SetWindowTarget(frame.get());
+    }
+    void TearDown() override {
+        host.Shutdown();
+        engine::Graphics::SetWindowTarget(nullptr);
+        ::setenv("ZORBEL_CONTENT_DIR", shippedContent.c_str(), 1);
+        ScreensFixture::TearDown();
+    }
+
+    // Every run starts from nothing: no catalog, settings, remote values or facade kept.
+    void Start() {
+        engine::Catalog::Clear();
+        engine::Settings::Clear();
+        engine::device::RemoteConfig::Reset();
+        engine::device::Analytics::Reset();
+        ServicesManager::zorbelLabGamesString.reset();
+        VazeDuzOzadiv::SceneTransitionEventHandler::IsLoadAnimationComplete = false;
+        engine::HostOptions options;
+        options.dataDir = data.string();
+        host.Start(options, content::RegisterAll, content::FirstScene);
+    }
+
+    // A content folder like the shipped one, with the splash video swapped for `video`
+    // (nothing: no file at all).
+    void UseContentWithVideo(const std::vector<uint8_t>* video) {
+        const fs::path copy = data.parent_path() / (data.filename().string() + "-content");
+        fs::remove_all(copy);
+        fs::create_directories(copy / "video");
+        for (const auto& entry : fs::directory_iterator(shippedContent)) {
+            if (entry.path().filename() == "video" || entry.path().filename() == "Resources") continue;
+            fs::create_symlink(entry.path(), copy / entry.path().filename());
+        }
+        if (video) {
+            std::ofstream out(copy / "video" / "Splash.mp4", std::ios::binary);
+            out.write(reinterpret_cast<const char*>(video->data()), std::streamsize(video->size()));
+        }
+        ::setenv("ZORBEL_CONTENT_DIR", copy.c_str(), 1);
+        extraFolders.push_back(copy);
+    }
+
+    static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
+    static std::string Music() {
+        PluginManager* pm = PluginManager::Instance.get();
+        if (!pm || !pm->audioHandler() || !pm->audioHandler()->musicSource()) return "";
+        auto clip = pm->audioHandler()->musicSource()->clip();
+        return clip ? clip->name() : "";
+    }
+    static void Press(const std::string& name) {
+        engine::Entity* e = engine::FindEntity(name);
+        ASSERT_NE(e, nullptr) << name;
+        auto* b = e->GetComponent<engine::Button>();
+        ASSERT_NE(b, nullptr) << name;
+        b->Press();
+    }
+    void ReachHome() {
+        host.RunSeconds(7);
+        ASSERT_EQ(ActiveScene(), "Scene1_HomeScreen");
+    }
+
+    std::vector<fs::path> extraFolders;
+};
+
+const std::string MainMusic = "ZorbelColoringBgMusic";
+}  // namespace
+
+TEST_F(AppFlowTest, SplashEndLeadsHomeWithTheMainMusic) {
+    struct Case { const char* name; bool replace; std::vector<uint8_t> video; };
+    for (const Case& c : std::vector<Case>{
+             {"shipped video", false, {}},
+             {"no video file", true, {}},
+             {"undecodable video", true, {'n', 'o', 't', ' ', 'a', ' ', 'v', 'i', 'd', 'e', 'o'}},
+         }) {
+        SCOPED_TRACE(c.name);
+        ::setenv("ZORBEL_CONTENT_DIR", shippedContent.c_str(), 1);
+        if (c.replace) UseContentWithVideo(c.video.empty() ? nullptr : &c.video);
+        for (const auto& entry : fs::directory_iterator(data)) fs::remove_all(entry.path());  // a first launch
+        engine::Prefs::Reset();
+        Start();
+        host.RunFrames(30);
+        EXPECT_EQ(ActiveScene(), content::FirstScene);  // the splash holds while its video plays or labels resolve
+        host.RunSeconds(7);
+        EXPECT_EQ(ActiveScene(), "Scene1_HomeScreen");
+        EXPECT_EQ(Music(), MainMusic);
+        EXPECT_EQ(VazeDuzOzadiv::PlayerPrefsHandler::GetAppLaunchCount(), 1);
+        ASSERT_TRUE(PluginManager::Instance);
+        EXPECT_FALSE(PluginManager::Instance->IsTouchEnabled()) << "home never revealed itself";
+        host.Shutdown();
+    }
+    for (auto& f : extraFolders) fs::remove_all(f);
+}
+
+TEST_F(AppFlowTest, HubCardsSwitchWithTheirEventsAndMusic) {
+    // A tester's remote values list one lab game, so the hub offers the lab card.
+    std::ofstream(data / "remote_config.json") << R"({"ZorbelLabGames": "PixelArt"})";
+    Start();
+    ReachHome();
+    Press("PlayButton");
+    host.RunSeconds(2.5f);
+    ASSERT_EQ(ActiveScene(), "Scene11_SelectionScene");
+    // The hub revealed itself: touch is back and the shared back button shows.
+    EXPECT_FALSE(PluginManager::Instance->IsTouchEnabled());
+    ASSERT_TRUE(PluginManager::Instance->backButton());
+    EXPECT_TRUE(PluginManager::Instance->backButton()->entity()->activeInHierarchy());
+
+    struct Case {
+        const char* card;
+        const char* scene;       // where the app is afterwards (unbuilt targets leave the hub)
+        const char* category;    // "" sends nothing
+        std::string music;       // "" keeps the music as it was
+    };
+    for (const Case& c : std::vector<Case>{
+             {"ColoringStickers", "Scene2_MainSelectionScreen", "", ""},
+             {"ColorByNumber", "Scene11_SelectionScene", "ColorByNumbers", "Scene13_CBNSelectionScene"},
+             {"Decoration", "Scene11_SelectionScene", "Decoration", "Scene14_DecorationSelectionScene"},
+             {"GlowDrawing", "Scene11_SelectionScene", "GlowColoring", "Scene10_NeonColoringSelection"},
+             {"LearnToDraw", "Scene11_SelectionScene", "LearnToDraw", "Scene9_LearnToDrawSelection"},
+             {"LabGames", "Scene17_LabSelectionScreen", "NewGames", ""},
+             {"WorkBook", "Scene11_SelectionScene", "WorkBook", ""},
+         }) {
+        SCOPED_TRACE(c.card);
+        if (ActiveScene() != "Scene11_SelectionScene") {
+            PluginManager::Instance->SwitchScene("Scene11_SelectionScene", true, 0.5f);
+            host.RunSeconds(2.5f);
+            ASSERT_EQ(ActiveScene(), "Scene11_SelectionScene");
+        }
+        const std::string musicBefore = Music();
+        engine::LogCapture log;
+        Press(c.card);
+        host.RunSeconds(3);
+        EXPECT_EQ(ActiveScene(), c.scene);
+        const std::string event = std::string("Analytics Event :: category_click : category_type : ") + c.category;
+        EXPECT_EQ(log.Count("Analytics Event :: category_click"), *c.category ? 1 : 0);
+        if (*c.category) {
+            EXPECT_TRUE(log.Contains(event));
+        }
+        EXPECT_EQ(Music(), c.music.empty() ? musicBefore : c.music);
+        if (std::string(c.scene) == "Scene17_LabSelectionScreen") {
+            auto* list = engine::FindFirst<LabGamesList>();
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(list->games(), std::vector<std::string>{"PixelArt"});
+            EXPECT_NE(engine::FindEntity("PixelArt"), nullptr);
+        }
+    }
+}
+
+TEST_F(AppFlowTest, ShippedRemoteConfigHidesTheLabCardAndTheLabShowsItsEmptyState) {
+    Start();
+    ReachHome();
+    // A finger this time, as a child would play (window pixels, origin bottom left).
+    engine::InputInjector::Tap(512, 768 - 534);
+    host.RunSeconds(2.5f);
+    ASSERT_EQ(ActiveScene(), "Scene11_SelectionScene");
+    EXPECT_TRUE(PluginManager::Instance->backButton()->entity()->activeInHierarchy());
+    ASSERT_TRUE(ServicesManager::zorbelLabGamesString.has_value());
+    EXPECT_EQ(*ServicesManager::zorbelLabGamesString, "");
+    EXPECT_EQ(engine::FindEntity("LabGames"), nullptr);  // inactive entities are not found
+
+    Press("ColoringStickers");
+    host.RunSeconds(2.5f);
+    ASSERT_EQ(ActiveScene(), "Scene2_MainSelectionScreen");
+    Press("LabGames");
+    host.RunSeconds(2.5f);
+    ASSERT_EQ(ActiveScene(), "Scene17_LabSelectionScreen");
+    engine::Entity* empty = engine::FindEntity("EmptyState");
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->activeInHierarchy());
+}
