@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 #include "app/framework/AudioHandler.h"
+#include "engine/audio/Audio.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/RectTransform.h"
 #include "app/framework/PlayerPrefsHandler.h"
 #include "app/framework/PluginManager.h"
 #include "app/framework/SceneTransitionEventHandler.h"
@@ -208,4 +211,78 @@ TEST_F(AppFlowTest, ShippedRemoteConfigHidesTheLabCardAndTheLabShowsItsEmptyStat
     engine::Entity* empty = engine::FindEntity("EmptyState");
     ASSERT_NE(empty, nullptr);
     EXPECT_TRUE(empty->activeInHierarchy());
+}
+
+namespace {
+// Taps the middle of a button as a person would, through the input system.
+void TapButton(engine::HeadlessHost& host, engine::Button* b) {
+    ASSERT_NE(b, nullptr);
+    auto* rt = static_cast<engine::RectTransform*>(b->transform());
+    engine::Vector3 c[4];
+    rt->GetWorldCorners(c);
+    engine::InputInjector::Tap({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
+    host.RunFrames(4);
+}
+engine::Button* ButtonNamed(const std::string& name) {
+    engine::Entity* e = engine::FindEntity(name);
+    return e ? e->GetComponent<engine::Button>() : nullptr;
+}
+}  // namespace
+
+TEST_F(AppFlowTest, MainRoadByTapsAndBackWalksHome) {
+    for (const auto& entry : fs::directory_iterator(data)) fs::remove_all(entry.path());
+    engine::Prefs::Reset();
+    engine::LogCapture log;
+    Start();
+    engine::audio::Output().SetCapture(true);
+    ReachHome();
+    EXPECT_EQ(VazeDuzOzadiv::PlayerPrefsHandler::GetAppLaunchCount(), 1);
+    EXPECT_EQ(Music(), MainMusic);
+
+    TapButton(host, ButtonNamed("PlayButton"));
+    host.RunSeconds(2);
+    ASSERT_EQ(ActiveScene(), "Scene11_SelectionScene");
+    TapButton(host, ButtonNamed("ColoringStickers"));
+    host.RunSeconds(2);
+    ASSERT_EQ(ActiveScene(), "Scene2_MainSelectionScreen");
+
+    // The coloring screen is not part of the app yet: one error, the hub stays, the event is sent.
+    {
+        engine::LogCapture tap;
+        TapButton(host, ButtonNamed("Coloring"));
+        host.RunSeconds(2);
+        EXPECT_EQ(ActiveScene(), "Scene2_MainSelectionScreen");
+        EXPECT_EQ(tap.Lines(engine::LogLevel::Error).size(), 1u);
+        EXPECT_EQ(tap.Count("Analytics Event :: category_click : category_type : Coloring"), 1);
+    }
+    EXPECT_TRUE(PluginManager::Instance->IsTouchEnabled() == false) << "touch must stay free";
+
+    for (const char* expected : {"Scene11_SelectionScene", "Scene1_HomeScreen"}) {
+        TapButton(host, PluginManager::Instance->backButton().get());
+        host.RunSeconds(2.5f);
+        EXPECT_EQ(ActiveScene(), expected);
+    }
+
+    // The expected lines, in order.
+    std::vector<std::string> lines = log.Lines();
+    std::vector<std::string> wanted = {"stack scene is : Scene11_SelectionScene", "Scene Loaded.",
+                                       "stack scene is : Scene2_MainSelectionScreen", "Scene Loaded.",
+                                       "category_click : category_type : Coloring", "Scene Loaded.", "Scene Loaded."};
+    size_t at = 0;
+    for (const std::string& l : lines)
+        if (at < wanted.size() && l.find(wanted[at]) != std::string::npos) ++at;
+    EXPECT_EQ(at, wanted.size()) << "missing: " << (at < wanted.size() ? wanted[at] : "");
+
+    // Analytics lines land in the data folder in order.
+    std::ifstream in(data / "analytics.jsonl");
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(all.find("\"Coloring\""), std::string::npos);
+
+    // The music was heard.
+    std::vector<float> pcm = engine::audio::Output().TakeCapture();
+    engine::audio::Output().SetCapture(false);
+    double energy = 0;
+    for (float s : pcm) energy += double(s) * s;
+    ASSERT_FALSE(pcm.empty());
+    EXPECT_GT(energy / double(pcm.size()), 1e-5);
 }
