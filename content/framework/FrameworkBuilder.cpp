@@ -27,6 +27,7 @@
 #include "engine/ui/SoftShadow.h"
 #include "engine/ui/Toggle.h"
 #include "services/ads/AdsHandler.h"
+#include "services/ads/BackButtonScaleManager.h"
 #include "services/ads/BannerAdLoader.h"
 #include "services/analytics/ServicesManager.h"
 
@@ -213,6 +214,8 @@ void BuildBackButton(Entity* framework, SceneHandler* handler, PluginManager* pm
     auto* button = image->entity()->AddComponent<engine::Button>();
     engine::Ref<PluginManager> facade = pm;
     button->onClick.AddBound([facade] { if (facade) facade->OnBack(); });
+    // The tap punches the button's scale; this puts it back to 1 whatever the punch left.
+    image->entity()->AddComponent<BackButtonScaleManager>();
     image->entity()->SetActive(false);
     handler->backbutton = button;
     handler->normalColor = BackShadowColor;

@@ -4,7 +4,7 @@
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SceneKit.h"
 #include "engine/anim/TransformTweens.h"
-#include "engine/device/Consent.h"
+#include "services/ads/PrivacyOptionsButton.h"
 
 namespace content::scenes {
 
@@ -78,7 +78,8 @@ void BuildHomeScreen() {
     engine::Ref<HomeScreenHandler> ref(home);
     play->onClick.AddBound([ref] { if (ref) ref->OnPlayButtonClicked(); });
     settings->onClick.AddBound([ref] { if (ref) ref->OpenSettings(); });
-    consent->onClick.AddBound([] { engine::device::Consent::ShowPrivacyOptionsForm([](auto) {}); });
+    // Reopens the privacy options form, pressable only while the consent service requires it.
+    consent->entity()->AddComponent<PrivacyOptionsButton>();
     screen->SetActive(true);
 }
 

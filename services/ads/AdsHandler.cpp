@@ -12,6 +12,7 @@
 #include "engine/device/BannerAd.h"
 #include "engine/net/Http.h"
 #include "services/ads/BannerAdViewer.h"
+#include "services/ads/PrivacyOptionsButton.h"
 
 using engine::device::Ads;
 using engine::device::AdSize;
@@ -176,6 +177,8 @@ void AdsHandler::OnConsentFormDismissed(std::optional<ConsentError> error) {
         return;
     }
     if (Consent::CanRequestAds()) InitializeAdSdk();
+    // The answer may have changed whether privacy options must be offered.
+    if (auto* button = engine::FindFirst<PrivacyOptionsButton>()) button->RefreshInteractable();
 }
 
 void AdsHandler::InitializeAdSdk() {

@@ -1,5 +1,7 @@
 // app/foundation/extensions/CollectionsExtension.cpp
 #include "app/foundation/extensions/CollectionsExtension.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
 
 namespace Library::Extensions {
 
@@ -22,6 +24,16 @@ std::string CollectionsExtension::AggregateAll(const std::vector<engine::Ref<eng
     std::vector<std::string> names;
     for (auto& o : objects) names.push_back(o ? o->name() : std::string());
     return AggregateAll(names, separator);
+}
+
+void CollectionsExtension::ChangeCollidersState(const std::vector<engine::Ref<engine::Entity>>& objects, bool state) {
+    for (const auto& o : objects) {
+        if (!o) continue;
+        if (auto* collider = o->GetComponent<engine::Collider2D>())
+            collider->SetEnabled(state);
+        else
+            engine::Log::Error(engine::Str("CustomExtensions: GameObject = ", o->name(), "\n", "it has no 2D collider"));
+    }
 }
 
 }  // namespace Library::Extensions

@@ -1,11 +1,13 @@
 // app/foundation/extensions/CollectionsExtension.h
 #pragma once
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 #include "engine/core/Entity.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
+#include "engine/gfx/Sprite.h"
 
 namespace Library::Extensions {
 
@@ -28,6 +30,36 @@ public:
     }
     /// The entities' names joined; an entity already gone gives an empty name.
     static std::string AggregateAll(const std::vector<engine::Ref<engine::Entity>>& objects, const std::string& separator);
+
+    /// Names of entities or sprites, joined; a list of any other kind gives an empty text.
+    template <class T>
+    static std::string AggregateAllNames(const std::vector<T>& items, const std::string& separator) {
+        if constexpr (std::is_same_v<T, engine::Ref<engine::Entity>> || std::is_same_v<T, engine::Entity*> ||
+                      std::is_same_v<T, engine::SpritePtr>) {
+            std::vector<std::string> names;
+            for (const T& item : items) {
+                if constexpr (std::is_same_v<T, engine::SpritePtr>)
+                    names.push_back(item ? item->name : std::string());
+                else
+                    names.push_back(item ? item->name() : std::string());
+            }
+            return AggregateAll(names, separator);
+        } else {
+            (void)items;
+            (void)separator;
+            return {};
+        }
+    }
+
+    static void EnableAllColliders(const std::vector<engine::Ref<engine::Entity>>& objects) {
+        ChangeCollidersState(std::vector<engine::Ref<engine::Entity>>(objects), true);
+    }
+    static void DisableAllColliders(const std::vector<engine::Ref<engine::Entity>>& objects) {
+        ChangeCollidersState(std::vector<engine::Ref<engine::Entity>>(objects), false);
+    }
+    /// Switches each entity's 2D collider; an entity without one is logged and passed over, and
+    /// the rest still get switched. Entities already gone are passed over.
+    static void ChangeCollidersState(const std::vector<engine::Ref<engine::Entity>>& objects, bool state);
 
     /// In place: n from count down, k drawn from 0..n-1, swap k and n - 1.
     template <class T>
