@@ -34,6 +34,7 @@ protected:
 
 private:
     friend class Physics;
+    template <class> friend struct ColliderSync;
     Vector3 _center;
     bool _isTrigger = false;
     int _id = 0;

@@ -45,6 +45,7 @@ protected:
 
 private:
     friend class Physics2D;
+    template <class> friend struct ColliderSync;
     Vector2 _offset;
     bool _isTrigger = false;
     int _id = 0;

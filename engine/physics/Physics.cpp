@@ -2,6 +2,7 @@
 #include <map>
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ColliderSync.h"
 
 namespace engine {
 namespace {
@@ -16,10 +17,7 @@ State& S() {
     return s;
 }
 
-Matrix4x4 MatrixOf(const Collider* c) {
-    Transform* t = c->transform();
-    return t ? t->localToWorldMatrix() : Matrix4x4::identity();
-}
+using Sync3D = ColliderSync<Collider>;
 
 RaycastHit WithCollider(RaycastHit hit) {
     auto it = S().live.find(hit.id);
@@ -34,10 +32,8 @@ Physics3DWorld& Physics::world() { return S().world; }
 void Physics::Register(Collider* c) {
     if (!c || c->_id) return;
     State& s = S();
-    Transform* t = c->transform();
-    c->_syncedVersion = t ? t->version() : 0;
-    c->_syncedLayer = c->layer();
-    c->_id = s.world.Add(c->LocalCollider(), MatrixOf(c), c, c->_syncedLayer, c->_isTrigger);
+    Sync3D::Mark(c);
+    c->_id = s.world.Add(c->LocalCollider(), Sync3D::MatrixOf(c), c, c->_syncedLayer, c->_isTrigger);
     s.live[c->_id] = Ref<Collider>(c);
 }
 
@@ -50,25 +46,7 @@ void Physics::Unregister(Collider* c) {
 
 void Physics::Sync() {
     State& s = S();
-    for (auto it = s.live.begin(); it != s.live.end();) {
-        Collider* c = it->second.get();
-        if (!c) {
-            s.world.Remove(it->first);
-            it = s.live.erase(it);
-            continue;
-        }
-        Transform* t = c->transform();
-        uint64_t v = t ? t->version() : 0;
-        if (v != c->_syncedVersion) {
-            c->_syncedVersion = v;
-            s.world.SetTransform(c->_id, MatrixOf(c));
-        }
-        if (c->layer() != c->_syncedLayer) {
-            c->_syncedLayer = c->layer();
-            s.world.SetLayer(c->_id, c->_syncedLayer);
-        }
-        ++it;
-    }
+    Sync3D::Sync(s.world, s.live);
 }
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int32_t layerMask) {

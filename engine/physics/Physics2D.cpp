@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/ColliderSync.h"
 #include "engine/physics/Geometry2D.h"
 #include "engine/physics/ITriggerHandler2D.h"
 
@@ -31,10 +32,7 @@ Collider2D* Resolve(int id) {
     return nullptr;
 }
 
-Matrix4x4 MatrixOf(const Collider2D* c) {
-    Transform* t = c->transform();
-    return t ? t->localToWorldMatrix() : Matrix4x4::identity();
-}
+using Sync2D = ColliderSync<Collider2D>;
 
 RaycastHit2D WithCollider(RaycastHit2D hit) {
     hit.collider = Resolve(hit.id);
@@ -135,10 +133,8 @@ Physics2DWorld& Physics2D::world() { return S().world; }
 void Physics2D::Register(Collider2D* c) {
     if (!c || c->_id) return;
     State& s = S();
-    Transform* t = c->transform();
-    c->_syncedVersion = t ? t->version() : 0;
-    c->_syncedLayer = c->layer();
-    c->_id = s.world.Add(c->LocalShape(), MatrixOf(c), c, c->_syncedLayer, c->_isTrigger);
+    Sync2D::Mark(c);
+    c->_id = s.world.Add(c->LocalShape(), Sync2D::MatrixOf(c), c, c->_syncedLayer, c->_isTrigger);
     s.live[c->_id] = Ref<Collider2D>(c);
 }
 
@@ -155,25 +151,7 @@ void Physics2D::Unregister(Collider2D* c) {
 
 void Physics2D::Sync() {
     State& s = S();
-    for (auto it = s.live.begin(); it != s.live.end();) {
-        Collider2D* c = it->second.get();
-        if (!c) {
-            s.world.Remove(it->first);
-            it = s.live.erase(it);
-            continue;
-        }
-        Transform* t = c->transform();
-        uint64_t v = t ? t->version() : 0;
-        if (v != c->_syncedVersion) {
-            c->_syncedVersion = v;
-            s.world.SetTransform(c->_id, MatrixOf(c));
-        }
-        if (c->layer() != c->_syncedLayer) {
-            c->_syncedLayer = c->layer();
-            s.world.SetLayer(c->_id, c->_syncedLayer);
-        }
-        ++it;
-    }
+    Sync2D::Sync(s.world, s.live);
 }
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int32_t layerMask) {

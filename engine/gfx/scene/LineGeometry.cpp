@@ -84,4 +84,32 @@ GeometryRange BuildLine(DrawList& out, const std::vector<Vector3>& input, const 
     return out.EndGeometry();
 }
 
+LineStyle TaperedStyle(float startWidth, float endWidth, const Gradient& colors, int capVertices, bool loop) {
+    LineStyle style;
+    style.width = [startWidth, endWidth](float t) { return startWidth + (endWidth - startWidth) * t; };
+    style.color = [&colors](float t) { return colors.Evaluate(t); };
+    style.capVertices = capVertices;
+    style.loop = loop;
+    return style;
+}
+
+void CollectLine(DrawList& out, const Renderer& owner, const std::vector<Vector3>& points, const LineStyle& style,
+                 const CameraView& view) {
+    GeometryRange range = BuildLine(out, points, style, view);
+    if (range.indexCount == 0) return;
+    Vector3 centre = owner.bounds().center;
+    for (const MaterialPtr& m : owner.sharedMaterials) {
+        if (!m) continue;
+        DrawItem& it = out.AddItem(owner, range, m.get());
+        it.sortPoint = centre;
+    }
+}
+
+Bounds LineBounds(const Renderer& owner, const std::vector<Vector3>& points) {
+    if (points.empty()) return owner.Renderer::bounds();
+    Bounds b(points.front(), Vector3::zero());
+    for (const Vector3& p : points) b.Encapsulate(p);
+    return b;
+}
+
 }  // namespace engine

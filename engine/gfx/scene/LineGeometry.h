@@ -5,7 +5,10 @@
 #include <vector>
 #include "engine/core/Color.h"
 #include "engine/core/Vector.h"
+#include "engine/core/Rect.h"
 #include "engine/gfx/scene/DrawList.h"
+#include "engine/gfx/scene/Gradient.h"
+#include "engine/gfx/scene/Renderer.h"
 
 namespace engine {
 
@@ -20,5 +23,16 @@ struct LineStyle {
 /// Appends the strip for world-space points; returns the range (empty below two points).
 GeometryRange BuildLine(DrawList& out, const std::vector<Vector3>& points, const LineStyle& style,
                         const CameraView& view);
+
+/// Width going straight from start to end along the line, colour read from the gradient (held by
+/// reference: the style must not outlive it).
+LineStyle TaperedStyle(float startWidth, float endWidth, const Gradient& colors, int capVertices, bool loop);
+
+/// Builds the strip once and draws it with each of the owner's materials, sorted by its centre.
+void CollectLine(DrawList& out, const Renderer& owner, const std::vector<Vector3>& points, const LineStyle& style,
+                 const CameraView& view);
+
+/// Box around the points, or the renderer's own bounds when there are none.
+Bounds LineBounds(const Renderer& owner, const std::vector<Vector3>& points);
 
 }  // namespace engine

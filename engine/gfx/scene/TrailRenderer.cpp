@@ -47,29 +47,13 @@ std::vector<Vector3> TrailRenderer::Polyline() const {
     return pts;
 }
 
-Bounds TrailRenderer::bounds() const {
-    std::vector<Vector3> pts = Polyline();
-    if (pts.empty()) return Renderer::bounds();
-    Bounds b(pts.front(), Vector3::zero());
-    for (const Vector3& p : pts) b.Encapsulate(p);
-    return b;
-}
+Bounds TrailRenderer::bounds() const { return LineBounds(*this, Polyline()); }
 
 void TrailRenderer::Collect(DrawList& out, const CameraView& view) const {
-    LineStyle style;
-    const float w0 = startWidth * widthMultiplier, w1 = endWidth * widthMultiplier;
-    style.width = [w0, w1](float t) { return w0 + (w1 - w0) * t; };
-    const Gradient& g = colorGradient;
-    style.color = [&g](float t) { return g.Evaluate(t); };
-    style.capVertices = numCapVertices;
-    GeometryRange range = BuildLine(out, Polyline(), style, view);
-    if (range.indexCount == 0) return;
-    Vector3 centre = bounds().center;
-    for (const MaterialPtr& m : sharedMaterials) {
-        if (!m) continue;
-        DrawItem& it = out.AddItem(*this, range, m.get());
-        it.sortPoint = centre;
-    }
+    CollectLine(out, *this, Polyline(),
+                TaperedStyle(startWidth * widthMultiplier, endWidth * widthMultiplier, colorGradient, numCapVertices,
+                             false),
+                view);
 }
 
 void TrailRenderer::AppendSignature(Signature& s) const {
