@@ -12,7 +12,9 @@
 
 namespace engine {
 
-Camera::Camera(const Camera& o) : Behaviour(o) {
+Camera::Camera(const Camera& o) : Behaviour(o) { CopySettings(o); }
+
+void Camera::CopySettings(const Camera& o) {
     orthographic = o.orthographic;
     orthographicSize = o.orthographicSize;
     fieldOfView = o.fieldOfView;
@@ -109,18 +111,7 @@ Ray Camera::ScreenPointToRay(Vector3 s) const { return ViewportPointToRay(Screen
 
 void Camera::CopyFrom(const Camera& o) {
     if (&o == this) return;
-    orthographic = o.orthographic;
-    orthographicSize = o.orthographicSize;
-    fieldOfView = o.fieldOfView;
-    nearClipPlane = o.nearClipPlane;
-    farClipPlane = o.farClipPlane;
-    depth = o.depth;
-    cullingMask = o.cullingMask;
-    clearFlags = o.clearFlags;
-    backgroundColor = o.backgroundColor;
-    rect = o.rect;
-    targetTexture = o.targetTexture;
-    _aspect = o._aspect;
+    CopySettings(o);
     transform()->SetPositionAndRotation(o.transform()->position(), o.transform()->rotation());
 }
 

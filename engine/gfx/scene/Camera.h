@@ -83,6 +83,7 @@ public:
     static int allCamerasCount() { return static_cast<int>(allCameras().size()); }
 
 private:
+    void CopySettings(const Camera& o);
     float _aspect = -1;
 };
 
