@@ -20,6 +20,12 @@ enum class BlendKind {
 
 BlendKind Classify(const BlendState& b);
 
+/// Whether the kernels may use AVX2 where the CPU has it (on by default). Off keeps them on SSE2;
+/// both give the same bytes, which tests and benchmarks compare.
+void SetWideKernels(bool on);
+/// True when wide kernels are allowed and this CPU runs AVX2.
+bool WideKernels();
+
 /// dst[i] = blend(src[i], dst[i]).
 void BlendRow(Color32* dst, const Color32* src, int n, BlendKind kind, const BlendState& b);
 /// out[i] = round(src[i] * tint / 255) per channel; out may equal src.

@@ -46,6 +46,7 @@ RenderTexture::~RenderTexture() {
 
 bool RenderTexture::Create() {
     if (_created) return true;
+    TouchContents();
     int levels = useMipMap ? mips::LevelCount(_width, _height) : 1;
     size_t n0 = static_cast<size_t>(_width) * _height;
     if (_float) {
@@ -69,6 +70,7 @@ bool RenderTexture::Create() {
 
 void RenderTexture::Release() {
     if (!_created) return;
+    TouchContents();
     _color8.clear();
     _color8.shrink_to_fit();
     _colorF.clear();
@@ -106,6 +108,7 @@ TextureLevel RenderTexture::Level(int mip) const {
 }
 
 void RenderTexture::GenerateMips() {
+    // Level 0 counted as changed when it was drawn; the mips only follow it.
     if (!_created) return;
     for (int i = 1; i < mipmapCount(); ++i) {
         int sw = mips::LevelSize(_width, i - 1), sh = mips::LevelSize(_height, i - 1);

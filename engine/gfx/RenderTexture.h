@@ -50,14 +50,24 @@ public:
     TextureLevel Level(int mip) const override;
     void PrepareForSampling() override;
 
-    // Buffers for the renderer, read-back and the host's present; null unless created.
-    Color32* colorBuffer8() { return _created && !_float ? _color8[0].data() : nullptr; }
+    // Buffers for the renderer, read-back and the host's present; null unless created. Taking a
+    // writable buffer counts as changing the pixels (see contentVersion).
+    Color32* colorBuffer8() {
+        TouchContents();
+        return _created && !_float ? _color8[0].data() : nullptr;
+    }
     const Color32* colorBuffer8() const { return _created && !_float ? _color8[0].data() : nullptr; }
-    Color* colorBufferF() { return _created && _float ? _colorF[0].data() : nullptr; }
+    Color* colorBufferF() {
+        TouchContents();
+        return _created && _float ? _colorF[0].data() : nullptr;
+    }
     const Color* colorBufferF() const { return _created && _float ? _colorF[0].data() : nullptr; }
     float* depthBuffer() { return _created && _depthBits > 0 ? _depth.data() : nullptr; }
     /// Called after anything is drawn into level 0, so mips are known to be stale.
-    void MarkContentsChanged() { _mipsDirty = true; }
+    void MarkContentsChanged() {
+        _mipsDirty = true;
+        TouchContents();
+    }
 
     /// A pooled texture of that description; contents are whatever its last user left.
     static RenderTexturePtr GetTemporary(int width, int height, int depth = 0,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -89,7 +90,7 @@ void Sprite::BuildFromPixels(const std::vector<Vector2>& pts) {
 bool Sprite::ComputeOutlineFromAlpha(uint8_t threshold) {
     int x0 = static_cast<int>(_rect.x), y0 = static_cast<int>(_rect.y);
     int w = static_cast<int>(_rect.width), h = static_cast<int>(_rect.height);
-    const Color32* px = _texture->RawPixels();
+    const Color32* px = std::as_const(*_texture).RawPixels();
     int tw = _texture->width();
     std::vector<Vector2> corners;
     for (int y = 0; y < h; ++y) {

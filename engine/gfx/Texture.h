@@ -1,5 +1,6 @@
 // What every texture shares: size, name, filtering, wrapping and a view of its mip levels for sampling.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -43,9 +44,22 @@ public:
     /// (log2 of texels per pixel), used by mipmapped textures.
     Color Sample(Vector2 uv, float lod = 0.0f) const;
 
+    /// A number that changes whenever the pixels may have changed, so a view can tell that it
+    /// still shows what it showed. Every write path counts; writes through a buffer pointer count
+    /// from the moment the pointer is taken (write, then Apply, as after SetPixels, when the
+    /// pointer is kept across frames). Numbers are never reused, not even by a new texture at the
+    /// address of an old one.
+    uint64_t contentVersion() const;
+
 protected:
     Texture(int width, int height) : _width(width), _height(height) {}
+    /// Marks the pixels changed; cheap enough for per-pixel setters.
+    void TouchContents() const { _touched.store(true, std::memory_order_relaxed); }
     int _width = 0, _height = 0;
+
+private:
+    mutable std::atomic<bool> _touched{true};
+    mutable uint64_t _version = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/gfx/Graphics.h"
@@ -41,6 +42,7 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
 }
 
 void Texture2D::Allocate(int width, int height) {
+    TouchContents();
     _width = width;
     _height = height;
     int count = _mipChain ? mips::LevelCount(width, height) : 1;
@@ -72,6 +74,7 @@ Color32 Texture2D::GetPixel32(int x, int y, int mip) const {
 Color Texture2D::GetPixel(int x, int y, int mip) const { return GetPixel32(x, y, mip); }
 
 void Texture2D::SetPixel32(int x, int y, Color32 c, int mip) {
+    TouchContents();
     if (!ValidMip(mip, "SetPixel")) return;
     int w = mips::LevelSize(_width, mip), h = mips::LevelSize(_height, mip);
     if (x < 0 || y < 0 || x >= w || y >= h) return;
@@ -110,6 +113,7 @@ std::vector<Color> Texture2D::GetPixels(int x, int y, int bw, int bh, int mip) c
 }
 
 void Texture2D::SetPixels32(const Color32* colors, size_t count, int mip) {
+    TouchContents();
     if (!ValidMip(mip, "SetPixels32")) return;
     std::vector<Color32>& lv = _levels[mip];
     if (!colors || count != lv.size()) {
@@ -126,6 +130,7 @@ void Texture2D::SetPixels32(const std::vector<Color32>& colors, int mip) {
 }
 
 void Texture2D::SetPixels(const std::vector<Color>& colors, int mip) {
+    TouchContents();
     if (!ValidMip(mip, "SetPixels")) return;
     std::vector<Color32>& lv = _levels[mip];
     if (colors.size() != lv.size()) {
@@ -141,6 +146,7 @@ void Texture2D::SetPixels(int x, int y, int bw, int bh, const std::vector<Color>
 }
 
 void Texture2D::SetPixels32(int x, int y, int bw, int bh, const std::vector<Color32>& colors, int mip) {
+    TouchContents();
     if (!ValidMip(mip, "SetPixels")) return;
     int w = mips::LevelSize(_width, mip), h = mips::LevelSize(_height, mip);
     if (x < 0 || y < 0 || bw < 0 || bh < 0 || x + bw > w || y + bh > h ||
@@ -155,6 +161,7 @@ void Texture2D::SetPixels32(int x, int y, int bw, int bh, const std::vector<Colo
 }
 
 void Texture2D::Apply(bool updateMipmaps, bool) {
+    TouchContents();
     if (!updateMipmaps) return;
     for (int i = 1; i < mipmapCount(); ++i)
         mips::Downsample(_levels[i - 1].data(), mips::LevelSize(_width, i - 1), mips::LevelSize(_height, i - 1),
@@ -186,6 +193,7 @@ bool Texture2D::LoadImage(const uint8_t* data, size_t size) {
         Log::Error(Str("LoadImage: image ", w, " x ", h, " is larger than ", MaxSize));
         return false;
     }
+    TouchContents();
     _format = alpha ? TextureFormat::RGBA32 : TextureFormat::RGB24;
     _width = w;
     _height = h;
@@ -221,8 +229,9 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY, bool recalculateMi
     int x0 = std::max({0, -sx, -destX}), y0 = std::max({0, -sy, -destY});
     int x1 = std::min({sw, tw - sx, _width - destX}), y1 = std::min({sh, th - sy, _height - destY});
     if (x1 <= x0 || y1 <= y0) return;
-    const Color32* c8 = target->colorBuffer8();
-    const Color* cf = target->colorBufferF();
+    TouchContents();
+    const Color32* c8 = std::as_const(*target).colorBuffer8();
+    const Color* cf = std::as_const(*target).colorBufferF();
     std::vector<Color32>& lv = _levels[0];
     for (int j = y0; j < y1; ++j) {
         Color32* out = lv.data() + static_cast<size_t>(destY + j) * _width + destX;

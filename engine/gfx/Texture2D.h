@@ -55,7 +55,10 @@ public:
                      int mip = 0);
 
     /// Direct access to level 0 for pixel loops (index x + y * width).
-    Color32* RawPixels() { return _levels[0].data(); }
+    Color32* RawPixels() {
+        TouchContents();
+        return _levels[0].data();
+    }
     const Color32* RawPixels() const { return _levels[0].data(); }
 
     /// Drawing reads the pixels as they are; Apply rebuilds the mip chain from level 0.

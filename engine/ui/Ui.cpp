@@ -1,5 +1,6 @@
 #include "engine/ui/Ui.h"
 #include "engine/core/World.h"
+#include "engine/gfx/WindowFrame.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -17,6 +18,8 @@ void Ui::Install() {
     World::AddSystem(Phase::UIEvents, [] { EventSystem::ProcessCurrent(); }, 0);
     World::AddSystem(Phase::Render, [] { UiRenderer::DrawCameraCanvases(); }, 1000);
     World::AddSystem(Phase::Overlay, [] { UiRenderer::DrawOverlayCanvases(); }, 0);
+    UiRenderer::Install();
+    WindowFrame::Install();
 }
 
 bool Ui::installed() { return g_installed; }

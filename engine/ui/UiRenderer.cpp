@@ -1,5 +1,8 @@
 #include "engine/ui/UiRenderer.h"
+
+#include <algorithm>
 #include <cmath>
+
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/BoundPass.h"
@@ -8,7 +11,9 @@
 #include "engine/gfx/Rasterizer.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/Shader.h"
+#include "engine/gfx/Signature.h"
 #include "engine/gfx/Texture2D.h"
+#include "engine/gfx/WindowFrame.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiDraw.h"
@@ -29,24 +34,59 @@ RectInt ToPixels(const Rect& r, float sx, float sy) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-void Draw(const CanvasItem& item, const RasterTarget& target, RasterTransform& tr, float sx, float sy) {
+// One graphic's part of the frame: its draws with the canvas groups' alpha applied, ready to
+// rasterize and to describe.
+struct PlannedItem {
+    RenderMode mode;
+    const Graphic* graphic;
+    Matrix4x4 model;
+    bool clipped;
+    Rect clip;
     std::vector<UiDraw> draws;
-    UiRenderer::CollectDraws(*item.graphic, draws);
-    if (draws.empty()) return;
-    tr.model = item.graphic->transform()->localToWorldMatrix();
+};
+
+void Plan(const std::vector<CanvasBatch>& batches, std::vector<PlannedItem>& out) {
+    out.clear();
+    for (const CanvasBatch& b : batches)
+        for (const CanvasItem& item : b.items) {
+            if (!item.visible || item.alpha <= 0 || !item.graphic->IsAlive()) continue;
+            PlannedItem p{b.mode, item.graphic, item.graphic->transform()->localToWorldMatrix(), item.clipped,
+                          item.clip, {}};
+            try {
+                UiRenderer::CollectDraws(*item.graphic, p.draws);
+            } catch (const std::exception& e) {
+                Log::Error(Str("Drawing '", item.graphic->name(), "': ", e.what()));
+                continue;
+            }
+            for (UiDraw& d : p.draws) d.mesh.MultiplyAlpha(item.alpha);
+            p.draws.erase(std::remove_if(p.draws.begin(), p.draws.end(),
+                                         [](const UiDraw& d) { return d.mesh.empty() || !AnyVisible(d.mesh); }),
+                          p.draws.end());
+            out.push_back(std::move(p));
+        }
+}
+
+const Material& MaterialOf(const PlannedItem& item, const UiDraw& d) {
+    return d.material ? *d.material : item.graphic->materialForRendering();
+}
+
+std::shared_ptr<Texture> TextureOf(const UiDraw& d) {
+    return d.texture ? d.texture : std::static_pointer_cast<Texture>(Texture2D::whiteTexture());
+}
+
+void Draw(const PlannedItem& item, const RasterTarget& target, RasterTransform& tr, float sx, float sy) {
+    tr.model = item.model;
     tr.scissor = item.clipped;
     if (item.clipped) {
         tr.scissorRect = ToPixels(item.clip, sx, sy);
         if (tr.scissorRect.width <= 0 || tr.scissorRect.height <= 0) return;
     }
-    for (UiDraw& d : draws) {
-        d.mesh.MultiplyAlpha(item.alpha);
-        if (d.mesh.empty() || !AnyVisible(d.mesh)) continue;
-        const Material& mat = d.material ? *d.material : item.graphic->materialForRendering();
+    for (const UiDraw& d : item.draws) {
+        const Material& mat = MaterialOf(item, d);
         const Shader* shader = mat.shader();
         if (!shader) continue;
         MaterialPropertyBlock block;
-        block.SetTexture("_MainTex", d.texture ? d.texture : std::static_pointer_cast<Texture>(Texture2D::whiteTexture()));
+        block.SetTexture("_MainTex", TextureOf(d));
         BoundPass pass = BoundPass::Bind(*shader, 0, &mat, &block);
         if (!pass.valid()) continue;
         RasterGeometry g;
@@ -61,12 +101,77 @@ void Draw(const CanvasItem& item, const RasterTarget& target, RasterTransform& t
     }
 }
 
+void DrawPlanned(const std::vector<PlannedItem>& items, RenderMode mode, RenderTexture& target) {
+    if (!target.EnsureCreated()) return;
+    bool any = false;
+    for (const PlannedItem& item : items) any = any || item.mode == mode;
+    if (!any) return;
+    RasterTarget t;
+    t.width = target.width();
+    t.height = target.height();
+    t.color8 = target.colorBuffer8();
+    t.colorF = target.colorBufferF();
+    if (!t.valid()) return;
+    float sw = static_cast<float>(std::max(Screen::width, 1)), sh = static_cast<float>(std::max(Screen::height, 1));
+    RasterTransform tr;
+    tr.viewProjection = Matrix4x4::Ortho(0, sw, 0, sh, -10000, 10000);
+    tr.viewport = {0, 0, t.width, t.height};
+    float sx = static_cast<float>(t.width) / sw, sy = static_cast<float>(t.height) / sh;
+    for (const PlannedItem& item : items)
+        if (item.mode == mode && item.graphic->IsAlive()) Draw(item, t, tr, sx, sy);
+    target.MarkContentsChanged();
+}
+
+// The frame's canvases, planned once: the window frame's description and the two drawing
+// passes share it. The overlay pass, the last one, lets it go.
+struct FramePlan {
+    bool fresh = false;
+    std::vector<PlannedItem> items;
+};
+
+FramePlan& CurrentPlan() {
+    static FramePlan plan;
+    return plan;
+}
+
+void BuildPlan() {
+    FramePlan& plan = CurrentPlan();
+    Ui::PrepareFrame();
+    Plan(CanvasContent::Collect(), plan.items);
+    plan.fresh = true;
+}
+
+// The canvases as the layer drawn over the window's cameras (see WindowFrame).
+void Describe(Signature& sig) {
+    BuildPlan();
+    sig.Add(Screen::width);
+    sig.Add(Screen::height);
+    for (const PlannedItem& item : CurrentPlan().items) {
+        sig.Add(static_cast<int>(item.mode));
+        sig.Add(static_cast<const void*>(item.graphic));
+        sig.Add(item.model);
+        sig.Add(item.clipped);
+        if (item.clipped) sig.Add(item.clip);
+        for (const UiDraw& d : item.draws) {
+            const UiMesh& m = d.mesh;
+            sig.Add(HashBytes(m.positions.data(), m.positions.size() * sizeof(Vector3)));
+            sig.Add(HashBytes(m.uvs.data(), m.uvs.size() * sizeof(Vector2)));
+            sig.Add(HashBytes(m.colors.data(), m.colors.size() * sizeof(Color32)));
+            sig.Add(HashBytes(m.indices.data(), m.indices.size() * sizeof(int)));
+            sig.AddTexture(TextureOf(d).get());
+            sig.AddMaterial(&MaterialOf(item, d));
+        }
+    }
+}
+
 void DrawMode(RenderMode mode) {
     RenderTexture* rt = Graphics::windowTarget();
     if (!rt) return;
-    Ui::PrepareFrame();
-    auto batches = CanvasContent::Collect();
-    UiRenderer::DrawBatches(batches, mode, *rt);
+    if (WindowFrame::Kept()) return;
+    FramePlan& plan = CurrentPlan();
+    if (!plan.fresh) BuildPlan();
+    DrawPlanned(plan.items, mode, *rt);
+    if (mode == RenderMode::ScreenSpaceOverlay) plan.fresh = false;
 }
 
 }  // namespace
@@ -83,33 +188,12 @@ void UiRenderer::CollectDraws(const Graphic& graphic, std::vector<UiDraw>& out) 
 }
 
 void UiRenderer::DrawBatches(const std::vector<CanvasBatch>& batches, RenderMode mode, RenderTexture& target) {
-    if (!target.EnsureCreated()) return;
-    RasterTarget t;
-    t.width = target.width();
-    t.height = target.height();
-    t.color8 = target.colorBuffer8();
-    t.colorF = target.colorBufferF();
-    if (!t.valid()) return;
-    float sw = static_cast<float>(std::max(Screen::width, 1)), sh = static_cast<float>(std::max(Screen::height, 1));
-    RasterTransform tr;
-    tr.viewProjection = Matrix4x4::Ortho(0, sw, 0, sh, -10000, 10000);
-    tr.viewport = {0, 0, t.width, t.height};
-    float sx = static_cast<float>(t.width) / sw, sy = static_cast<float>(t.height) / sh;
-    bool drew = false;
-    for (const CanvasBatch& b : batches) {
-        if (b.mode != mode) continue;
-        for (const CanvasItem& item : b.items) {
-            if (!item.visible || item.alpha <= 0 || !item.graphic->IsAlive()) continue;
-            try {
-                Draw(item, t, tr, sx, sy);
-            } catch (const std::exception& e) {
-                Log::Error(Str("Drawing '", item.graphic->name(), "': ", e.what()));
-            }
-            drew = true;
-        }
-    }
-    if (drew) target.MarkContentsChanged();
+    std::vector<PlannedItem> items;
+    Plan(batches, items);
+    DrawPlanned(items, mode, target);
 }
+
+void UiRenderer::Install() { WindowFrame::AddLayer(1000, Describe); }
 
 void UiRenderer::DrawOverlayCanvases() { DrawMode(RenderMode::ScreenSpaceOverlay); }
 void UiRenderer::DrawCameraCanvases() { DrawMode(RenderMode::ScreenSpaceCamera); }

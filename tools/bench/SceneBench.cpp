@@ -1,14 +1,16 @@
 // Frame cost of the scene renderer: 200 sprites in a 1024 x 768 window through one orthographic
-// camera. Build with -DZORBEL_BENCH=ON in a Release build (-O3) and run bench_gfx_scene.
+// camera, alone and under a screen of UI. Build with -DZORBEL_BENCH=ON in a Release build (-O3) and run bench_gfx_scene.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Entity.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/core/Application.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Rasterizer.h"
 #include "engine/gfx/RenderTexture.h"
@@ -19,6 +21,10 @@
 #include "engine/gfx/scene/Install.h"
 #include "engine/gfx/scene/SceneRendering.h"
 #include "engine/gfx/scene/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -117,5 +123,49 @@ void BM_Frame200SpritesWithGlow(benchmark::State& state) {
     SceneRendering::skipUnchangedFrames = true;
 }
 BENCHMARK(BM_Frame200SpritesWithGlow)->Unit(benchmark::kMillisecond);
+
+// A menu screen: the 200-sprite scene under an overlay canvas of 40 rounded buttons with labels.
+// Arg 0: nothing changes (what recognising the unchanged screen costs); 1: one button's colour
+// changes every frame, so the whole window is drawn.
+void BM_ScreenWithCanvases(benchmark::State& state) {
+    Scene scene(200, 128);
+    Screen::width = 1024;
+    Screen::height = 768;
+    Entity* ce = Entity::Create<RectTransform>("Canvas");
+    ce->AddComponent<Canvas>()->UpdateRect();
+    auto tex = Texture2D::Create(128, 128);
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x) {
+            float dx = std::max(std::abs(x - 63.5f) - 40, 0.0f), dy = std::max(std::abs(y - 63.5f) - 40, 0.0f);
+            float d = std::sqrt(dx * dx + dy * dy);
+            tex->SetPixel32(x, y, {90, 200, 120, static_cast<uint8_t>(255 * std::clamp(24 - d, 0.0f, 1.0f))});
+        }
+    auto sprite = Sprite::Create(tex, Rect(0, 0, 128, 128), {0.5f, 0.5f}, 100);
+    std::vector<Image*> buttons;
+    for (int i = 0; i < 40; ++i) {
+        Entity* e = Entity::Create<RectTransform>("Button", ce->transform());
+        auto* rt = static_cast<RectTransform*>(e->transform());
+        rt->SetAnchors({0, 0}, {0, 0});
+        rt->SetPivot({0, 0});
+        rt->SetSizeDelta({110, 70});
+        rt->SetAnchoredPosition({20.0f + static_cast<float>(i % 8) * 125, 40.0f + static_cast<float>(i / 8) * 140});
+        auto* img = e->AddComponent<Image>();
+        img->sprite = sprite;
+        buttons.push_back(img);
+        Entity* le = Entity::Create<RectTransform>("Label", e->transform());
+        auto* label = le->AddComponent<Text>();
+        label->text = "Play";
+        label->fontSize = 24;
+    }
+    const bool changing = state.range(0) != 0;
+    World::Step(1.0f / 60);
+    int frame = 0;
+    for (auto _ : state) {
+        if (changing) buttons[0]->color = (++frame & 1) ? Color::white() : Color(0.9f, 0.9f, 0.9f, 1);
+        World::Step(1.0f / 60);
+    }
+    state.counters["rendered"] = SceneRendering::lastFrame().camerasRendered;
+}
+BENCHMARK(BM_ScreenWithCanvases)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

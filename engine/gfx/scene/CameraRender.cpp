@@ -16,7 +16,7 @@
 #include "engine/gfx/scene/GlowPostProcess.h"
 #include "engine/gfx/scene/Light.h"
 #include "engine/gfx/scene/Renderer.h"
-#include "engine/gfx/scene/Signature.h"
+#include "engine/gfx/Signature.h"
 
 namespace engine::detail {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/gfx/RenderTexture.h"
-#include "engine/gfx/scene/Signature.h"
+#include "engine/gfx/Signature.h"
 
 namespace engine {
 namespace {

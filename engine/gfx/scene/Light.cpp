@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/gfx/Shader.h"
 #include "engine/gfx/scene/RenderSettings.h"
-#include "engine/gfx/scene/Signature.h"
+#include "engine/gfx/Signature.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
 #include "engine/gfx/scene/LineGeometry.h"
-#include "engine/gfx/scene/Signature.h"
+#include "engine/gfx/Signature.h"
 #include "engine/gfx/scene/SpriteRenderer.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/gfx/scene/Light.h"
 #include "engine/gfx/scene/MeshFilter.h"
-#include "engine/gfx/scene/Signature.h"
+#include "engine/gfx/Signature.h"
 
 namespace engine {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/gfx/Texture2D.h"
-#include "engine/gfx/scene/Signature.h"
+#include "engine/gfx/Signature.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/gfx/scene/Signature.h"
+#include "engine/gfx/Signature.h"
 #include "engine/gfx/scene/SortingLayer.h"
 
 namespace engine {

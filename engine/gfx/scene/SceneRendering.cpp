@@ -7,11 +7,13 @@
 #include "engine/core/World.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/RenderTexture.h"
+#include "engine/gfx/Signature.h"
+#include "engine/gfx/WindowFrame.h"
 #include "engine/gfx/scene/Camera.h"
 #include "engine/gfx/scene/CameraRender.h"
 #include "engine/gfx/scene/Install.h"
 #include "engine/gfx/scene/Light.h"
-#include "engine/gfx/scene/Signature.h"
+#include "engine/gfx/Signature.h"
 
 namespace engine {
 namespace {
@@ -33,55 +35,72 @@ State& S() {
     return s;
 }
 
-uint64_t TargetPixels(const RenderTexture& rt) {
-    size_t n = static_cast<size_t>(rt.width()) * rt.height();
-    if (const Color32* c = rt.colorBuffer8()) return HashBytes(c, n * sizeof(Color32));
-    if (const Color* c = rt.colorBufferF()) return HashBytes(c, n * sizeof(Color));
-    return 0;
+// The cameras that draw this frame, in drawing order: by depth, equal depths in scene order.
+std::vector<Camera*> DrawingCameras() {
+    std::vector<Camera*> cams;
+    for (Camera* c : Camera::allCameras())
+        if (c->IsAlive() && c->isActiveAndEnabled()) cams.push_back(c);
+    std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    return cams;
+}
+
+// The window's cameras as the first layer of its frame (see WindowFrame).
+void DescribeWindowCameras(Signature& sig) {
+    RenderTexture* window = Graphics::windowTarget();
+    for (Camera* cam : DrawingCameras())
+        if (window && cam->activeTarget() == window) sig.Add(detail::CameraSignature(*cam));
 }
 
 }  // namespace
 
 const SceneRendering::FrameStats& SceneRendering::lastFrame() { return S().stats; }
-void SceneRendering::Invalidate() { S().invalidated = true; }
+void SceneRendering::Invalidate() {
+    S().invalidated = true;
+    WindowFrame::Invalidate();
+}
 
 void SceneRendering::Reset() {
     S().targets.clear();
     S().stats = {};
     S().invalidated = false;
+    WindowFrame::Reset();
 }
 
 void SceneRendering::RenderAll() {
     State& s = S();
     s.stats = {};
-    Signature::ForgetTextures();
     bool force = s.invalidated || !skipUnchangedFrames;
     s.invalidated = false;
     for (auto& [rt, rec] : s.targets) rec.seen = false;
 
-    std::vector<Camera*> cams = Camera::allCameras();
-    std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-
+    std::vector<Camera*> cams = DrawingCameras();
+    RenderTexture* window = Graphics::windowTarget();
     std::vector<RenderTexture*> decided;
     std::vector<RenderTexture*> skipped;
     for (size_t i = 0; i < cams.size(); ++i) {
         Camera* cam = cams[i];
-        if (!cam->IsAlive() || !cam->isActiveAndEnabled()) continue;
+        if (!cam->IsAlive() || !cam->isActiveAndEnabled()) continue;  // a hook may have turned it off
         RenderTexture* rt = cam->activeTarget();
         if (!rt) {
             detail::RenderCamera(*cam);  // logs once
             continue;
         }
-        // The whole group is decided when its first camera's turn comes.
-        if (skipUnchangedFrames && std::find(decided.begin(), decided.end(), rt) == decided.end()) {
+        // The whole group is decided when its first camera's turn comes. The window's group is
+        // one layer of the window's frame, which decides with the layers drawn over it.
+        if (std::find(decided.begin(), decided.end(), rt) == decided.end()) {
             decided.push_back(rt);
-            Signature group;
-            for (size_t j = i; j < cams.size(); ++j)
-                if (cams[j]->activeTarget() == rt) group.Add(detail::CameraSignature(*cams[j]));
-            TargetRecord& rec = s.targets[rt];
-            bool same = !force && rec.inputs == group.value() && rt->IsCreated() && rec.pixels == TargetPixels(*rt);
-            rec.inputs = group.value();
-            rec.seen = true;
+            bool same = false;
+            if (rt == window) {
+                same = WindowFrame::Kept(!force);
+            } else if (skipUnchangedFrames) {
+                Signature group;
+                for (size_t j = i; j < cams.size(); ++j)
+                    if (cams[j]->activeTarget() == rt) group.Add(detail::CameraSignature(*cams[j]));
+                TargetRecord& rec = s.targets[rt];
+                same = !force && rec.inputs == group.value() && rt->IsCreated() && rec.pixels == rt->contentVersion();
+                rec.inputs = group.value();
+                rec.seen = true;
+            }
             if (same) skipped.push_back(rt);
         }
         if (std::find(skipped.begin(), skipped.end(), rt) != skipped.end()) {
@@ -90,13 +109,13 @@ void SceneRendering::RenderAll() {
         }
         if (detail::RenderCamera(*cam)) {
             ++s.stats.camerasRendered;
-            if (rt == Graphics::windowTarget()) s.stats.windowComposed = true;
+            if (rt == window) s.stats.windowComposed = true;
         }
-        Signature::ForgetTexture(rt);  // later cameras may sample what this one drew
+        if (rt == window || !skipUnchangedFrames) continue;
         bool lastOfGroup = true;
         for (size_t j = i + 1; j < cams.size(); ++j)
             if (cams[j]->activeTarget() == rt) lastOfGroup = false;
-        if (lastOfGroup && skipUnchangedFrames) s.targets[rt].pixels = TargetPixels(*rt);
+        if (lastOfGroup) s.targets[rt].pixels = rt->contentVersion();
     }
     for (auto it = s.targets.begin(); it != s.targets.end();)
         it = it->second.seen ? std::next(it) : s.targets.erase(it);
@@ -111,6 +130,8 @@ void Install() {
     if (installed) return;
     installed = true;
     Light::RegisterLitShaders();
+    WindowFrame::Install();
+    WindowFrame::AddLayer(0, DescribeWindowCameras);
     World::AddSystem(Phase::Render, [] { SceneRendering::RenderAll(); }, 0);
 }
 

@@ -8,14 +8,15 @@
 // draw into one target form its group; a group is drawn again, all of it, only when
 //   - anything its cameras' pictures depend on changed: camera settings and transforms, the target
 //     and its size, each drawn renderer's transform version, fields, sprite, mesh data,
-//     materials (every property) and the pixels of every texture they read, lights, particles
-//     still alive or emitting, trail points; or
+//     materials (every property) and the pixels of every texture they read (by content version),
+//     lights, particles still alive or emitting, trail points; or
 //   - the target's pixels are not what the group left there (something else drew into it).
 // Otherwise the group's cameras are skipped with their post-render hooks, and the target keeps
-// what it shows. lastFrame() tells the host whether the window was composed again. Code whose
-// pictures depend on something the rule cannot see (a custom fragment program reading its own
-// state, a post-render hook that must run) calls Invalidate(). Camera::Render draws at once,
-// whatever the rule says.
+// what it shows. The window's group is the first layer of the window's frame and follows its
+// rule (WindowFrame.h): the canvases drawn over it count as inputs too. lastFrame() tells whether
+// a camera drew into the window. Code whose pictures depend on something the rule cannot see (a
+// custom fragment program reading its own state, a post-render hook that must run) calls
+// Invalidate(). Camera::Render draws at once, whatever the rule says.
 #pragma once
 
 namespace engine {

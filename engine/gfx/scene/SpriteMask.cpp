@@ -1,7 +1,7 @@
 #include "engine/gfx/scene/SpriteMask.h"
 
 #include "engine/core/Transform.h"
-#include "engine/gfx/scene/Signature.h"
+#include "engine/gfx/Signature.h"
 
 namespace engine {
 

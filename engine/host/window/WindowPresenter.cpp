@@ -25,6 +25,7 @@ void WindowPresenter::Close() {
     _texture = nullptr;
     _renderer = nullptr;
     _width = _height = 0;
+    _uploadedFrame = nullptr;
 }
 
 bool WindowPresenter::EnsureTexture(int width, int height) {
@@ -50,7 +51,11 @@ void WindowPresenter::Present(const RenderTexture* frame) {
     SDL_RenderClear(_renderer);
     bool have = frame && frame->IsCreated() && frame->width() > 0 && frame->height() > 0 &&
                 (frame->colorBuffer8() || frame->colorBufferF());
-    if (have && EnsureTexture(frame->width(), frame->height())) {
+    bool sized = have && _texture && frame->width() == _width && frame->height() == _height;
+    if (sized && frame == _uploadedFrame && frame->contentVersion() == _uploadedVersion) {
+        SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
+    } else if (have && EnsureTexture(frame->width(), frame->height())) {
+        _uploadedFrame = nullptr;
         void* pixels = nullptr;
         int pitch = 0;
         if (SDL_LockTexture(_texture, nullptr, &pixels, &pitch) == 0) {
@@ -71,6 +76,8 @@ void WindowPresenter::Present(const RenderTexture* frame) {
                 }
             }
             SDL_UnlockTexture(_texture);
+            _uploadedFrame = frame;
+            _uploadedVersion = frame->contentVersion();
             SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
         }
     }

@@ -1,6 +1,7 @@
 // Shows the engine's frame buffer in the SDL window through a streaming texture.
 #pragma once
 #include <SDL.h>
+#include <cstdint>
 
 namespace engine {
 
@@ -17,7 +18,8 @@ public:
     /// neither opens.
     bool Open(SDL_Window* window);
     void Close();
-    /// Uploads the frame (bottom-up rows, flipped for SDL's top-down texture) and presents it.
+    /// Uploads the frame (bottom-up rows, flipped for SDL's top-down texture) and presents it; a
+    /// frame whose pixels did not change since the last upload is presented without one.
     /// A missing frame presents black: the window must be presented every frame all the same.
     void Present(const RenderTexture* frame);
 
@@ -27,6 +29,8 @@ private:
     SDL_Renderer* _renderer = nullptr;
     SDL_Texture* _texture = nullptr;
     int _width = 0, _height = 0;
+    const RenderTexture* _uploadedFrame = nullptr;
+    uint64_t _uploadedVersion = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "GfxTestUtil.h"
 
+#include <functional>
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/gfx/Sampler.h"
 
@@ -131,4 +134,45 @@ TEST(Texture2D, ReadPixelsOutOfBoundsCopiesWhatFits) {
     EXPECT_EQ(t->GetPixel32(1, 1), Color32(7, 7, 7, 7));
     EXPECT_EQ(t->GetPixel32(2, 2), Color32(0, 0, 0, 0));
     RenderTexture::active = nullptr;
+}
+
+TEST(Texture2D, ContentVersionFollowsEveryWritePathAndNoRead) {
+    auto t = Texture2D::Create(4, 4, TextureFormat::RGBA32, true);
+    auto rt = RenderTexture::Make(4, 4);
+    rt->Create();
+    struct Case {
+        const char* what;
+        const Texture* texture;
+        std::function<void()> touch;
+        bool changes;
+    };
+    const std::vector<uint8_t> png = t->EncodeToPNG();
+    const Case cases[] = {
+        {"GetPixel", t.get(), [&] { (void)t->GetPixel32(1, 1); }, false},
+        {"const pixels", t.get(), [&] { (void)std::as_const(*t).RawPixels(); }, false},
+        {"sampling", t.get(), [&] { (void)t->Sample({0.5f, 0.5f}); }, false},
+        {"SetPixel32", t.get(), [&] { t->SetPixel32(1, 1, {1, 2, 3, 4}); }, true},
+        {"SetPixels32", t.get(), [&] { t->SetPixels32(std::vector<Color32>(16)); }, true},
+        {"block", t.get(), [&] { t->SetPixels(0, 0, 1, 1, {Color::red()}); }, true},
+        {"RawPixels", t.get(), [&] { t->RawPixels()[0] = {9, 9, 9, 9}; }, true},
+        {"Apply", t.get(), [&] { t->Apply(); }, true},
+        {"LoadImage", t.get(), [&] { t->LoadImage(png); }, true},
+        {"Reinitialize", t.get(), [&] { t->Reinitialize(4, 4); }, true},
+        {"render texture read", rt.get(), [&] { (void)std::as_const(*rt).colorBuffer8(); }, false},
+        {"render texture buffer", rt.get(), [&] { rt->colorBuffer8()[0] = {1, 1, 1, 1}; }, true},
+        {"drawn into", rt.get(), [&] { rt->MarkContentsChanged(); }, true},
+        {"released", rt.get(), [&] { rt->Release(); }, true},
+        {"created", rt.get(), [&] { rt->Create(); }, true},
+    };
+    for (const Case& c : cases) {
+        uint64_t before = c.texture->contentVersion();
+        c.touch();
+        EXPECT_EQ(c.texture->contentVersion() != before, c.changes) << c.what;
+        EXPECT_EQ(c.texture->contentVersion(), c.texture->contentVersion()) << c.what << ": asking changes nothing";
+    }
+    // A texture made later never repeats an earlier number, even at a freed one's address.
+    uint64_t old = t->contentVersion();
+    t.reset();
+    auto again = Texture2D::Create(4, 4, TextureFormat::RGBA32, true);
+    EXPECT_GT(again->contentVersion(), old);
 }

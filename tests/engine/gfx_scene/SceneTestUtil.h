@@ -3,6 +3,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/core/Entity.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -78,7 +80,7 @@ public:
         return sr;
     }
 
-    Color32 Px(int x, int y) const { return window->colorBuffer8()[y * W + x]; }
+    Color32 Px(int x, int y) const { return std::as_const(*window).colorBuffer8()[y * W + x]; }
     static Color32 Px(const RenderTexture& rt, int x, int y) { return rt.colorBuffer8()[y * rt.width() + x]; }
 
     static void Step(int frames = 1) {

@@ -1,6 +1,4 @@
-#include "engine/gfx/scene/Signature.h"
-
-#include <unordered_map>
+#include "engine/gfx/Signature.h"
 
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Shader.h"
@@ -9,11 +7,6 @@
 
 namespace engine {
 namespace {
-
-std::unordered_map<const Texture*, uint64_t>& Cache() {
-    static std::unordered_map<const Texture*, uint64_t> cache;
-    return cache;
-}
 
 inline uint64_t Load64(const unsigned char* p) {
     uint64_t v;
@@ -25,20 +18,6 @@ inline uint64_t Mix(uint64_t h, uint64_t v) {
     h ^= v;
     h *= 0x9E3779B97F4A7C15ull;
     return h ^ (h >> 31);
-}
-
-// Textures that say when their pixels change are cheaper to ask than to hash.
-template <class T>
-uint64_t ContentsOf(const T& t) {
-    if constexpr (requires { t.contentVersion(); }) {
-        return static_cast<uint64_t>(t.contentVersion());
-    } else {
-        TextureLevel lv = t.Level(0);
-        size_t n = static_cast<size_t>(lv.width) * static_cast<size_t>(lv.height);
-        if (lv.rgba8) return HashBytes(lv.rgba8, n * sizeof(Color32));
-        if (lv.rgbaf) return HashBytes(lv.rgbaf, n * sizeof(Color));
-        return 0;
-    }
 }
 
 }  // namespace
@@ -62,18 +41,6 @@ uint64_t HashBytes(const void* data, size_t size, uint64_t seed) {
     return Mix(Mix(Mix(a, b), c), d);
 }
 
-void Signature::ForgetTextures() { Cache().clear(); }
-void Signature::ForgetTexture(const Texture* t) { Cache().erase(t); }
-
-uint64_t Signature::TextureContents(const Texture& t) {
-    auto& cache = Cache();
-    auto it = cache.find(&t);
-    if (it != cache.end()) return it->second;
-    uint64_t h = ContentsOf(t);
-    cache.emplace(&t, h);
-    return h;
-}
-
 void Signature::AddTexture(const Texture* t) {
     Add(static_cast<const void*>(t));
     if (!t) return;
@@ -81,7 +48,7 @@ void Signature::AddTexture(const Texture* t) {
     Add(t->height());
     Add(static_cast<int>(t->filterMode));
     Add(static_cast<int>(t->wrapMode));
-    Add(TextureContents(*t));
+    Add(t->contentVersion());
 }
 
 void Signature::AddProperties(const PropertySheet& sheet) {

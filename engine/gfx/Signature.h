@@ -1,5 +1,5 @@
-// A running 64-bit hash of everything a camera's picture depends on, so a frame whose inputs did
-// not change can be recognised without drawing it (see SceneRendering.h for the rule).
+// A running 64-bit hash of everything a picture depends on, so a frame whose inputs did not change
+// can be recognised without drawing it (see SceneRendering.h and WindowFrame.h for the rules).
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -44,21 +44,14 @@ public:
     void Add(Rect r) { Add(r.x); Add(r.y); Add(r.width); Add(r.height); }
     void Add(const Matrix4x4& m) { Add(HashBytes(m.m, sizeof m.m)); }
 
-    /// Identity, size and pixels (pixels are hashed once per frame per texture).
+    /// Identity, size, sampling and the version of its pixels (Texture::contentVersion).
     void AddTexture(const Texture* t);
-    /// Shader, queue and every property value, textures by their contents.
+    /// Shader, queue and every property value, textures as above.
     void AddMaterial(const Material* m);
     void AddProperties(const PropertySheet& sheet);
     void AddSprite(const Sprite* s);
 
     uint64_t value() const { return _h; }
-
-    /// Forgets the per-frame texture hashes; the render pass calls it at the start of each frame
-    /// and for a target after drawing into it.
-    static void ForgetTextures();
-    static void ForgetTexture(const Texture* t);
-    /// The hash of a texture's level 0 pixels (cached for the frame).
-    static uint64_t TextureContents(const Texture& t);
 
 private:
     uint64_t _h = 0x243F6A8885A308D3ull;
