@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/gfx/BlendSpansAvx2.h"
 #include "engine/gfx/SpanSimd.h"
 
 namespace engine::spans {
@@ -223,6 +224,23 @@ BlendKind Classify(const BlendState& b) {
 }
 
 void BlendRow(Color32* dst, const Color32* src, int n, BlendKind kind, const BlendState& b) {
+#if ZORBEL_AVX2
+    // The wide kernels take whole groups of eight; the SSE2 ones finish the row.
+    if (kind != BlendKind::Replace && kind != BlendKind::General && n >= 8 && WideKernels()) {
+        int done = 0;
+        switch (kind) {
+            case BlendKind::Over: done = avx2::OverRow(dst, src, n); break;
+            case BlendKind::OverStraight: done = avx2::OverStraightRow(dst, src, n); break;
+            case BlendKind::Premultiplied: done = avx2::PremulRow(dst, src, n); break;
+            case BlendKind::AddAlpha: done = avx2::AddAlphaRow(dst, src, n); break;
+            case BlendKind::AddOne: done = avx2::AddOneRow(dst, src, n); break;
+            default: break;
+        }
+        dst += done;
+        src += done;
+        n -= done;
+    }
+#endif
     switch (kind) {
         case BlendKind::Replace:
             std::memmove(dst, src, static_cast<size_t>(n) * sizeof(Color32));
@@ -251,6 +269,14 @@ void BlendRow(Color32* dst, const Color32* src, int n, BlendKind kind, const Ble
 }
 
 void TintRow(const Color32* src, Color32* out, int n, Color32 tint) {
+#if ZORBEL_AVX2
+    if (n >= 8 && WideKernels()) {
+        int done = avx2::TintRow(src, out, n, tint);
+        src += done;
+        out += done;
+        n -= done;
+    }
+#endif
 #if ZORBEL_SSE2
     TintRowSse(src, out, n, tint);
 #else

@@ -18,6 +18,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/gfx/FastSpans.h"
 #include "engine/gfx/GL.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Material.h"
@@ -135,6 +136,12 @@ void Layers(benchmark::State& state, bool noise) {
 
 void BM_EightLayers1280x960_Painted(benchmark::State& state) { Layers(state, false); }
 void BM_EightLayers1280x960_WorstCaseNoise(benchmark::State& state) { Layers(state, true); }
+// The same on the SSE2 kernels, to see what the AVX2 ones bring.
+void BM_EightLayers1280x960_WorstCaseNoise_Sse2(benchmark::State& state) {
+    spans::SetWideKernels(false);
+    Layers(state, true);
+    spans::SetWideKernels(true);
+}
 
 void ScaledLayer(benchmark::State& state, int threads) {
     raster::SetWorkerThreads(threads);
@@ -202,6 +209,11 @@ void BM_RotatedSpriteBilinear_Sticker_PerPixelPath(benchmark::State& state) {
     raster::SetFastPaths(true);
 }
 void BM_RotatedSpriteBilinear_WorstCaseNoise(benchmark::State& state) { RotatedSprite(state, false, 0); }
+void BM_RotatedSpriteBilinear_WorstCaseNoise_Sse2(benchmark::State& state) {
+    spans::SetWideKernels(false);
+    RotatedSprite(state, false, 0);
+    spans::SetWideKernels(true);
+}
 void BM_RotatedSpriteBilinear_WorstCaseNoise_threads(benchmark::State& state) { RotatedSprite(state, false, 7); }
 
 const Shader* BrushShader() {
@@ -274,11 +286,13 @@ void BM_SavePng2048x1536Painted(benchmark::State& state) {
 
 ZORBEL_BENCH(BM_EightLayers1280x960_Painted);
 ZORBEL_BENCH(BM_EightLayers1280x960_WorstCaseNoise);
+ZORBEL_BENCH(BM_EightLayers1280x960_WorstCaseNoise_Sse2);
 ZORBEL_BENCH(BM_ScaledLayer2048To1280_Bilinear);
 ZORBEL_BENCH(BM_ScaledLayer2048To1280_Bilinear_threads);
 ZORBEL_BENCH(BM_RotatedSpriteBilinear_Sticker);
 ZORBEL_BENCH(BM_RotatedSpriteBilinear_Sticker_PerPixelPath);
 ZORBEL_BENCH(BM_RotatedSpriteBilinear_WorstCaseNoise);
+ZORBEL_BENCH(BM_RotatedSpriteBilinear_WorstCaseNoise_Sse2);
 ZORBEL_BENCH(BM_RotatedSpriteBilinear_WorstCaseNoise_threads);
 ZORBEL_BENCH(BM_BrushStamps64In1024);
 ZORBEL_BENCH(BM_SavePng2048x1536Painted);

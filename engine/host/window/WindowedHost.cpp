@@ -65,16 +65,29 @@ private:
             return false;
         }
         _sdl = true;
-        uint32_t flags = SDL_WINDOW_RESIZABLE | (_options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        _window = SDL_CreateWindow(_app.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.width,
-                                   _options.height, flags);
+        uint32_t flags = SDL_WINDOW_RESIZABLE;
+        int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = _options.width, h = _options.height;
+        if (_options.fullscreen) {
+            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+            // Desktop full screen is a request to the window manager; with none (a bare X server,
+            // a kiosk) SDL still reports the display's size while the window keeps the size it was
+            // made with, so the frame is cut off. Made at the display's bounds, it fills the
+            // screen either way.
+            SDL_Rect display{};
+            if (SDL_GetDisplayBounds(0, &display) == 0 && display.w > 0 && display.h > 0) {
+                x = display.x;
+                y = display.y;
+                w = display.w;
+                h = display.h;
+            }
+        }
+        _window = SDL_CreateWindow(_app.title.c_str(), x, y, w, h, flags);
         if (!_window) {
             Log::Error(Str("window: cannot open a window: ", SDL_GetError()));
             return false;
         }
         SDL_SetWindowMinimumSize(_window, 320, 240);
         if (!_presenter.Open(_window)) return false;
-        int w = 0, h = 0;
         SDL_GetWindowSize(_window, &w, &h);
         Resize(w, h);
         Screen::fullScreen = _options.fullscreen;

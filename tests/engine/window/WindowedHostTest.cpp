@@ -141,3 +141,58 @@ TEST(WindowedHost, NoVideoIsAnErrorNotACrash) {
     if (old) setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
     else unsetenv("SDL_VIDEODRIVER");
 }
+
+namespace {
+
+// Writes down, once the app is running, what size the screen, the frame buffer and the display
+// have, then quits.
+struct SizeProbe : Behaviour {
+    static inline int screenW = 0, screenH = 0, frameW = 0, frameH = 0, displayW = 0, displayH = 0;
+    void OnFrame() override {
+        if (Time::frameCount != 2) return;
+        screenW = Screen::width;
+        screenH = Screen::height;
+        if (RenderTexture* rt = Graphics::windowTarget()) { frameW = rt->width(); frameH = rt->height(); }
+        SDL_Rect d{};
+        if (SDL_GetDisplayBounds(0, &d) == 0) { displayW = d.w; displayH = d.h; }
+        Application::Quit();
+    }
+};
+
+}  // namespace
+
+TEST(WindowedHost, FrameBufferIsTheDisplayInFullScreenAndTheAskedSizeInAWindow) {
+    struct Case { bool fullscreen; int width, height; };
+    for (const Case& c : std::vector<Case>{{true, 640, 480}, {false, 800, 600}}) {
+        SCOPED_TRACE(c.fullscreen ? "fullscreen" : "windowed");
+        auto dir = fs::temp_directory_path() / ("zorbel-window-size-" + std::to_string(::getpid()));
+        HostOptions o;
+        o.quiet = true;
+        o.nosound = true;
+        o.fullscreen = c.fullscreen;
+        o.width = c.width;
+        o.height = c.height;
+        o.frames = 60;
+        o.dataDir = dir.string();
+        AppDefinition app;
+        app.title = "Size Test";
+        app.firstScene = "Probe";
+        app.registerContent = [] { SceneManager::Register("Probe", [] { Entity::Create("p")->AddComponent<SizeProbe>(); }); };
+        SizeProbe::screenW = SizeProbe::frameW = SizeProbe::displayW = 0;
+        Application::quitRequested = false;
+
+        EXPECT_EQ(RunWindowed(o, app), 0);
+        Log::SetConsole(true);
+        EXPECT_TRUE(Application::quitRequested);
+        int wantW = c.fullscreen ? SizeProbe::displayW : c.width;
+        int wantH = c.fullscreen ? SizeProbe::displayH : c.height;
+        EXPECT_GT(wantW, 0);
+        EXPECT_EQ(SizeProbe::screenW, wantW);
+        EXPECT_EQ(SizeProbe::screenH, wantH);
+        EXPECT_EQ(SizeProbe::frameW, wantW);
+        EXPECT_EQ(SizeProbe::frameH, wantH);
+        EXPECT_EQ(Screen::fullScreen, c.fullscreen);
+        fs::remove_all(dir);
+    }
+    Screen::fullScreen = false;
+}
