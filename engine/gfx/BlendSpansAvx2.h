@@ -3,11 +3,7 @@
 // caller finishes the row on the SSE2 kernels, which give the same bytes.
 #pragma once
 #include "engine/core/Color.h"
-
-#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__)) && \
-    defined(__SSE2__) && !defined(ZORBEL_NO_SIMD)
-#define ZORBEL_AVX2 1
-#endif
+#include "engine/gfx/SpanSimd.h"
 
 namespace engine::spans::avx2 {
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/gfx/FetchSpansWide.h"
 #include "engine/gfx/Sampler.h"
 #include "engine/gfx/SpanSimd.h"
 
@@ -79,6 +80,30 @@ inline bool Locate(const TextureLevel& lv, bool repeat, bool pow2, int64_t s16, 
     return true;
 }
 
+#if ZORBEL_AVX2
+// A rotated walk reaches into dozens of texture rows per pixel row, more streams than the hardware
+// prefetchers follow, so on large textures the texel loads wait on memory. The rasterizer shades
+// such walks row after row in narrow strips: two calls in a row with the same step and starts a
+// few texels apart are neighbouring rows, and the next rows will read the same places shifted by
+// that difference. Returns that shift a few rows ahead, in texels, or 0 where there is no pattern.
+constexpr int kRowsAhead = 3;
+
+int64_t RowsAheadShift(const TextureLevel& lv, int64_t s16, int64_t t16, int64_t ds16, int64_t dt16) {
+    struct Walk {
+        const Color32* texels;
+        int64_t s16, t16, ds16, dt16;
+    };
+    thread_local Walk last{};
+    int64_t shift = 0;
+    const int64_t dS = s16 - last.s16, dT = t16 - last.t16, near = int64_t(8) << 16;
+    if (last.texels == lv.rgba8 && last.ds16 == ds16 && last.dt16 == dt16 && dS > -near && dS < near &&
+        dT > -near && dT < near)
+        shift = ((dS * kRowsAhead + 32768) >> 16) + ((dT * kRowsAhead + 32768) >> 16) * lv.width;
+    last = {lv.rgba8, s16, t16, ds16, dt16};
+    return shift;
+}
+#endif
+
 }  // namespace
 
 void FetchAffine(const TextureLevel& lv, TextureWrapMode wrap, bool bilinear, int64_t s16, int64_t t16,
@@ -106,8 +131,17 @@ void FetchAffine(const TextureLevel& lv, TextureWrapMode wrap, bool bilinear, in
     // Four pixels' coordinates at a time in 32-bit lanes, while the whole run stays in range.
     const int64_t lim = int64_t(1) << 29;  // 2^13 texels in 16.16
     int64_t sEnd = s16 + ds16 * (n - 1), tEnd = t16 + dt16 * (n - 1);
-    if ((!repeat || pow2) && std::max({std::abs(s16), std::abs(t16), std::abs(sEnd), std::abs(tEnd)}) < lim &&
-        w <= 16384 && h <= 16384) {
+    const bool inRange = (!repeat || pow2) &&
+                         std::max({std::abs(s16), std::abs(t16), std::abs(sEnd), std::abs(tEnd)}) < lim &&
+                         w <= 16384 && h <= 16384;
+#if ZORBEL_AVX2
+    // Or eight, where the CPU has AVX2.
+    if (inRange && w >= 2 && h >= 2 && WideKernels()) {
+        wide::FetchBilinear(lv, wrap, s16, t16, ds16, dt16, n, RowsAheadShift(lv, s16, t16, ds16, dt16), out);
+        return;
+    }
+#endif
+    if (inRange) {
         const __m128i step4s = _mm_set1_epi32(static_cast<int>(ds16 * 4)), step4t = _mm_set1_epi32(static_cast<int>(dt16 * 4));
         __m128i sv = _mm_set_epi32(static_cast<int>(s16 + 3 * ds16), static_cast<int>(s16 + 2 * ds16),
                            static_cast<int>(s16 + ds16), static_cast<int>(s16));

@@ -141,7 +141,10 @@ void ShadeFast(const DrawJob& job, const Tri& t, int y, int xs, int xe) {
     const RasterTarget& rt = *job.target;
     const FastSetup& f = t.fast;
     Color32* dst = rt.color8 + static_cast<size_t>(y) * rt.width;
-    alignas(16) Color32 buf[Chunk];
+    // Left uninitialised: every pixel is fetched before it is read, and clearing the buffer for each
+    // row segment cost more than some of the fetches.
+    alignas(32) unsigned char bufBytes[Chunk * sizeof(Color32)];
+    Color32* buf = reinterpret_cast<Color32*>(bufBytes);
     thread_local std::vector<Color32> lerped;
 
     // For separable bilinear: blend the two source rows once for the whole span.
@@ -243,6 +246,16 @@ void ShadeFast(const DrawJob& job, const Tri& t, int y, int xs, int xe) {
 // keeps those rows in the first-level cache from one pixel row to the next.
 constexpr int StripWidth = 128;
 
+// Going down a strip, each row's piece of the target sits in another page, where the hardware
+// prefetchers do not follow; asking for it a few rows ahead keeps the blend from waiting on memory.
+constexpr int TargetRowsAhead = 3;
+
+void PrefetchTargetRow(const RasterTarget& rt, int y, int xs, int xe) {
+    const Color32* row = rt.color8 + static_cast<size_t>(y) * rt.width;
+    for (int x = xs; x < xe; x += 16) __builtin_prefetch(row + x, 1);
+    if (xs < xe) __builtin_prefetch(row + xe - 1, 1);
+}
+
 void RunStrips(const DrawJob& job, const Tri& t, int a, int b) {
     thread_local std::vector<std::pair<int, int>> spanOf;
     spanOf.assign(static_cast<size_t>(b - a + 1), {0, 0});
@@ -255,13 +268,20 @@ void RunStrips(const DrawJob& job, const Tri& t, int a, int b) {
         hi = std::max(hi, xe);
     }
     // Strips sit on fixed columns of the target, so worker bands cut them the same way.
-    for (int sx = lo - ((lo % StripWidth) + StripWidth) % StripWidth; sx < hi; sx += StripWidth)
-        for (int y = a; y <= b; ++y) {
+    for (int sx = lo - ((lo % StripWidth) + StripWidth) % StripWidth; sx < hi; sx += StripWidth) {
+        auto clipped = [&](int y) {
             auto [xs, xe] = spanOf[static_cast<size_t>(y - a)];
-            xs = std::max(xs, sx);
-            xe = std::min(xe, sx + StripWidth);
+            return std::pair{std::max(xs, sx), std::min(xe, sx + StripWidth)};
+        };
+        for (int y = a; y <= b; ++y) {
+            if (y + TargetRowsAhead <= b) {
+                auto [ps, pe] = clipped(y + TargetRowsAhead);
+                PrefetchTargetRow(*job.target, y + TargetRowsAhead, ps, pe);
+            }
+            auto [xs, xe] = clipped(y);
             if (xs < xe) ShadeFast(job, t, y, xs, xe);
         }
+    }
 }
 
 bool UsesStrips(const Tri& t) { return t.useFast && t.fast.fetch == Fetch::Affine && t.xMax - t.xMin >= 2 * StripWidth; }

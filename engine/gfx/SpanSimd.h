@@ -9,6 +9,12 @@
 #define ZORBEL_SSE2 1
 #endif
 
+// AVX2 twins of the kernels are compiled function by function (a target attribute, so nothing
+// shared with other files gets instructions older CPUs lack) and chosen at run time.
+#if ZORBEL_SSE2 && (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+#define ZORBEL_AVX2 1
+#endif
+
 namespace engine::spans {
 
 // round(x / 255) for 0 <= x <= 255 * 255.
