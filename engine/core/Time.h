@@ -22,6 +22,9 @@ struct Time {
     static inline float timeSinceLevelLoad = 0;
     /// Inside OnPhysicsStep: the fixed step; otherwise deltaTime.
     static inline bool inFixedStep = false;
+    /// Frames step simulated time, not the wall clock (the headless host): work on other threads
+    /// that a frame shows (video decoding) is waited for, so a run plays the same on any machine.
+    static inline bool simulatedClock = false;
 
     // Precise accumulators behind the float views.
     static inline double timeD = 0, unscaledTimeD = 0, levelLoadD = 0;

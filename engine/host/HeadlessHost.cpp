@@ -19,6 +19,7 @@ void HeadlessHost::Start(const HostOptions& options, const std::function<void()>
     Screen::width = options.width;
     Screen::height = options.height;
     Time::targetFrameRate = 60;
+    Time::simulatedClock = true;
     HostServices::Begin(options);
     // Headless sound follows the frame clock, so runs are exact and as fast as the CPU.
     audio::Install(!options.nosound, AudioOutput::Mode::Clock);

@@ -8,6 +8,8 @@
 namespace engine {
 namespace {
 constexpr double Epsilon = 1e-6;
+
+bool Due(const VideoFrame& f, int pass, double time) { return f.pass < pass || (f.pass == pass && f.time <= time + Epsilon); }
 constexpr double MaxLeadingSilence = 1.0;   // seconds
 constexpr size_t KeptPassEnds = 4;
 }  // namespace
@@ -88,16 +90,43 @@ bool VideoDecoder::TryGetFrame(int pass, double time, VideoFrame& out) {
     bool got = false;
     {
         std::lock_guard lock(_m);
-        auto due = [&](const VideoFrame& f) {
-            return f.pass < pass || (f.pass == pass && f.time <= time + Epsilon);
-        };
-        while (!_queue.empty() && due(_queue.front())) {
+        while (!_queue.empty() && Due(_queue.front(), pass, time)) {
             out = std::move(_queue.front());
             _queue.pop_front();
             got = true;
         }
     }
     if (got) _cv.notify_all();
+    return got;
+}
+
+void VideoDecoder::WaitForOpen(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(_m);
+    _cv.wait_for(lock, timeout, [&] { return _state != State::Opening || _stop; });
+}
+
+bool VideoDecoder::WaitForFrame(int pass, double time, VideoFrame& out, std::chrono::milliseconds timeout,
+                                bool& timedOut) {
+    timedOut = false;
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    bool got = false;
+    std::unique_lock lock(_m);
+    while (true) {
+        bool took = false;
+        while (!_queue.empty() && Due(_queue.front(), pass, time)) {
+            out = std::move(_queue.front());
+            _queue.pop_front();
+            got = took = true;
+        }
+        if (took) _cv.notify_all();  // room for the worker
+        if (_state == State::Idle || _state == State::Failed || _stop) break;
+        // What is left in the queue is not due yet: the decoder is ahead of the clock.
+        if (_state == State::Ready && (!_queue.empty() || _passEnds.count(pass))) break;
+        if (_cv.wait_until(lock, deadline) == std::cv_status::timeout) {
+            timedOut = true;
+            break;
+        }
+    }
     return got;
 }
 
@@ -115,6 +144,7 @@ void VideoDecoder::Run(std::string path, std::shared_ptr<AudioStream> audio) {
         std::lock_guard lock(_m);
         _state = State::Failed;
         _error = error;
+        _cv.notify_all();
         return;
     }
     const VideoInfo info = reader.info();
@@ -144,6 +174,7 @@ void VideoDecoder::Run(std::string path, std::shared_ptr<AudioStream> audio) {
         ++passFrames;
         ++totalFrames;
         if (_state == State::Opening) _state = State::Ready;
+        _cv.notify_all();  // a fixed-step host may be waiting for it
     };
     auto onAudio = [&](const float* frames, int count, double time) {
         std::lock_guard lock(_m);
@@ -194,10 +225,12 @@ void VideoDecoder::Run(std::string path, std::shared_ptr<AudioStream> audio) {
             _state = State::Failed;
             _error = totalFrames == 0 ? Str(path, ": no picture could be decoded")
                                       : Str(path, ": cannot play it again from the start");
+            _cv.notify_all();
             return;
         }
         _passEnds[pass] = end;
         while (_passEnds.size() > KeptPassEnds) _passEnds.erase(_passEnds.begin());
+        _cv.notify_all();
         _cv.wait(lock, [&] { return _stop || _looping || generation != _generation; });
         if (_stop) return;
         if (generation != _generation) continue;

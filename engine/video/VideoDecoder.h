@@ -1,5 +1,6 @@
 // Decodes one video file on its own thread, a few frames ahead of the picture on screen.
 #pragma once
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -48,6 +49,12 @@ public:
     /// The end time of a pass, known once the worker has read to its end: the end of the last
     /// frame or sound, whichever is later.
     std::optional<double> PassEnd(int pass) const;
+    /// For a simulated clock: waits, at most timeout, until opening is over (Ready or Failed).
+    void WaitForOpen(std::chrono::milliseconds timeout);
+    /// TryGetFrame for a simulated clock: first waits, at most timeout, until everything due at
+    /// (pass, time) is decoded (a later frame is queued, the pass's end is known, or the decoder
+    /// failed or stopped). timedOut tells whether it gave up waiting.
+    bool WaitForFrame(int pass, double time, VideoFrame& out, std::chrono::milliseconds timeout, bool& timedOut);
 
 private:
     void Run(std::string path, std::shared_ptr<AudioStream> audio);

@@ -2,8 +2,12 @@
 #include <cmath>
 #include <exception>
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace engine {
+namespace {
+constexpr std::chrono::milliseconds SimulatedClockWait{2000};
+}
 
 VideoPlayback::VideoPlayback(Mixer* mixer) : _mixer(mixer) {
     if (_mixer) {
@@ -112,7 +116,17 @@ void VideoPlayback::Fail(const std::string& message) {
 }
 
 bool VideoPlayback::TakeFrame() {
-    if (!_decoder->TryGetFrame(_pass, _time, _frame)) return false;
+    bool got = false;
+    if (Time::simulatedClock) {
+        // The frames may run far faster than the decoder: wait for it, as a player on the wall
+        // clock never needs to. Bounded, so a stuck file cannot hang the run.
+        bool timedOut = false;
+        got = _decoder->WaitForFrame(_pass, _time, _frame, SimulatedClockWait, timedOut);
+        if (timedOut) Log::Warning("VideoPlayback: the decoder cannot keep up with the frame clock");
+    } else {
+        got = _decoder->TryGetFrame(_pass, _time, _frame);
+    }
+    if (!got) return false;
     _hasFrame = true;
     ++_serial;
     return true;
@@ -143,6 +157,13 @@ void VideoPlayback::Update(double deltaSeconds) {
         return;
     }
     if (_phase == Phase::Preparing) {
+        if (Time::simulatedClock) {
+            _decoder->WaitForOpen(SimulatedClockWait);
+            if (_decoder->state() == VideoDecoder::State::Failed) {
+                Fail(_decoder->error());
+                return;
+            }
+        }
         if (_decoder->state() != VideoDecoder::State::Ready) return;
         _info = _decoder->info();
         _phase = Phase::Prepared;

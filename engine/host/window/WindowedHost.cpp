@@ -32,6 +32,7 @@ public:
         if (!Open()) return 1;
         World::Reset();
         MainThread::BindToCurrentThread();
+        Time::simulatedClock = false;
         Random::InitState(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
         HostServices::Begin(_options);
         audio::Install(!_options.nosound, AudioOutput::Mode::Device);

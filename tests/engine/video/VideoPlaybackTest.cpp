@@ -1,8 +1,10 @@
 #include "engine/video/VideoPlayback.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "tests/engine/video/VideoFixtures.h"
 
 using namespace engine;
@@ -235,4 +237,26 @@ TEST(VideoPlayback, SoundtrackPlaysOnItsOwnChannel) {
         EXPECT_NEAR(mixer.Time(p.audioChannel()), 0.75, 1e-9);
     }
     EXPECT_EQ(mixer.ChannelCount(), 0);
+}
+
+TEST(VideoPlayback, OnASimulatedClockEachStepShowsItsFrameAtOnce) {
+    REQUIRE_TEST_VIDEOS();
+    Time::simulatedClock = true;
+    VideoPlayback p;
+    Counts c;
+    Watch(p, c);
+    p.SetSource(TestVideos().silent);
+    p.Play();
+    p.Update(Step);  // opening is waited for
+    ASSERT_TRUE(p.isPrepared());
+    // No waiting in the test: the frames run as fast as the loop, the end comes on time.
+    for (int i = 1; i <= 16; ++i) {
+        p.Update(Step);
+        ASSERT_NE(p.frame(), nullptr);
+        const double due = std::min(std::floor(i * Step * 10 + 1e-6) / 10, 0.9);
+        EXPECT_NEAR(p.frame()->time, due, 1e-6) << "step " << i;
+        EXPECT_EQ(c.ends, i == 16 ? 1 : 0) << "step " << i;
+    }
+    EXPECT_FALSE(p.isPlaying());
+    Time::simulatedClock = false;
 }
