@@ -231,6 +231,12 @@ void FetchAffine(const TextureLevel& lv, TextureWrapMode wrap, bool bilinear, in
 }
 
 void LerpRows(const Color32* r0, const Color32* r1, int fy, int n, Color32* out) {
+#if ZORBEL_AVX2
+    if (n >= 8 && WideKernels()) {
+        wide::LerpRows(r0, r1, fy, n, out);
+        return;
+    }
+#endif
     int i = 0;
 #if ZORBEL_SSE2
     const __m128i w0 = _mm_set1_epi16(static_cast<short>(256 - fy)), w1 = _mm_set1_epi16(static_cast<short>(fy));
@@ -249,6 +255,12 @@ void LerpRows(const Color32* r0, const Color32* r1, int fy, int n, Color32* out)
 
 void LerpColumns(const Color32* row, int base, const int32_t* ix0, const int32_t* ix1, const uint8_t* fx, int n,
                  Color32* out) {
+#if ZORBEL_AVX2
+    if (n >= 8 && WideKernels()) {
+        wide::LerpColumns(row, base, ix0, ix1, fx, n, out);
+        return;
+    }
+#endif
     int i = 0;
 #if ZORBEL_SSE2
     const __m128i zero = _mm_setzero_si128();

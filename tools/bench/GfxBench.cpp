@@ -228,6 +228,42 @@ const Shader* BrushShader() {
     return Shader::Register("Bench/Brush", def);
 }
 
+// A home screen as the app draws it: art made for 2048 x 1536 in a 1024 x 768 window, so the
+// background and 40 buttons and stickers (256 x 256 texels at 128 x 128) are all halved.
+void UiScreen(benchmark::State& state) {
+    raster::SetWorkerThreads(0);
+    auto target = RenderTexture::Make(1024, 768);
+    target->Create();
+    auto background = NoiseLayer(2048, 1536, 7);
+    auto sprite = StickerTexture(256);
+    sprite->wrapMode = TextureWrapMode::Clamp;
+    Material back("Sprites/Default"), front("Sprites/Default");
+    back.SetMainTexture(background);
+    front.SetMainTexture(sprite);
+    Mesh full = Quad(0, 0, 1024, 768), small = Quad(0, 0, 128, 128);
+    std::vector<Matrix4x4> at;
+    for (int i = 0; i < 40; ++i)  // an 8 x 5 grid, some on whole pixels and some between them
+        at.push_back(Matrix4x4::Translate({8 + (i % 8) * 126 + (i % 3) * 0.37f, 12 + (i / 8) * 148 + (i % 2) * 0.5f, 0}));
+    RenderTexture::active = target.get();
+    GL::LoadPixelMatrix();
+    Run(state, (size_t(1024) * 768 + size_t(40) * 128 * 128) * 4, [&] {
+        back.SetPass(0);
+        Graphics::DrawMeshNow(full, Matrix4x4::identity());
+        for (auto& m : at) {
+            front.SetPass(0);
+            Graphics::DrawMeshNow(small, m);
+        }
+    });
+    RenderTexture::active = nullptr;
+}
+
+void BM_UiScreenHalvedArt1024x768(benchmark::State& state) { UiScreen(state); }
+void BM_UiScreenHalvedArt1024x768_Sse2(benchmark::State& state) {
+    spans::SetWideKernels(false);
+    UiScreen(state);
+    spans::SetWideKernels(true);
+}
+
 void BM_BrushStamps64In1024(benchmark::State& state) {
     raster::SetWorkerThreads(0);
     auto target = RenderTexture::Make(1024, 1024);
@@ -289,6 +325,8 @@ ZORBEL_BENCH(BM_EightLayers1280x960_WorstCaseNoise);
 ZORBEL_BENCH(BM_EightLayers1280x960_WorstCaseNoise_Sse2);
 ZORBEL_BENCH(BM_ScaledLayer2048To1280_Bilinear);
 ZORBEL_BENCH(BM_ScaledLayer2048To1280_Bilinear_threads);
+ZORBEL_BENCH(BM_UiScreenHalvedArt1024x768);
+ZORBEL_BENCH(BM_UiScreenHalvedArt1024x768_Sse2);
 ZORBEL_BENCH(BM_RotatedSpriteBilinear_Sticker);
 ZORBEL_BENCH(BM_RotatedSpriteBilinear_Sticker_PerPixelPath);
 ZORBEL_BENCH(BM_RotatedSpriteBilinear_WorstCaseNoise);
