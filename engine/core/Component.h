@@ -19,6 +19,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -30,6 +31,9 @@ class Transform;
 class Camera;
 struct WorldAccess;
 
+/// A type's full name with its namespace, "Ns.Type", as entities made for a type are named.
+std::string TypeNameOf(const std::type_info& type);
+
 class Component : public Object {
 public:
     Component() = default;
@@ -38,7 +42,7 @@ public:
     Entity* entity() const { return _entity; }
     Transform* transform() const;
     const std::string& name() const;
-    /// The component type's full name with its namespace, "Ns.Type".
+    /// The component type's full name with its namespace, "Ns.Type" (TypeNameOf).
     std::string TypeName() const;
 
     template <class T> T* GetComponent() const;

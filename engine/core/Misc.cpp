@@ -29,11 +29,10 @@ void detail::LogHandlerError(const char* what) { Log::Error(Str("exception in ev
 void detail::LogTaskFault(const std::string& what) { Log::Error(Str("task faulted: ", what)); }
 
 // ---- type names ----
-std::string Component::TypeName() const {
+std::string TypeNameOf(const std::type_info& type) {
     int status = 0;
-    const char* mangled = typeid(*this).name();
-    char* d = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string s = status == 0 && d ? d : mangled;
+    char* d = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string s = status == 0 && d ? d : type.name();
     std::free(d);
     std::string out;
     for (size_t i = 0; i < s.size(); ++i) {
@@ -42,6 +41,8 @@ std::string Component::TypeName() const {
     }
     return out;
 }
+
+std::string Component::TypeName() const { return TypeNameOf(typeid(*this)); }
 
 // ---- Layers ----
 namespace {

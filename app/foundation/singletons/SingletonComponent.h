@@ -1,14 +1,9 @@
 // app/foundation/singletons/SingletonComponent.h
 #pragma once
-#include <string>
-#include <typeinfo>
 #include "engine/core/Behaviour.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
-
-/// The type's full name with its namespace, "Ns.Type", as entities created for a type are named.
-std::string FullTypeName(const std::type_info& type);
 
 /// A class-wide Instance for a scene component T: the first live T in the loaded scenes, or a
 /// new entity named after T carrying one. Forgets the instance when it is destroyed, so the
@@ -20,7 +15,7 @@ public:
         if (!_instance) {
             _instance = engine::FindFirst<T>();
             if (!_instance) {
-                engine::Entity* e = engine::Entity::Create(FullTypeName(typeid(T)));
+                engine::Entity* e = engine::Entity::Create(engine::TypeNameOf(typeid(T)));
                 _instance = e->AddComponent<T>();
             }
         }

@@ -162,8 +162,7 @@ protected:
         engine::Prefs::Reset();
         engine::Settings::Clear();
         engine::Catalog::Clear();
-        static const int input = engine::World::AddSystem(engine::Phase::Input, [] { engine::Input::BeginFrame(); }, -1000);
-        (void)input;
+        engine::Input::Install();
         engine::Assets::Install();
         engine::anim::Install();
         engine::audio::Install(true, engine::AudioOutput::Mode::Clock);

@@ -115,7 +115,6 @@ protected:
     engine::Button* gateClose = nullptr;
     engine::Button* settingsClose = nullptr;
     std::shared_ptr<engine::AudioClip> clip;
-    int _inputSystem = -1;   // ours, when this test added it
 
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "zorbel-panels-XXXXXX").string();
@@ -146,23 +145,13 @@ protected:
         AfterBuild();
     }
 
-    /// Input's frame state must be built exactly once a frame, and another test file of this
-    /// binary may have hooked it for good already: a held key tells.
-    void HookInput() {
-        engine::InputInjector::Key(engine::KeyCode::F12, true);
-        engine::World::Step(Dt);
-        const bool hooked = engine::Input::GetKey(engine::KeyCode::F12);
-        engine::InputInjector::Reset();
-        if (!hooked)
-            _inputSystem = engine::World::AddSystem(engine::Phase::Input, [] { engine::Input::BeginFrame(); }, -1000);
-    }
+    /// Input's frame state is built exactly once a frame, whoever hooked it first.
+    void HookInput() { engine::Input::Install(); }
 
     /// The handlers' first frames.
     virtual void AfterBuild() { Step(2); }
 
     void TearDown() override {
-        if (_inputSystem >= 0) engine::World::RemoveSystem(_inputSystem);
-        _inputSystem = -1;
         engine::InputInjector::Reset();
         engine::World::Reset();
         engine::Clock::SetSource({});

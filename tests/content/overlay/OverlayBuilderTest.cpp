@@ -85,8 +85,7 @@ protected:
         ::setenv("ZORBEL_DATA_DIR", dir.c_str(), 1);
         engine::Prefs::Reset();
         engine::Settings::Clear();
-        static const int input = engine::World::AddSystem(engine::Phase::Input, [] { engine::Input::BeginFrame(); }, -1000);
-        (void)input;
+        engine::Input::Install();
         engine::Assets::Install();
         engine::gfx::InstallAssetLoaders();
         engine::anim::Install();
