@@ -83,8 +83,9 @@ void WindowFrame::EndFrame() {
     RenderTexture* w = Graphics::windowTarget();
     uint64_t version = w ? w->contentVersion() : 0;
     s.composed = w != s.window || version != s.windowVersion;
-    // A frame nobody asked about still has a description to compare the next one with.
-    if (!s.decided) s.description = Describe();
+    // A frame nobody asked about still has a description to compare the next one with; with no
+    // window there is nothing to describe.
+    if (!s.decided && w) s.description = Describe();
     s.window = w;
     s.windowVersion = version;
     s.lastDescription = s.description;
