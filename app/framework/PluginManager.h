@@ -70,7 +70,8 @@ public:
     engine::Ref<engine::Button> backButton() const;
 
     void BlockTouch(bool block);
-    /// True while touch is blocked.
+    /// True while touch is BLOCKED (the blocking panel is up), false while touches reach the
+    /// screen. The name reads the other way round; it is kept because the whole app calls it so.
     bool IsTouchEnabled() const;
 
     void PlaySound(CommonSound sound);

@@ -20,7 +20,8 @@ public:
     TouchBlockHandler(const TouchBlockHandler& o) : engine::Behaviour(o), touchBlockPanel(o.touchBlockPanel) {}
 
     void BlockTouch(bool block);
-    /// True while touch is blocked.
+    /// True while touch is BLOCKED (the blocking panel is up), false while touches reach the
+    /// screen. The name reads the other way round; it is kept because the whole app calls it so.
     bool IsTouchEnabled() const;
 
 protected:

@@ -12,16 +12,11 @@
 #include "app/framework/SettingsHandler.h"
 #include "app/framework/TouchBlockHandler.h"
 #include "content/framework/OverlayBuilder.h"
+#include "content/scenes/SceneKit.h"
 #include "engine/anim/Animator.h"
-#include "engine/assets/Assets.h"
-#include "engine/assets/Catalog.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
-#include "engine/gfx/assets/GfxAssetLoaders.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasRaycaster.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SoftShadow.h"
@@ -81,75 +76,29 @@ constexpr std::array<SoundFile, 11> CommonSoundFiles = {{
     {CommonSound::FillBucket, "FillBucket"},
 }};
 
-template <class T>
-std::shared_ptr<T> LoadNow(const std::string& address) {
-    engine::Catalog::EnsureLoaded();
-    auto loc = engine::Catalog::Find(address);
-    if (!loc) {
-        engine::Log::Warning(engine::Str("Framework: nothing in the catalog at ", address));
-        return nullptr;
-    }
-    std::string err;
-    auto asset = engine::Assets::LoadNow<T>(*loc, err);
-    if (!asset) engine::Log::Warning(engine::Str("Framework: cannot load ", address, ": ", err));
-    return asset;
-}
-
-engine::SpritePtr LoadSprite(const std::string& address) {
-    engine::gfx::InstallAssetLoaders();
-    return LoadNow<engine::Sprite>(address);
-}
-
 std::vector<PluginManager::AudioPairs> LoadCommonSounds() {
     std::vector<PluginManager::AudioPairs> pairs;
     for (const SoundFile& f : CommonSoundFiles)
-        pairs.push_back({f.sound, LoadNow<engine::AudioClip>(engine::Str("Assets/Audio/SFX/", f.name, ".wav"))});
+        pairs.push_back({f.sound, kit::Load<engine::AudioClip>(engine::Str("Assets/Audio/SFX/", f.name, ".wav"))});
     return pairs;
-}
-
-RectTransform* Rect(Entity* e) { return static_cast<RectTransform*>(e->transform()); }
-
-Entity* MakeCanvas(const std::string& name, engine::Transform* parent, int sortingOrder, bool takesTouches) {
-    Entity* e = Entity::Create<RectTransform>(name, parent);
-    auto* canvas = e->AddComponent<engine::Canvas>();
-    canvas->renderMode = engine::RenderMode::ScreenSpaceOverlay;
-    canvas->sortingOrder = sortingOrder;
-    auto* scaler = e->AddComponent<engine::CanvasScaler>();
-    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {2048, 1536};
-    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
-    scaler->matchWidthOrHeight = 0.5f;
-    if (takesTouches) e->AddComponent<engine::CanvasRaycaster>();
-    canvas->UpdateRect();
-    return e;
-}
-
-engine::Image* MakeImage(const std::string& name, engine::Transform* parent, Vector2 position, Vector2 size,
-                         const std::string& spriteAddress) {
-    Entity* e = Entity::Create<RectTransform>(name, parent);
-    RectTransform* rt = Rect(e);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    auto* image = e->AddComponent<engine::Image>();
-    image->sprite = LoadSprite(spriteAddress);
-    return image;
 }
 
 /// Two doors slide shut over the old scene (with the badge popping up between them) and slide
 /// open over the new one. The animation reports the full cover, which the reveal waits for.
 void BuildTransition(Entity* framework, SceneHandler* handler) {
-    Entity* root = MakeCanvas("SceneTransition", framework->transform(), TransitionSortingOrder, false);
+    Entity* root = kit::MakeCanvas("SceneTransition", TransitionSortingOrder, framework->transform(),
+                                   kit::Touches::PassThrough)->entity();
     auto* events = root->AddComponent<VazeDuzOzadiv::SceneTransitionEventHandler>();
     for (const char* side : {"LeftDoor", "RightDoor"}) {
         const bool left = side[0] == 'L';
-        engine::Image* door = MakeImage(side, root->transform(), {left ? -DoorOpenX : DoorOpenX, 0}, DoorSize,
-                                        left ? "Assets/Sprites/Transition/TransitionLeft.png"
-                                             : "Assets/Sprites/Transition/TransitionRight.png");
-        door->raycastTarget = false;
+        kit::MakeImage(root->transform(), side,
+                       kit::LoadSprite(left ? "Assets/Sprites/Transition/TransitionLeft.png"
+                                            : "Assets/Sprites/Transition/TransitionRight.png"),
+                       kit::Centre, {left ? -DoorOpenX : DoorOpenX, 0}, DoorSize);
     }
-    engine::Image* badge = MakeImage("Badge", root->transform(), {0, 0}, BadgeSize,
-                                     "Assets/Sprites/Transition/TransitionBadge.png");
-    badge->raycastTarget = false;
+    engine::Image* badge = kit::MakeImage(root->transform(), "Badge",
+                                          kit::LoadSprite("Assets/Sprites/Transition/TransitionBadge.png"), kit::Centre,
+                                          {0, 0}, BadgeSize);
     badge->preserveAspect = true;
     badge->transform()->SetLocalScale(Vector3(0, 0, 0));
 
@@ -202,21 +151,18 @@ void BuildTransition(Entity* framework, SceneHandler* handler) {
 /// Top left, resting at y -100; hidden until a reveal shows it. The click is the content's own
 /// binding, so screens clearing their listeners never take it away.
 void BuildBackButton(Entity* framework, SceneHandler* handler, PluginManager* pm) {
-    Entity* canvas = MakeCanvas("BackButtonCanvas", framework->transform(), BackButtonSortingOrder, true);
-    engine::Image* image = MakeImage("BackButton", canvas->transform(), {BackButtonX, SceneHandler::BackButtonRestY},
-                                     BackButtonSize, "Assets/Sprites/UI/BackButton.png");
-    image->preserveAspect = true;
-    RectTransform* rt = Rect(image->entity());
-    rt->SetAnchors({0, 1}, {0, 1});
-    rt->SetAnchoredPosition({BackButtonX, SceneHandler::BackButtonRestY});
-    auto* shadow = image->entity()->AddComponent<engine::SoftShadow>();
+    RectTransform* canvas = kit::MakeCanvas("BackButtonCanvas", BackButtonSortingOrder, framework->transform());
+    engine::Button* button = kit::MakeButton(canvas, "BackButton", kit::LoadSprite("Assets/Sprites/UI/BackButton.png"),
+                                             kit::TopLeft, {BackButtonX, SceneHandler::BackButtonRestY}, BackButtonSize);
+    engine::Entity* e = button->entity();
+    e->GetComponent<engine::Image>()->preserveAspect = true;
+    auto* shadow = e->AddComponent<engine::SoftShadow>();
     shadow->effectColor = BackShadowColor;
-    auto* button = image->entity()->AddComponent<engine::Button>();
     engine::Ref<PluginManager> facade = pm;
     button->onClick.AddBound([facade] { if (facade) facade->OnBack(); });
     // The tap punches the button's scale; this puts it back to 1 whatever the punch left.
-    image->entity()->AddComponent<BackButtonScaleManager>();
-    image->entity()->SetActive(false);
+    e->AddComponent<BackButtonScaleManager>();
+    e->SetActive(false);
     handler->backbutton = button;
     handler->normalColor = BackShadowColor;
 }
@@ -230,13 +176,13 @@ void BuildServices() {
     ads->ShowBannerAtStart = false;
     ads->bannerAdPosition = engine::device::AdPosition::Bottom;
 
-    Entity* loaderRoot = MakeCanvas("BannerAdLoader", nullptr, BannerSortingOrder, false);
-    engine::Image* backdrop = MakeImage("BannerBackdrop", loaderRoot->transform(), {0, 0}, {0, BannerBackdropHeight},
-                                        "Assets/Sprites/UI/BannerBackdrop.png");
-    backdrop->type = engine::Image::Type::Sliced;
-    backdrop->raycastTarget = false;
-    RectTransform* rt = Rect(backdrop->entity());
-    rt->SetAnchors({0, 0}, {1, 0});
+    Entity* loaderRoot = kit::MakeCanvas("BannerAdLoader", BannerSortingOrder, nullptr, kit::Touches::PassThrough)->entity();
+    engine::Image* backdrop = kit::MakeImage(loaderRoot->transform(), "BannerBackdrop",
+                                             kit::LoadSprite("Assets/Sprites/UI/BannerBackdrop.png"), kit::Bottom,
+                                             {0, 0}, {0, BannerBackdropHeight});
+    // Along the whole bottom edge, resting on it.
+    RectTransform* rt = backdrop->rectTransform();
+    rt->SetAnchors(kit::BottomLeft, kit::BottomRight);
     rt->SetPivot({0.5f, 0});
     rt->SetSizeDelta({0, BannerBackdropHeight});
     rt->SetAnchoredPosition({0, 0});

@@ -7,21 +7,12 @@
 #include "app/framework/PopUpDialogHandler.h"
 #include "app/framework/SettingsHandler.h"
 #include "app/framework/TouchBlockHandler.h"
-#include "engine/assets/Assets.h"
-#include "engine/assets/Catalog.h"
+#include "content/scenes/SceneKit.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
-#include "engine/gfx/assets/GfxAssetLoaders.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasRaycaster.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/text/Font.h"
 #include "services/feedback/EmailHandler.h"
 
 namespace content {
@@ -35,10 +26,8 @@ using engine::Vector2;
 
 // Above every scene's canvases and the transition cover: a modal panel must win.
 constexpr int OverlaySortingOrder = 30000;
-constexpr const char* FontName = "DejaVuSans-Bold";
-const Color Ink{0x2E / 255.0f, 0x24 / 255.0f, 0x57 / 255.0f, 1};
 
-// Sizes on the 2048 x 1536 reference screen; the panel art is drawn at 1:1.
+// Sizes on the reference screen; the panel art is drawn at 1:1.
 constexpr Vector2 PopUpSize{1240, 910};
 constexpr Vector2 GateSize{1240, 1300};
 constexpr Vector2 SettingsSize{1240, 1000};
@@ -48,96 +37,31 @@ constexpr Vector2 SlotSize{140, 160};
 constexpr Vector2 PillSize{400, 195};
 constexpr Vector2 ToggleSize{250, 160};
 
-engine::SpritePtr LoadSprite(const std::string& address) {
-    engine::gfx::InstallAssetLoaders();
-    engine::Catalog::EnsureLoaded();
-    auto loc = engine::Catalog::Find(address);
-    if (!loc) {
-        engine::Log::Warning(engine::Str("Overlay: no sprite at ", address));
-        return nullptr;
-    }
-    std::string err;
-    engine::SpritePtr sprite = engine::Assets::LoadNow<engine::Sprite>(*loc, err);
-    if (!sprite) engine::Log::Warning(engine::Str("Overlay: cannot load ", address, ": ", err));
-    return sprite;
-}
-
-engine::SpritePtr UiSprite(const char* name) { return LoadSprite(engine::Str("Assets/Sprites/UI/", name, ".png")); }
-
-RectTransform* MakeRect(const std::string& name, engine::Transform* parent, Vector2 position, Vector2 size) {
-    Entity* e = Entity::Create<RectTransform>(name, parent);
-    auto* rt = static_cast<RectTransform*>(e->transform());
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    return rt;
-}
-
-RectTransform* MakeStretched(const std::string& name, engine::Transform* parent) {
-    Entity* e = Entity::Create<RectTransform>(name, parent);
-    auto* rt = static_cast<RectTransform*>(e->transform());
-    rt->StretchToParent();
-    return rt;
-}
-
-/// A sprite image; without its art (content not baked) a plain tinted block stands in.
-Image* AddImage(RectTransform* rt, engine::SpritePtr sprite, Color fallback = Color::white()) {
-    Image* image = rt->entity()->AddComponent<Image>();
-    image->sprite = std::move(sprite);
-    if (image->sprite && image->hasBorder()) image->type = Image::Type::Sliced;
-    if (!image->sprite) image->color = fallback;
-    return image;
-}
-
-engine::Text* AddText(RectTransform* rt, const std::string& text, int size, Color color,
-                      engine::TextAlignment alignment = engine::TextAlignment::MiddleCenter) {
-    auto* label = rt->entity()->AddComponent<engine::Text>();
-    label->font = engine::Font::Find(FontName);
-    label->text = text;
-    label->fontSize = size;
-    label->color = color;
-    label->alignment = alignment;
-    label->raycastTarget = false;
-    return label;
-}
-
-engine::Button* MakeButton(const std::string& name, engine::Transform* parent, Vector2 position, Vector2 size,
-                           engine::SpritePtr sprite, Color fallback) {
-    RectTransform* rt = MakeRect(name, parent, position, size);
-    Image* image = AddImage(rt, std::move(sprite), fallback);
-    auto* button = rt->entity()->AddComponent<engine::Button>();
-    button->targetGraphic = image;
-    return button;
-}
-
-/// A panel root: a transparent image over the whole screen (the dialog is modal), its art inside.
-RectTransform* MakePanelRoot(const std::string& name, engine::Transform* canvas) {
-    RectTransform* root = MakeStretched(name, canvas);
-    AddImage(root, nullptr, Color(0, 0, 0, 0));
-    return root;
-}
+engine::SpritePtr UiSprite(const char* name) { return kit::LoadSprite(engine::Str("Assets/Sprites/UI/", name, ".png")); }
 
 engine::Button* MakeClose(engine::Transform* root, Vector2 position) {
-    return MakeButton("CloseButton", root, position, CloseSize, UiSprite("CloseButton"), Color(1, 0.36f, 0.6f, 1));
+    return kit::MakeButton(root, "CloseButton", UiSprite("CloseButton"), kit::Centre, position, CloseSize);
+}
+
+void FitText(engine::Text* text, int minSize) {
+    text->resizeTextForBestFit = true;
+    text->resizeTextMinSize = minSize;
+    text->resizeTextMaxSize = text->fontSize;
 }
 
 // ---- the pop-up -----------------------------------------------------------------------------
 
 Entity* BuildPopUp(engine::Transform* canvas, VazeDuzOzadiv::PopUpDialogHandler* handler) {
-    RectTransform* root = MakePanelRoot("PopUpDialog", canvas);
-    RectTransform* frame = MakeRect("Frame", root, {0, 0}, PopUpSize);
-    AddImage(frame, UiSprite("PopupFrame"), Color(1, 0.97f, 0.91f, 1));
+    RectTransform* root = kit::MakeBlocker(canvas, "PopUpDialog")->rectTransform();
+    Image* frame = kit::MakeImage(root, "Frame", UiSprite("PopupFrame"), kit::Centre, {0, 0}, PopUpSize);
 
     // Text keeps 24 units clear of the frame's inner outline.
-    engine::Text* title = AddText(MakeRect("Title", frame, {0, 300}, {960, 120}), "", 76, Ink);
-    title->resizeTextForBestFit = true;
-    title->resizeTextMinSize = 40;
-    title->resizeTextMaxSize = 76;
-    engine::Text* message = AddText(MakeRect("Message", frame, {0, 40}, {960, 360}), "", 56, Ink);
-    message->resizeTextForBestFit = true;
-    message->resizeTextMinSize = 32;
-    message->resizeTextMaxSize = 56;
+    engine::Text* title = kit::MakeText(frame->transform(), "Title", "", 76, kit::Centre, {0, 300}, {960, 120});
+    FitText(title, 40);
+    engine::Text* message = kit::MakeText(frame->transform(), "Message", "", 56, kit::Centre, {0, 40}, {960, 360});
+    FitText(message, 32);
 
-    RectTransform* row = MakeRect("Buttons", frame, {0, -270}, {1040, 210});
+    RectTransform* row = kit::MakeRect(frame->transform(), "Buttons", kit::Centre, {0, -270}, {1040, 210});
     auto* layout = row->entity()->AddComponent<engine::HorizontalLayoutGroup>();
     layout->spacing = 80;
     layout->childAlignment = engine::TextAlignment::MiddleCenter;
@@ -146,15 +70,14 @@ Entity* BuildPopUp(engine::Transform* canvas, VazeDuzOzadiv::PopUpDialogHandler*
 
     // The negative button sits on the left, as the platform's own dialogs place it.
     engine::Button* negative =
-        MakeButton("NegativeButton", row, {0, 0}, PillSize, UiSprite("ButtonPillBerry"), Color(1, 0.36f, 0.6f, 1));
+        kit::MakeButton(row, "NegativeButton", UiSprite("ButtonPillBerry"), kit::Centre, {0, 0}, PillSize);
     engine::Button* positive =
-        MakeButton("PositiveButton", row, {0, 0}, PillSize, UiSprite("ButtonPillLeaf"), Color(0.36f, 0.8f, 0.37f, 1));
+        kit::MakeButton(row, "PositiveButton", UiSprite("ButtonPillLeaf"), kit::Centre, {0, 0}, PillSize);
     for (engine::Button* b : {positive, negative}) {
         // On the face, above the lip the pivot leaves below.
-        engine::Text* label = AddText(MakeRect("Label", b->transform(), {0, 12}, {PillSize.x - 96, 120}), "", 56, Color::white());
-        label->resizeTextForBestFit = true;
-        label->resizeTextMinSize = 30;
-        label->resizeTextMaxSize = 56;
+        engine::Text* label = kit::MakeText(b->transform(), "Label", "", 56, kit::Centre, {0, 12},
+                                            {PillSize.x - 96, 120}, Color::white());
+        FitText(label, 30);
         label->horizontalOverflow = engine::Text::HorizontalWrapMode::Overflow;
     }
 
@@ -170,29 +93,31 @@ Entity* BuildPopUp(engine::Transform* canvas, VazeDuzOzadiv::PopUpDialogHandler*
 // ---- the parental gate ----------------------------------------------------------------------
 
 Entity* BuildParentalGate(engine::Transform* canvas, VazeDuzOzadiv::ParentalGateHandler* handler) {
-    RectTransform* root = MakePanelRoot("ParentalGate", canvas);
-    RectTransform* body = MakeRect("Body", root, {0, 0}, GateSize);
-    AddImage(body, LoadSprite("Assets/Sprites/Popup/ParentalGatePanel.png"), Color(1, 0.97f, 0.91f, 1));
+    RectTransform* root = kit::MakeBlocker(canvas, "ParentalGate")->rectTransform();
+    Image* body = kit::MakeImage(root, "Body", kit::LoadSprite("Assets/Sprites/Popup/ParentalGatePanel.png"),
+                                 kit::Centre, {0, 0}, GateSize);
 
     // The art leaves the slot tray at y 290-460 and the pad at 500-1120 (from the top).
-    RectTransform* slots = MakeRect(VazeDuzOzadiv::ParentalGateHandler::InputTextsPanelLabel, body, {0, 275}, {740, 170});
+    RectTransform* slots = kit::MakeRect(body->transform(), VazeDuzOzadiv::ParentalGateHandler::InputTextsPanelLabel,
+                                         kit::Centre, {0, 275}, {740, 170});
     engine::SpritePtr slotSprite = UiSprite("InputSlot");
     for (int i = 0; i < 4; ++i) {
-        RectTransform* slot = MakeRect(engine::Str("Slot", i + 1), slots, {-255.0f + 170.0f * i, 0}, SlotSize);
-        AddImage(slot, slotSprite, Color(0.91f, 0.89f, 1, 1))->raycastTarget = false;
-        AddText(MakeRect("Digit", slot, {0, 4}, {SlotSize.x - 20, SlotSize.y - 20}),
-                VazeDuzOzadiv::ParentalGateHandler::EmptySlot, 90, Ink);
+        Image* slot = kit::MakeImage(slots, engine::Str("Slot", i + 1), slotSprite, kit::Centre,
+                                     {-255.0f + 170.0f * i, 0}, SlotSize);
+        kit::MakeText(slot->transform(), "Digit", VazeDuzOzadiv::ParentalGateHandler::EmptySlot, 90, kit::Centre,
+                      {0, 4}, {SlotSize.x - 20, SlotSize.y - 20});
     }
 
-    RectTransform* pad = MakeRect(VazeDuzOzadiv::ParentalGateHandler::InputButtonsPanelLabel, body, {0, -160}, {640, 620});
+    RectTransform* pad = kit::MakeRect(body->transform(), VazeDuzOzadiv::ParentalGateHandler::InputButtonsPanelLabel,
+                                       kit::Centre, {0, -160}, {640, 620});
     engine::SpritePtr key = UiSprite("Key");
     // 1 2 3 / 4 5 6 / 7 8 9 / 0: the handler numbers the keys in this order.
     for (int i = 0; i < 10; ++i) {
         const int col = i < 9 ? i % 3 : 1;
         const int rowIndex = i < 9 ? i / 3 : 3;
-        engine::Button* b = MakeButton(engine::Str("Key", i + 1), pad, {-200.0f + 200.0f * col, 225.0f - 150.0f * rowIndex},
-                                       KeySize, key, Color(0.55f, 0.42f, 1, 1));
-        AddText(MakeRect("Label", b->transform(), {0, 10}, {KeySize.x, KeySize.y - 40}), "", 72, Ink);
+        engine::Button* b = kit::MakeButton(pad, engine::Str("Key", i + 1), key, kit::Centre,
+                                            {-200.0f + 200.0f * col, 225.0f - 150.0f * rowIndex}, KeySize);
+        kit::MakeText(b->transform(), "Label", "", 72, kit::Centre, {0, 10}, {KeySize.x, KeySize.y - 40});
     }
 
     MakeClose(root, {560, 520});
@@ -203,37 +128,34 @@ Entity* BuildParentalGate(engine::Transform* canvas, VazeDuzOzadiv::ParentalGate
 
 // ---- the settings panel ---------------------------------------------------------------------
 
-engine::Toggle* MakeToggle(const std::string& name, engine::Transform* parent, Vector2 position) {
-    RectTransform* rt = MakeRect(name, parent, position, ToggleSize);
-    Image* off = AddImage(rt, UiSprite("ToggleOff"), Color(1, 0.31f, 0.37f, 1));
-    RectTransform* onRect = MakeStretched("On", rt);
-    Image* on = AddImage(onRect, UiSprite("ToggleOn"), Color(0.36f, 0.8f, 0.37f, 1));
-    on->raycastTarget = false;
-    auto* toggle = rt->entity()->AddComponent<engine::Toggle>();
+engine::Toggle* MakeToggle(engine::Transform* parent, const std::string& name, Vector2 position) {
+    Image* off = kit::MakeImage(parent, name, UiSprite("ToggleOff"), kit::Centre, position, ToggleSize);
+    off->raycastTarget = true;
+    Image* on = kit::MakeStretchedImage(off->transform(), "On", UiSprite("ToggleOn"));
+    auto* toggle = off->entity()->AddComponent<engine::Toggle>();
     toggle->targetGraphic = off;
     toggle->graphic = on;
     return toggle;
 }
 
 Entity* BuildSettings(engine::Transform* canvas, VazeDuzOzadiv::SettingsHandler* handler) {
-    RectTransform* root = MakePanelRoot("Settings", canvas);
-    RectTransform* body = MakeRect("Body", root, {0, 0}, SettingsSize);
-    AddImage(body, LoadSprite("Assets/Sprites/Popup/SettingsPanel.png"), Color(1, 0.97f, 0.91f, 1));
+    RectTransform* root = kit::MakeBlocker(canvas, "Settings")->rectTransform();
+    Image* body = kit::MakeImage(root, "Body", kit::LoadSprite("Assets/Sprites/Popup/SettingsPanel.png"), kit::Centre,
+                                 {0, 0}, SettingsSize);
 
     // The art draws the music and sound rows (centres 315 and 535 from the top) with their names.
-    engine::Toggle* music = MakeToggle("MusicToggle", body, {340, 185});
-    engine::Toggle* sounds = MakeToggle("SoundsToggle", body, {340, -35});
+    engine::Toggle* music = MakeToggle(body->transform(), "MusicToggle", {340, 185});
+    engine::Toggle* sounds = MakeToggle(body->transform(), "SoundsToggle", {340, -35});
 
-    RectTransform* row = MakeRect("Buttons", body, {0, -275}, {1000, 200});
+    RectTransform* row = kit::MakeRect(body->transform(), "Buttons", kit::Centre, {0, -275}, {1000, 200});
     engine::Button* privacy =
-        MakeButton("PrivacyButton", row, {-320, 0}, {352, 171}, UiSprite("PrivacyButton"), Color(0.31f, 0.76f, 0.97f, 1));
-    engine::Button* terms =
-        MakeButton("TermsButton", row, {60, 0}, {352, 171}, UiSprite("TermsButton"), Color(0.55f, 0.42f, 1, 1));
+        kit::MakeButton(row, "PrivacyButton", UiSprite("PrivacyButton"), kit::Centre, {-320, 0}, {352, 171});
+    engine::Button* terms = kit::MakeButton(row, "TermsButton", UiSprite("TermsButton"), kit::Centre, {60, 0}, {352, 171});
     // Their words are drawn into the art: scaled whole, never stretched between the round ends.
     for (engine::Button* b : {privacy, terms})
         if (auto* image = b->entity()->GetComponent<Image>()) image->type = Image::Type::Simple;
     engine::Button* support =
-        MakeButton("SupportButton", row, {370, 8}, {180, 192}, UiSprite("SupportButton"), Color(1, 0.6f, 0.24f, 1));
+        kit::MakeButton(row, "SupportButton", UiSprite("SupportButton"), kit::Centre, {370, 8}, {180, 192});
 
     privacy->onClick.AddBound([] {
         if (auto* pm = VazeDuzOzadiv::PluginManager::Instance.get()) pm->OpenPrivacyPolicy(true, true);
@@ -264,25 +186,14 @@ Entity* BuildOverlayCanvas(Entity* framework) {
         engine::Log::Error("Overlay: no framework entity to build the overlay canvas on");
         return nullptr;
     }
-    Entity* canvasEntity = Entity::Create<RectTransform>("CommonCanvas", framework->transform());
-    auto* canvas = canvasEntity->AddComponent<engine::Canvas>();
-    canvas->renderMode = engine::RenderMode::ScreenSpaceOverlay;
-    canvas->sortingOrder = OverlaySortingOrder;
-    auto* scaler = canvasEntity->AddComponent<engine::CanvasScaler>();
-    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {2048, 1536};
-    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
-    scaler->matchWidthOrHeight = 0.5f;
-    canvasEntity->AddComponent<engine::CanvasRaycaster>();
-    canvas->UpdateRect();
-    engine::Transform* ct = canvasEntity->transform();
+    RectTransform* ct = kit::MakeCanvas("CommonCanvas", OverlaySortingOrder, framework->transform());
+    Entity* canvasEntity = ct->entity();
 
-    RectTransform* background = MakeStretched("BackgroundPanel", ct);
-    AddImage(background, nullptr, Color(0, 0, 0, 0));
+    Image* background = kit::MakeBlocker(ct, "BackgroundPanel");
     background->entity()->SetActive(false);
 
     auto* common = canvasEntity->AddComponent<VazeDuzOzadiv::CommonCanvasHandler>();
-    common->commonCanvas = canvas;
+    common->commonCanvas = canvasEntity->GetComponent<engine::Canvas>();
     common->backgroundPanel = background->entity();
 
     // Later siblings draw on top and take touches first: the blocker goes last.
@@ -291,8 +202,7 @@ Entity* BuildOverlayCanvas(Entity* framework) {
     BuildParentalGate(ct, framework->GetOrAddComponent<VazeDuzOzadiv::ParentalGateHandler>());
     BuildPopUp(ct, framework->GetOrAddComponent<VazeDuzOzadiv::PopUpDialogHandler>());
 
-    RectTransform* blocker = MakeStretched("TouchBlockPanel", ct);
-    AddImage(blocker, nullptr, Color(0, 0, 0, 0));
+    Image* blocker = kit::MakeBlocker(ct, "TouchBlockPanel");
     blocker->entity()->SetActive(false);
     framework->GetOrAddComponent<VazeDuzOzadiv::TouchBlockHandler>()->touchBlockPanel = blocker->entity();
     return canvasEntity;

@@ -23,10 +23,7 @@ void BuildHomeScreen() {
     kit::EnsureEventSystem();
     engine::RectTransform* canvas = kit::MakeCanvas("HomeCanvas");
 
-    engine::RectTransform* bg = kit::MakeStretched(canvas, "Background");
-    auto* bgImage = bg->entity()->AddComponent<engine::Image>();
-    bgImage->sprite = kit::LoadSprite("Assets/Sprites/Home/HomeBackground.png");
-    bgImage->raycastTarget = false;
+    kit::MakeStretchedImage(canvas, "Background", kit::LoadSprite("Assets/Sprites/Home/HomeBackground.png"));
 
     kit::AddSkyDecorations(canvas, kit::Sky::Home);
 
@@ -35,36 +32,36 @@ void BuildHomeScreen() {
     struct Balloon { const char* name; Vector2 at; float period; };
     for (const Balloon& b : {Balloon{"BalloonRed", {-260, 560}, 4.2f}, Balloon{"BalloonYellow", {-420, 470}, 5.0f},
                              Balloon{"BalloonBlue", {-120, 440}, 4.6f}}) {
-        engine::Image* img = kit::MakeImage(canvas, b.name, kit::AtlasSprite(decor, b.name), {1, 0}, b.at);
+        engine::Image* img = kit::MakeImage(canvas, b.name, kit::AtlasSprite(decor, b.name), kit::BottomRight, b.at);
         img->transform()->SetLocalScale(engine::Vector3(0.8f, 0.8f, 1));
         kit::Bob(img->transform(), 40, b.period);
         kit::Sway(img->transform(), 4, b.period * 1.3f);
     }
     engine::Image* butterfly = kit::MakeImage(canvas, "ButterflyPink", kit::AtlasSprite(decor, "ButterflyPink"),
-                                              {0.5f, 0}, {560, 300});
+                                              kit::Bottom, {560, 300});
     butterfly->transform()->SetLocalScale(engine::Vector3(0.7f, 0.7f, 1));
     kit::Bob(butterfly->transform(), 30, 2.2f);
     kit::Sway(butterfly->transform(), 12, 1.6f);
 
     engine::Image* logo = kit::MakeImage(canvas, "TitleLogo", kit::LoadSprite("Assets/Sprites/Home/TitleLogo.png"),
-                                         {0.5f, 1}, {60, -330});
+                                         kit::Top, {60, -330});
     logo->transform()->SetLocalScale(engine::Vector3(0.9f, 0.9f, 1));
     kit::Bob(logo->transform(), 14, 3.2f);
 
     engine::Image* mascot = kit::MakeImage(canvas, "Zorbel", kit::LoadSprite("Assets/Sprites/Mascot/Zorbel_Wave.png"),
-                                           {0, 0}, {400, 360});
+                                           kit::BottomLeft, {400, 360});
     kit::Bob(mascot->transform(), 18, 2.6f);
     kit::Sway(mascot->transform(), 3, 3.4f);
 
     engine::Button* play = kit::MakeButton(canvas, "PlayButton", kit::LoadSprite("Assets/Sprites/Home/PlayButton.png"),
-                                           {0.5f, 0.5f}, {0, -300});
+                                           kit::Centre, {0, -300});
     kit::Pulse(play->transform(), 1.07f, 1.6f);
     engine::Button* settings = kit::MakeButton(canvas, "SettingsButton",
                                                kit::LoadSprite("Assets/Sprites/Home/HomeSettingsButton.png"),
-                                               {0, 1}, {170, -170});
+                                               kit::TopLeft, {170, -170});
     engine::Button* consent = kit::MakeButton(canvas, "ConsentButton",
                                               kit::LoadSprite("Assets/Sprites/Home/HomeConsentButton.png"),
-                                              {1, 1}, {-170, -170});
+                                              kit::TopRight, {-170, -170});
     PunchOnTap(play);
     PunchOnTap(settings);
     PunchOnTap(consent);

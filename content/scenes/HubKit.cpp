@@ -12,35 +12,24 @@ using engine::Vector2;
 using engine::Vector3;
 
 void MakeBackdrop(engine::RectTransform* canvas, const std::string& background, const std::string& title) {
-    engine::RectTransform* bg = kit::MakeStretched(canvas, "Background");
-    auto* image = bg->entity()->AddComponent<engine::Image>();
-    image->sprite = kit::LoadSprite(background);
-    image->raycastTarget = false;
+    kit::MakeStretchedImage(canvas, "Background", kit::LoadSprite(background));
     kit::AddSkyDecorations(canvas, kit::Sky::Hub);
 
     engine::Image* ribbon = kit::MakeImage(canvas, "TitleRibbon", kit::LoadSprite("Assets/Sprites/UI/Ribbon.png"),
-                                           {0.5f, 1}, {0, -140}, {980, 220});
-    kit::MakeText(ribbon->transform(), "Title", title, 84, {0.5f, 0.5f}, {0, 22}, {820, 130},
+                                           kit::Top, {0, -140}, {980, 220});
+    kit::MakeText(ribbon->transform(), "Title", title, 84, kit::Centre, {0, 22}, {820, 130},
                   engine::Color::white());
     kit::Bob(ribbon->transform(), 8, 3.0f);
 }
 
-engine::ScrollRect* MakeCardScroll(engine::RectTransform* canvas, int rows, Vector2 cellSize, Vector2 spacing,
-                                   float centerY, float height) {
-    engine::RectTransform* viewport = kit::MakeRect(canvas, "CardScroll", {0.5f, 0.5f}, {0, centerY}, {2048, height});
-    viewport->SetAnchors({0, 0.5f}, {1, 0.5f});
+engine::ScrollRect* MakeScrollBand(engine::RectTransform* canvas, const std::string& name, float centerY, float height) {
+    engine::RectTransform* viewport = kit::MakeRect(canvas, name, kit::Centre, {0, centerY}, {0, height});
+    viewport->SetAnchors(kit::Left, kit::Right);
     viewport->SetSizeDelta({0, height});
     // An invisible graphic so a drag anywhere in the band scrolls it.
-    auto* hit = viewport->entity()->AddComponent<engine::Image>();
-    hit->color = engine::Color(1, 1, 1, 0);
+    viewport->entity()->AddComponent<engine::Image>()->color = engine::Color(1, 1, 1, 0);
     viewport->entity()->AddComponent<engine::RectMask2D>();
     engine::RectTransform* content = kit::MakeStretched(viewport, "Content");
-    auto* grid = content->entity()->AddComponent<engine::GridLayoutGroup>();
-    grid->cellSize = cellSize;
-    grid->spacing = spacing;
-    grid->constraint = engine::GridLayoutGroup::Constraint::FixedRowCount;
-    grid->constraintCount = rows;
-    grid->childAlignment = engine::TextAlignment::MiddleCenter;
     auto* scroll = viewport->entity()->AddComponent<engine::ScrollRect>();
     scroll->content = content;
     scroll->viewport = viewport;
@@ -49,24 +38,35 @@ engine::ScrollRect* MakeCardScroll(engine::RectTransform* canvas, int rows, Vect
     return scroll;
 }
 
+engine::ScrollRect* MakeCardScroll(engine::RectTransform* canvas, int rows, Vector2 cellSize, Vector2 spacing,
+                                   float centerY, float height) {
+    engine::ScrollRect* scroll = MakeScrollBand(canvas, "CardScroll", centerY, height);
+    auto* grid = scroll->content->entity()->AddComponent<engine::GridLayoutGroup>();
+    grid->cellSize = cellSize;
+    grid->spacing = spacing;
+    grid->constraint = engine::GridLayoutGroup::Constraint::FixedRowCount;
+    grid->constraintCount = rows;
+    grid->childAlignment = engine::TextAlignment::MiddleCenter;
+    return scroll;
+}
+
 engine::Button* MakeCard(engine::ScrollRect* scroll, const std::string& icon) {
     auto* grid = scroll->content->entity()->GetComponent<engine::GridLayoutGroup>();
     const Vector2 size = grid ? grid->cellSize : Vector2(460, 500);
-    return kit::MakeButton(scroll->content.get(), icon, kit::AtlasSprite(IconAtlas, icon), {0.5f, 0.5f}, {}, size);
+    return kit::MakeButton(scroll->content.get(), icon, kit::AtlasSprite(IconAtlas, icon), kit::Centre, {}, size);
 }
 
 SelectionAnimationManager* AddIdleAnimations(engine::RectTransform* canvas, float bottomLift) {
-    engine::Entity* holder = engine::Entity::Create<engine::RectTransform>("IdleAnimations", canvas);
-    static_cast<engine::RectTransform*>(holder->transform())->StretchToParent();
+    engine::Entity* holder = kit::MakeStretched(canvas, "IdleAnimations")->entity();
     auto* manager = holder->AddComponent<SelectionAnimationManager>();
     manager->animationSwitchDelay = 5;
 
     struct Flyer { const char* sprite; Vector2 anchor; Vector2 at; float beat; };
     const Flyer flyers[] = {
-        {"ButterflyPink", {0, 0}, {170, 150 + bottomLift}, 0.36f},
-        {"ButterflyBlue", {1, 0}, {-170, 160 + bottomLift}, 0.42f},
-        {"ButterflyBlue", {0, 0.5f}, {150, 260}, 0.4f},
-        {"ButterflyPink", {1, 0.5f}, {-150, -120}, 0.34f},
+        {"ButterflyPink", kit::BottomLeft, {170, 150 + bottomLift}, 0.36f},
+        {"ButterflyBlue", kit::BottomRight, {-170, 160 + bottomLift}, 0.42f},
+        {"ButterflyBlue", kit::Left, {150, 260}, 0.4f},
+        {"ButterflyPink", kit::Right, {-150, -120}, 0.34f},
     };
     for (const Flyer& f : flyers) {
         engine::Image* img = kit::MakeImage(holder->transform(), f.sprite, kit::AtlasSprite(DecorAtlas, f.sprite),
@@ -90,7 +90,7 @@ SelectionAnimationManager* AddIdleAnimations(engine::RectTransform* canvas, floa
         entry.anim = anim;
         for (int i = 0; i < 2; ++i) {
             engine::Image* spark = kit::MakeImage(img->transform(), "Sparkle", kit::AtlasSprite(DecorAtlas, "Sparkle"),
-                                                  {0.5f, 0.5f}, {i ? 150.f : -140.f, i ? 90.f : -70.f});
+                                                  kit::Centre, {i ? 150.f : -140.f, i ? 90.f : -70.f});
             spark->transform()->SetLocalScale(Vector3(0.8f, 0.8f, 1));
             kit::Pulse(spark->transform(), 1.4f, 0.9f, 0.45f * i);
             spark->entity()->SetActive(false);

@@ -15,9 +15,10 @@ inline constexpr const char* DecorAtlas = "Assets/SpriteAtlas/Decorations.sprite
 
 /// The screen background, the sky and the title on its ribbon.
 void MakeBackdrop(engine::RectTransform* canvas, const std::string& background, const std::string& title);
-/// A horizontal scroll view over the middle of the screen whose content lays out its cards in
-/// `rows` rows (inactive cards leave no gap).
-/// centerY and height place the band on the reference screen.
+/// A band across the whole width of the screen, centerY above the middle, that scrolls its
+/// content sideways; a drag anywhere in the band scrolls it.
+engine::ScrollRect* MakeScrollBand(engine::RectTransform* canvas, const std::string& name, float centerY, float height);
+/// A scroll band whose content lays out its cards in `rows` rows (inactive cards leave no gap).
 engine::ScrollRect* MakeCardScroll(engine::RectTransform* canvas, int rows, engine::Vector2 cellSize,
                                    engine::Vector2 spacing, float centerY = -110, float height = 1120);
 /// A hub card of the icon atlas under the scroll's content, as big as the grid's cells.

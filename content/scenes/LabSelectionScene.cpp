@@ -7,7 +7,6 @@
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SceneKit.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/ui/RectMask2D.h"
 
 namespace content::scenes {
 
@@ -18,23 +17,23 @@ engine::Entity* MakeGameCard(engine::RectTransform* content, const std::string& 
     static const char* pills[] = {"ButtonPillSky", "ButtonPillBerry", "ButtonPillSunny", "ButtonPillLeaf",
                                   "ButtonPillGrape"};
     const std::string sprite = std::string("Assets/Sprites/UI/") + pills[index % 5] + ".png";
-    engine::Button* b = kit::MakeButton(content, gameName, kit::LoadSprite(sprite), {0.5f, 0.5f}, {}, {620, 214});
-    kit::MakeText(b->transform(), "Label", gameName, 56, {0.5f, 0.5f}, {0, 14}, {540, 120}, engine::Color::white());
+    engine::Button* b = kit::MakeButton(content, gameName, kit::LoadSprite(sprite), kit::Centre, {}, {620, 214});
+    kit::MakeText(b->transform(), "Label", gameName, 56, kit::Centre, {0, 14}, {540, 120}, engine::Color::white());
     b->onClick.AddBound([gameName] { LabGamesList::OpenGame(gameName); });
     return b->entity();
 }
 
 engine::Entity* MakeEmptyState(engine::RectTransform* canvas) {
     engine::Image* panel = kit::MakeImage(canvas, "EmptyState", kit::LoadSprite("Assets/Sprites/UI/Panel.png"),
-                                          {0.5f, 0.5f}, {170, -150}, {1240, 760});
+                                          kit::Centre, {170, -150}, {1240, 760});
     engine::Image* mascot = kit::MakeImage(panel->transform(), "Zorbel",
-                                           kit::LoadSprite("Assets/Sprites/Mascot/Zorbel_Think.png"), {0, 0.5f},
+                                           kit::LoadSprite("Assets/Sprites/Mascot/Zorbel_Think.png"), kit::Left,
                                            {-110, 10});
     mascot->transform()->SetLocalScale(engine::Vector3(0.8f, 0.8f, 1));
     kit::Bob(mascot->transform(), 16, 2.8f);
-    kit::MakeText(panel->transform(), "Title", "Coming soon!", 96, {0.5f, 0.5f}, {100, 120}, {860, 160});
+    kit::MakeText(panel->transform(), "Title", "Coming soon!", 96, kit::Centre, {100, 120}, {860, 160});
     kit::MakeText(panel->transform(), "Message", "Zorbel is mixing up fresh lab games just for you.", 54,
-                  {0.5f, 0.5f}, {100, -80}, {820, 220});
+                  kit::Centre, {100, -80}, {820, 220});
     return panel->entity();
 }
 }  // namespace
@@ -44,12 +43,8 @@ void BuildLabSelectionScreen() {
     engine::RectTransform* canvas = kit::MakeCanvas("LabSelectionCanvas");
     hub::MakeBackdrop(canvas, "Assets/Sprites/Hub/HubBackgroundMain.png", "Lab Games");
 
-    engine::RectTransform* viewport = kit::MakeRect(canvas, "GameScroll", {0.5f, 0.5f}, {0, -110}, {0, 700});
-    viewport->SetAnchors({0, 0.5f}, {1, 0.5f});
-    viewport->SetSizeDelta({0, 700});
-    viewport->entity()->AddComponent<engine::Image>()->color = engine::Color(1, 1, 1, 0);
-    viewport->entity()->AddComponent<engine::RectMask2D>();
-    engine::RectTransform* content = kit::MakeStretched(viewport, "Content");
+    engine::ScrollRect* scroll = hub::MakeScrollBand(canvas, "GameScroll", -110, 700);
+    engine::RectTransform* content = scroll->content.get();
     auto* row = content->entity()->AddComponent<engine::HorizontalLayoutGroup>();
     row->spacing = 60;
     row->childAlignment = engine::TextAlignment::MiddleCenter;
@@ -57,10 +52,6 @@ void BuildLabSelectionScreen() {
     row->childControlHeight = false;
     row->childForceExpandWidth = false;
     row->childForceExpandHeight = false;
-    auto* scroll = viewport->entity()->AddComponent<engine::ScrollRect>();
-    scroll->content = content;
-    scroll->viewport = viewport;
-    scroll->vertical = false;
 
     engine::Entity* empty = MakeEmptyState(canvas);
 

@@ -5,7 +5,7 @@
 #include "content/scenes/HubKit.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SceneKit.h"
-#include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
 
 namespace content::scenes {
 
@@ -20,10 +20,7 @@ void BuildMainSelectionScreen() {
     engine::Entity* screen = engine::Entity::Create<engine::RectTransform>("MainScreen", canvas);
     screen->SetActive(false);
     auto* handler = screen->AddComponent<MainScreenHandler>();
-    if (auto loc = engine::Catalog::Find("Assets/Audio/SFX/ButtonClick.wav")) {
-        std::string error;
-        handler->clip = engine::Assets::LoadNow<engine::AudioClip>(*loc, error);
-    }
+    handler->clip = kit::Load<engine::AudioClip>("Assets/Audio/SFX/ButtonClick.wav");
     engine::Ref<MainScreenHandler> ref(handler);
 
     using Go = std::function<void(MainScreenHandler&)>;
@@ -45,7 +42,7 @@ void BuildMainSelectionScreen() {
         if (icon == "Stickers") handler->_stickerRect = static_cast<engine::RectTransform*>(card->transform());
     }
     engine::Button* home = kit::MakeButton(canvas, "HomeButton", kit::LoadSprite("Assets/Sprites/UI/HomeButton.png"),
-                                           {1, 1}, {-170, -170});
+                                           kit::TopRight, {-170, -170});
     home->onClick.AddBound([ref] { if (ref) ref->GoToHomeScreen(); });
 
     hub::AddIdleAnimations(canvas, 170);

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 #include "engine/anim/TransformTweens.h"
-#include "engine/assets/Assets.h"
+#include "engine/assets/Catalog.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -13,23 +13,47 @@
 #include "engine/ui/CanvasRaycaster.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Font.h"
 
 namespace content::kit {
 
 using engine::Vector2;
 using engine::Vector3;
 
-engine::RectTransform* MakeCanvas(const std::string& name, int sortingOrder) {
-    engine::Entity* e = engine::Entity::Create<engine::RectTransform>(name);
+std::optional<engine::AssetLocation> detail::Locate(const std::string& address) {
+    std::optional<engine::AssetLocation> loc = engine::Catalog::Find(address);
+    if (!loc) engine::Log::Error(engine::Str("content missing from the catalog: ", address));
+    return loc;
+}
+
+void detail::LogLoadFailure(const std::string& address, const std::string& error) {
+    engine::Log::Error(engine::Str("cannot load ", address, ": ", error));
+}
+
+engine::SpritePtr AtlasSprite(const std::string& atlasAddress, const std::string& name) {
+    static std::map<std::string, std::shared_ptr<engine::SpriteAtlas>> atlases;
+    std::shared_ptr<engine::SpriteAtlas>& atlas = atlases[atlasAddress];
+    if (!atlas) atlas = Load<engine::SpriteAtlas>(atlasAddress);
+    if (!atlas) return nullptr;
+    engine::SpritePtr s = atlas->GetSprite(name);
+    if (!s) engine::Log::Error(engine::Str("atlas ", atlasAddress, " has no sprite ", name));
+    return s;
+}
+
+engine::RectTransform* MakeCanvas(const std::string& name, int sortingOrder, engine::Transform* parent,
+                                  Touches touches) {
+    engine::Entity* e = engine::Entity::Create<engine::RectTransform>(name, parent);
     auto* canvas = e->AddComponent<engine::Canvas>();
+    canvas->renderMode = engine::RenderMode::ScreenSpaceOverlay;
     canvas->sortingOrder = sortingOrder;
     auto* scaler = e->AddComponent<engine::CanvasScaler>();
     scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {ReferenceWidth, ReferenceHeight};
+    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
     scaler->matchWidthOrHeight = 0.5f;
-    scaler->Handle();
-    e->AddComponent<engine::CanvasRaycaster>();
+    if (touches == Touches::Taken) e->AddComponent<engine::CanvasRaycaster>();
+    // The scale alone would leave the rect at the window's pixel size until the first frame.
+    canvas->UpdateRect();
     return static_cast<engine::RectTransform*>(e->transform());
 }
 
@@ -38,40 +62,6 @@ void EnsureEventSystem() {
     engine::Entity* e = engine::Entity::Create("EventSystem");
     e->AddComponent<engine::EventSystem>();
     engine::SceneManager::DontDestroyOnLoad(e);
-}
-
-engine::SpritePtr LoadSprite(const std::string& address) {
-    auto loc = engine::Catalog::Find(address);
-    if (!loc) {
-        engine::Log::Error(engine::Str("shell art missing from the catalog: ", address));
-        return nullptr;
-    }
-    std::string error;
-    engine::SpritePtr s = engine::Assets::LoadNow<engine::Sprite>(*loc, error);
-    if (!s) engine::Log::Error(engine::Str("cannot load ", address, ": ", error));
-    return s;
-}
-
-engine::SpritePtr AtlasSprite(const std::string& atlasAddress, const std::string& name) {
-    // Atlases are shared by the screens, so each is read once.
-    static std::map<std::string, std::shared_ptr<engine::SpriteAtlas>> atlases;
-    auto& atlas = atlases[atlasAddress];
-    if (!atlas) {
-        auto loc = engine::Catalog::Find(atlasAddress);
-        if (!loc) {
-            engine::Log::Error(engine::Str("atlas missing from the catalog: ", atlasAddress));
-            return nullptr;
-        }
-        std::string error;
-        atlas = engine::Assets::LoadNow<engine::SpriteAtlas>(*loc, error);
-        if (!atlas) {
-            engine::Log::Error(engine::Str("cannot load ", atlasAddress, ": ", error));
-            return nullptr;
-        }
-    }
-    engine::SpritePtr s = atlas->GetSprite(name);
-    if (!s) engine::Log::Error(engine::Str("atlas ", atlasAddress, " has no sprite ", name));
-    return s;
 }
 
 engine::RectTransform* MakeRect(engine::Transform* parent, const std::string& name, Vector2 anchor, Vector2 position,
@@ -91,14 +81,31 @@ engine::RectTransform* MakeStretched(engine::Transform* parent, const std::strin
     return rt;
 }
 
-engine::Image* MakeImage(engine::Transform* parent, const std::string& name, const engine::SpritePtr& sprite,
-                         Vector2 anchor, Vector2 position, Vector2 size) {
-    engine::RectTransform* rt = MakeRect(parent, name, anchor, position, size);
+namespace {
+engine::Image* AddImage(engine::RectTransform* rt, const engine::SpritePtr& sprite) {
     auto* image = rt->entity()->AddComponent<engine::Image>();
     image->sprite = sprite;
     image->raycastTarget = false;
-    if (sprite && size == Vector2()) image->SetNativeSize();
-    if (sprite && sprite->border() != engine::Vector4()) image->type = engine::Image::Type::Sliced;
+    if (image->hasBorder()) image->type = engine::Image::Type::Sliced;
+    return image;
+}
+}  // namespace
+
+engine::Image* MakeImage(engine::Transform* parent, const std::string& name, const engine::SpritePtr& sprite,
+                         Vector2 anchor, Vector2 position, Vector2 size) {
+    engine::Image* image = AddImage(MakeRect(parent, name, anchor, position, size), sprite);
+    if (size == Vector2()) image->SetNativeSize();
+    return image;
+}
+
+engine::Image* MakeStretchedImage(engine::Transform* parent, const std::string& name, const engine::SpritePtr& sprite) {
+    return AddImage(MakeStretched(parent, name), sprite);
+}
+
+engine::Image* MakeBlocker(engine::Transform* parent, const std::string& name) {
+    engine::Image* image = AddImage(MakeStretched(parent, name), nullptr);
+    image->color = engine::Color::clear();
+    image->raycastTarget = true;
     return image;
 }
 
@@ -106,23 +113,24 @@ engine::Button* MakeButton(engine::Transform* parent, const std::string& name, c
                            Vector2 anchor, Vector2 position, Vector2 size) {
     engine::Image* image = MakeImage(parent, name, sprite, anchor, position, size);
     image->raycastTarget = true;
-    // Taps on the transparent margin around the art do not count.
+    // Taps on the clear margin round the art do not count.
     image->alphaHitTestMinimumThreshold = 0.1f;
     auto* button = image->entity()->AddComponent<engine::Button>();
+    button->targetGraphic = image;
     return button;
 }
 
-engine::Entity* MakeText(engine::Transform* parent, const std::string& name, const std::string& text, int fontSize,
-                         Vector2 anchor, Vector2 position, Vector2 size, engine::Color color) {
+engine::Text* MakeText(engine::Transform* parent, const std::string& name, const std::string& text, int fontSize,
+                       Vector2 anchor, Vector2 position, Vector2 size, engine::Color color) {
     engine::RectTransform* rt = MakeRect(parent, name, anchor, position, size);
     auto* t = rt->entity()->AddComponent<engine::Text>();
     t->text = text;
-    t->font = engine::Font::Find("DejaVuSans-Bold");
+    t->font = engine::Font::Find(FontName);
     t->fontSize = fontSize;
     t->alignment = engine::TextAlignment::MiddleCenter;
     t->color = color;
     t->raycastTarget = false;
-    return rt->entity();
+    return t;
 }
 
 void Bob(engine::Transform* t, float amplitude, float period, float delay) {
@@ -162,21 +170,21 @@ void AddSkyDecorations(engine::Transform* parent, Sky sky) {
     // Home keeps its corners for the settings and consent buttons and the sky under the title;
     // the hubs keep the top-left corner for the back button and the middle for the cards.
     const std::vector<Piece> clouds = sky == Sky::Home
-        ? std::vector<Piece>{{"Cloud1", {0, 1}, {360, -470}, 120, 16},
-                             {"Cloud2", {1, 1}, {-360, -450}, -140, 19},
-                             {"Cloud3", {0.5f, 1}, {80, -90}, 90, 23}}
-        : std::vector<Piece>{{"Cloud1", {0, 1}, {560, -120}, 110, 16},
-                             {"Cloud2", {1, 1}, {-560, -110}, -120, 19},
-                             {"Cloud3", {0.5f, 1}, {80, -60}, 90, 23}};
+        ? std::vector<Piece>{{"Cloud1", TopLeft, {360, -470}, 120, 16},
+                             {"Cloud2", TopRight, {-360, -450}, -140, 19},
+                             {"Cloud3", Top, {80, -90}, 90, 23}}
+        : std::vector<Piece>{{"Cloud1", TopLeft, {560, -120}, 110, 16},
+                             {"Cloud2", TopRight, {-560, -110}, -120, 19},
+                             {"Cloud3", Top, {80, -60}, 90, 23}};
     const std::vector<Piece> stars = sky == Sky::Home
-        ? std::vector<Piece>{{"Star", {0, 1}, {640, -640}, 1.25f, 2.4f},
-                             {"StarPink", {1, 1}, {-140, -340}, 1.25f, 2.8f},
-                             {"Sparkle", {0.5f, 1}, {-560, -210}, 1.3f, 2.0f},
-                             {"StarBlue", {0.5f, 1}, {610, -250}, 1.25f, 3.1f}}
-        : std::vector<Piece>{{"Star", {0, 0.5f}, {150, -170}, 1.2f, 2.4f},
-                             {"StarPink", {1, 0.5f}, {-150, 300}, 1.2f, 2.8f},
-                             {"Sparkle", {0.5f, 1}, {-640, -270}, 1.3f, 2.0f},
-                             {"StarBlue", {0.5f, 1}, {650, -270}, 1.2f, 3.1f}};
+        ? std::vector<Piece>{{"Star", TopLeft, {640, -640}, 1.25f, 2.4f},
+                             {"StarPink", TopRight, {-140, -340}, 1.25f, 2.8f},
+                             {"Sparkle", Top, {-560, -210}, 1.3f, 2.0f},
+                             {"StarBlue", Top, {610, -250}, 1.25f, 3.1f}}
+        : std::vector<Piece>{{"Star", Left, {150, -170}, 1.2f, 2.4f},
+                             {"StarPink", Right, {-150, 300}, 1.2f, 2.8f},
+                             {"Sparkle", Top, {-640, -270}, 1.3f, 2.0f},
+                             {"StarBlue", Top, {650, -270}, 1.2f, 3.1f}};
     int i = 0;
     for (const Piece& p : clouds) {
         engine::Image* img = MakeImage(parent, p.sprite, AtlasSprite(atlas, p.sprite), p.anchor, p.at);

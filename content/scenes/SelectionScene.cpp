@@ -5,7 +5,6 @@
 #include "content/scenes/HubKit.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SceneKit.h"
-#include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
 
 namespace content::scenes {
@@ -27,13 +26,6 @@ const Card Cards[] = {
     {"LabGames", "Scene17_LabSelectionScreen", Open::WithReveal},
     {"WorkBook", "WorkBook", Open::WithReveal},
 };
-
-std::shared_ptr<engine::AudioClip> LoadClip(const std::string& address) {
-    auto loc = engine::Catalog::Find(address);
-    if (!loc) return nullptr;
-    std::string error;
-    return engine::Assets::LoadNow<engine::AudioClip>(*loc, error);
-}
 }  // namespace
 
 void BuildSelectionScene() {
@@ -51,7 +43,7 @@ void BuildSelectionScene() {
     screen->AddComponent<engine::AudioSource>();
     auto* controller = screen->AddComponent<SelectionSceneController>();
     controller->_scrollRect = scroll;
-    controller->_categoryTap = LoadClip("Assets/Audio/SFX/ButtonClick.wav");
+    controller->_categoryTap = kit::Load<engine::AudioClip>("Assets/Audio/SFX/ButtonClick.wav");
     auto* layout = screen->AddComponent<SelectionSceneForFL>();
     layout->withFL = scroll->entity();
     layout->withoutFL = withoutFL;

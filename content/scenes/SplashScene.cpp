@@ -23,8 +23,7 @@ void BuildSplashScreen() {
 
     engine::RectTransform* canvas = kit::MakeCanvas("SplashCanvas");
     // Cream behind the video, so the first frames before the picture arrives are not black.
-    engine::RectTransform* backdrop = kit::MakeStretched(canvas, "Backdrop");
-    backdrop->entity()->AddComponent<engine::Image>()->color = engine::Color(1.0f, 0.969f, 0.91f, 1);
+    kit::MakeStretchedImage(canvas, "Backdrop", nullptr)->color = engine::Color(1.0f, 0.969f, 0.91f, 1);
 
     engine::RectTransform* videoRect = kit::MakeStretched(canvas, "SplashVideo");
     engine::Entity* video = videoRect->entity();
@@ -41,7 +40,7 @@ void BuildSplashScreen() {
 
     // Shown only while a promo plays; the promo rule is off in the shipped app.
     engine::Button* skip = kit::MakeButton(canvas, "SkipButton", kit::LoadSprite("Assets/Sprites/UI/NextButton.png"),
-                                           {1, 0}, {-180, 180});
+                                           kit::BottomRight, {-180, 180});
     skip->entity()->SetActive(false);
     splash->skipButt = skip->entity();
 

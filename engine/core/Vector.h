@@ -41,7 +41,8 @@ inline Vector2 operator/(Vector2 a, float s) { return {a.x / s, a.y / s}; }
 inline Vector2& operator+=(Vector2& a, Vector2 b) { return a = a + b; }
 inline Vector2& operator-=(Vector2& a, Vector2 b) { return a = a - b; }
 inline Vector2& operator*=(Vector2& a, float s) { return a = a * s; }
-/// Equal when closer than 1e-5, as the Parts' comparisons expect.
+/// Equal when closer than 1e-5: the app compares positions that went through arithmetic, and
+/// those must still match.
 inline bool operator==(Vector2 a, Vector2 b) { return (a - b).sqrMagnitude() < 1e-10f; }
 inline bool operator!=(Vector2 a, Vector2 b) { return !(a == b); }
 
