@@ -90,9 +90,7 @@ std::shared_ptr<T> LoadNow(const std::string& address) {
         return nullptr;
     }
     std::string err;
-    auto asset = engine::Assets::LoadNow<T>(*loc, err);
-    if (!asset) engine::Log::Warning(engine::Str("Framework: cannot load ", address, ": ", err));
-    return asset;
+    return engine::Assets::LoadNow<T>(*loc, err);  // a failure is logged there, once
 }
 
 engine::SpritePtr LoadSprite(const std::string& address) {

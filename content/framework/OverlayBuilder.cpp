@@ -57,9 +57,7 @@ engine::SpritePtr LoadSprite(const std::string& address) {
         return nullptr;
     }
     std::string err;
-    engine::SpritePtr sprite = engine::Assets::LoadNow<engine::Sprite>(*loc, err);
-    if (!sprite) engine::Log::Warning(engine::Str("Overlay: cannot load ", address, ": ", err));
-    return sprite;
+    return engine::Assets::LoadNow<engine::Sprite>(*loc, err);  // a failure is logged there, once
 }
 
 engine::SpritePtr UiSprite(const char* name) { return LoadSprite(engine::Str("Assets/Sprites/UI/", name, ".png")); }

@@ -47,9 +47,7 @@ engine::SpritePtr LoadSprite(const std::string& address) {
         return nullptr;
     }
     std::string error;
-    engine::SpritePtr s = engine::Assets::LoadNow<engine::Sprite>(*loc, error);
-    if (!s) engine::Log::Error(engine::Str("cannot load ", address, ": ", error));
-    return s;
+    return engine::Assets::LoadNow<engine::Sprite>(*loc, error);  // a failure is logged there, once
 }
 
 engine::SpritePtr AtlasSprite(const std::string& atlasAddress, const std::string& name) {
@@ -64,10 +62,7 @@ engine::SpritePtr AtlasSprite(const std::string& atlasAddress, const std::string
         }
         std::string error;
         atlas = engine::Assets::LoadNow<engine::SpriteAtlas>(*loc, error);
-        if (!atlas) {
-            engine::Log::Error(engine::Str("cannot load ", atlasAddress, ": ", error));
-            return nullptr;
-        }
+        if (!atlas) return nullptr;  // logged by the load, once for the run
     }
     engine::SpritePtr s = atlas->GetSprite(name);
     if (!s) engine::Log::Error(engine::Str("atlas ", atlasAddress, " has no sprite ", name));
