@@ -88,7 +88,7 @@ std::optional<fs::path> WriteAndPlace(std::span<const uint8_t> bytes,
         if (err == 0) break;
         if (err != EEXIST) {
             step = "create";
-        } else if (!(path = candidate(attempt)) || path->parent_path() != temp.parent_path()) {
+        } else if (!(path = candidate(attempt)) || (path->has_parent_path() ? path->parent_path() : ".") != folder) {
             step = "create";
             err = EEXIST;
         }
