@@ -45,7 +45,10 @@ std::optional<DateAndTimeManager::DateSave> DateAndTimeManager::LoadDateData() {
     const auto tag = r.ReadInt32();
     const auto curt = r.ReadInt64();
     const auto next = r.ReadInt64();
-    if (!tag || *tag != FileTag || !curt || !next || !r.AtEnd()) {
+    auto isDate = [](std::optional<int64_t> s) {
+        return s && *s >= engine::Clock::MinLocalSeconds && *s <= engine::Clock::MaxLocalSeconds;
+    };
+    if (!tag || *tag != FileTag || !isDate(curt) || !isDate(next) || !r.AtEnd()) {
         engine::Log::Warning(engine::Str("Date data unreadable, treated as missing: ", file.string()));
         return std::nullopt;
     }

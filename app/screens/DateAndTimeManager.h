@@ -10,7 +10,8 @@
 /// The file is our own fixed layout (engine::BinaryWriter): the int32 tag 0x5A445331 ("ZDS1"),
 /// then CurtDate and NextShowDate, each an int64 of local-clock seconds since 1970-01-01 at
 /// local midnight. Nothing else is ever read from it, so a damaged or foreign file can only fail
-/// to read; such a file counts as missing and the next save replaces it.
+/// to read (a date outside the clock's years 1 to 9999 included); such a file counts as missing
+/// and the next save replaces it.
 class DateAndTimeManager : public engine::Behaviour {
 public:
     struct DateSave {
@@ -29,7 +30,8 @@ public:
     /// Creates the folder when missing, replaces the file atomically and logs
     /// "Saved date data successfully"; a failed write is logged and returns false.
     static bool SaveDateData(const DateSave& data);
-    /// Nothing when the file is missing, unreadable or not a whole record (the last two logged).
+    /// Nothing when the file is missing, unreadable or not a whole record of two dates (the last
+    /// two logged).
     static std::optional<DateSave> LoadDateData();
 
     /// The save path as it would be set now (for code that runs before a manager exists).

@@ -26,10 +26,6 @@ std::optional<engine::AssetLocation> detail::Locate(const std::string& address) 
     return loc;
 }
 
-void detail::LogLoadFailure(const std::string& address, const std::string& error) {
-    engine::Log::Error(engine::Str("cannot load ", address, ": ", error));
-}
-
 engine::SpritePtr AtlasSprite(const std::string& atlasAddress, const std::string& name) {
     static std::map<std::string, std::shared_ptr<engine::SpriteAtlas>> atlases;
     std::shared_ptr<engine::SpriteAtlas>& atlas = atlases[atlasAddress];

@@ -54,7 +54,6 @@ inline constexpr engine::Vector2 BottomLeft{0, 0}, Bottom{0.5f, 0}, BottomRight{
 namespace detail {
 /// The catalog entry at address; logs an error when there is none.
 std::optional<engine::AssetLocation> Locate(const std::string& address);
-void LogLoadFailure(const std::string& address, const std::string& error);
 }  // namespace detail
 
 /// An asset by catalog address, loaded now; null (logged) when the content lacks it.
@@ -63,9 +62,7 @@ std::shared_ptr<T> Load(const std::string& address) {
     std::optional<engine::AssetLocation> loc = detail::Locate(address);
     if (!loc) return nullptr;
     std::string error;
-    std::shared_ptr<T> asset = engine::Assets::LoadNow<T>(*loc, error);
-    if (!asset) detail::LogLoadFailure(address, error);
-    return asset;
+    return engine::Assets::LoadNow<T>(*loc, error);  // a failure is logged there, once for the run
 }
 inline engine::SpritePtr LoadSprite(const std::string& address) { return Load<engine::Sprite>(address); }
 /// A sprite of an atlas by the atlas's catalog address and the sprite's name; each atlas is read

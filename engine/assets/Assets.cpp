@@ -1,5 +1,8 @@
 #include "engine/assets/Assets.h"
 #include <algorithm>
+#include <map>
+#include <mutex>
+#include <tuple>
 #include <unordered_map>
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -22,6 +25,21 @@ std::vector<Scheduled>& Queue() {
 }
 bool g_installed = false;
 
+// A failed load, known by the asset kind and the file as it was when it failed (its size and
+// time of change), so a file put right is read again.
+using FailureKey = std::tuple<std::type_index, std::string, std::uintmax_t, int64_t>;
+std::mutex g_failedMutex;
+std::map<FailureKey, std::string> g_failed;
+
+FailureKey KeyOf(std::type_index type, const std::filesystem::path& file) {
+    std::error_code ec;
+    std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec) size = static_cast<std::uintmax_t>(-1);
+    auto changed = std::filesystem::last_write_time(file, ec);
+    int64_t when = ec ? 0 : static_cast<int64_t>(changed.time_since_epoch().count());
+    return {type, file.string(), size, when};
+}
+
 void RunDue() {
     auto& q = Queue();
     std::vector<Scheduled> due;
@@ -38,6 +56,28 @@ void Assets::detail::RegisterErased(std::type_index type, ErasedLoader loader) {
 const Assets::detail::ErasedLoader* Assets::detail::FindLoader(std::type_index type) {
     auto it = Loaders().find(type);
     return it == Loaders().end() ? nullptr : &it->second;
+}
+
+std::shared_ptr<void> Assets::detail::Load(std::type_index type, const AssetLocation& loc, std::string& error) {
+    Install();
+    FailureKey key = KeyOf(type, loc.file);
+    {
+        std::lock_guard lock(g_failedMutex);
+        if (auto it = g_failed.find(key); it != g_failed.end()) {
+            error = it->second;
+            return nullptr;
+        }
+    }
+    const ErasedLoader* loader = FindLoader(type);
+    std::shared_ptr<void> asset;
+    if (!loader) error = "no loader for this asset kind";
+    else asset = (*loader)(loc, error);
+    if (asset) return asset;
+    if (error.empty()) error = "the loader gave nothing";
+    Log::Error(Str("failed to load asset '", loc.address, "': ", error));
+    std::lock_guard lock(g_failedMutex);
+    g_failed.emplace(std::move(key), error);
+    return nullptr;
 }
 
 void Assets::detail::Schedule(std::function<void()> fn) {

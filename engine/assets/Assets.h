@@ -4,6 +4,9 @@
 // - A handle is valid or invalid (empty). A valid handle completes on a later frame, on the main
 //   thread, with status Succeeded or Failed; a missing or undecodable file fails it with a
 //   logged error.
+// - A failed load is remembered for the run, for as long as its file stays as it was: loading
+//   it again, by any road, fails at once with the same error and logs nothing more, so a bad
+//   file costs one decode and one log line however often the screens ask for it.
 // - Loaded assets are named without the extension ("Assets/Sprites/Cat.png" gives "Cat").
 // - Resolving a label (LoadResourceLocationsAsync) takes at least one frame.
 // - A list load gives its results in the order of its locations, duplicates kept; it fails as a
@@ -94,6 +97,8 @@ namespace detail {
 using ErasedLoader = std::function<std::shared_ptr<void>(const AssetLocation&, std::string& error)>;
 void RegisterErased(std::type_index type, ErasedLoader loader);
 const ErasedLoader* FindLoader(std::type_index type);
+/// Runs the loader for type, logging a failure the first time and remembering it.
+std::shared_ptr<void> Load(std::type_index type, const AssetLocation& loc, std::string& error);
 /// Runs fn on the main thread at the start of a later frame.
 void Schedule(std::function<void()> fn);
 }  // namespace detail
@@ -112,12 +117,10 @@ void Install();
 /// The locations under a label (of a kind, or any kind when empty), in catalog order.
 AssetHandle<std::vector<AssetLocation>> LoadResourceLocationsAsync(const std::string& label, const std::string& kind = {});
 
+/// Loads at once; on failure returns nullptr with the error, already logged (once).
 template <class T>
 std::shared_ptr<T> LoadNow(const AssetLocation& loc, std::string& error) {
-    Install();
-    const detail::ErasedLoader* l = detail::FindLoader(typeid(T));
-    if (!l) { error = "no loader for this asset kind"; return nullptr; }
-    return std::static_pointer_cast<T>((*l)(loc, error));
+    return std::static_pointer_cast<T>(detail::Load(typeid(T), loc, error));
 }
 
 template <class T>
@@ -132,7 +135,6 @@ AssetHandle<std::shared_ptr<T>> LoadAssetAsync(const AssetLocation& loc) {
         } else {
             op->status = AsyncStatus::Failed;
             op->error = err;
-            Log::Error(Str("failed to load asset '", loc.address, "': ", err));
         }
         op->Complete();
     });
@@ -165,7 +167,6 @@ AssetHandle<std::vector<std::shared_ptr<T>>> LoadAssetsAsync(std::vector<AssetLo
             if (!a) {
                 ok = false;
                 op->error = err;
-                Log::Error(Str("failed to load asset '", loc.address, "': ", err));
                 continue;
             }
             op->result.push_back(std::move(a));
@@ -197,9 +198,7 @@ std::shared_ptr<T> Load(const std::string& path) {
     loc.address = path + f->extension().string();
     loc.file = *f;
     std::string err;
-    auto a = Assets::LoadNow<T>(loc, err);
-    if (!a) Log::Error(Str("failed to load resource '", path, "': ", err));
-    return a;
+    return Assets::LoadNow<T>(loc, err);
 }
 
 template <class T>

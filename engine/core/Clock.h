@@ -24,7 +24,13 @@ int64_t UtcSeconds();
 void SetSource(std::function<int64_t()> localSeconds);
 /// A fixed local date for tests.
 void SetFixed(int year, int month, int day, int hour = 12, int minute = 0, int second = 0);
+/// The dates a LocalDateTime stands for: 0001-01-01 00:00:00 to 9999-12-31 23:59:59.
+inline constexpr int64_t MinLocalSeconds = -62135596800;
+inline constexpr int64_t MaxLocalSeconds = 253402300799;
+/// Defined for every input: seconds outside [MinLocalSeconds, MaxLocalSeconds] give the
+/// nearest end of that range, so a date read from a file can never overflow a field.
 LocalDateTime FromLocalSeconds(int64_t s);
+/// Exact for the dates FromLocalSeconds gives; any other fields still give a defined number.
 int64_t ToLocalSeconds(const LocalDateTime& t);
 }  // namespace Clock
 

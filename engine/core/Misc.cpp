@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <ctime>
@@ -75,13 +76,14 @@ namespace {
 std::mutex g_clockMutex;
 std::function<int64_t()> g_clockSource;
 
-int64_t DaysFromCivil(int y, unsigned m, unsigned d) {
+// In 64 bits throughout, so that no year an int can hold overflows on the way.
+int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
     y -= m <= 2;
-    const int era = (y >= 0 ? y : y - 399) / 400;
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
     const unsigned yoe = static_cast<unsigned>(y - era * 400);
     const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
     const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return static_cast<int64_t>(era) * 146097 + static_cast<int64_t>(doe) - 719468;
+    return era * 146097 + static_cast<int64_t>(doe) - 719468;
 }
 }  // namespace
 
@@ -101,6 +103,7 @@ int64_t Clock::LocalSeconds() {
 }
 
 LocalDateTime Clock::FromLocalSeconds(int64_t s) {
+    s = std::clamp(s, MinLocalSeconds, MaxLocalSeconds);
     int64_t days = s >= 0 ? s / 86400 : (s - 86399) / 86400;
     int64_t rem = s - days * 86400;
     // civil from days
@@ -127,7 +130,7 @@ LocalDateTime Clock::FromLocalSeconds(int64_t s) {
 
 int64_t Clock::ToLocalSeconds(const LocalDateTime& t) {
     return DaysFromCivil(t.year, static_cast<unsigned>(t.month), static_cast<unsigned>(t.day)) * 86400 +
-           t.hour * 3600 + t.minute * 60 + t.second;
+           int64_t{t.hour} * 3600 + int64_t{t.minute} * 60 + t.second;
 }
 
 LocalDateTime Clock::Now() { return FromLocalSeconds(LocalSeconds()); }

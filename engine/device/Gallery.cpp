@@ -36,15 +36,6 @@ std::string Numbered(const std::string& name, int n) {
     return Str(name.substr(0, dot), " (", n, ")", name.substr(dot));
 }
 
-std::optional<fs::path> FreePath(const fs::path& folder, const std::string& name) {
-    std::error_code ec;
-    for (int n = 0; n <= MaxNumbered; ++n) {
-        fs::path candidate = folder / (n == 0 ? name : Numbered(name, n));
-        if (!fs::exists(fs::symlink_status(candidate, ec))) return candidate;
-    }
-    return std::nullopt;
-}
-
 void Answer(Gallery::SaveCallback done, bool ok, std::string path) {
     if (done) MainThread::Post([done = std::move(done), ok, path = std::move(path)] { done(ok, path); });
 }
@@ -85,14 +76,16 @@ void Gallery::SaveImageToGallery(std::span<const uint8_t> bytes, std::string_vie
     std::string name = CleanName(fileName);
     if (name.empty()) name = DefaultFileName;
 
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    std::optional<fs::path> path = FreePath(folder, name);
+    // The free name is taken in the same step as the file is made, so a second save (of this
+    // app or another) can never land on it in between.
+    std::optional<fs::path> path = CreateFileAtomic(bytes, [&](int n) -> std::optional<fs::path> {
+        if (n > MaxNumbered) return std::nullopt;
+        return folder / (n == 0 ? name : Numbered(name, n));
+    });
     if (!path) {
-        Log::Error(Str("gallery: no free name for ", name, " in ", folder.string()));
+        Log::Error(Str("gallery: could not save ", name, " in ", folder.string()));
         return Answer(std::move(done), false, "");
     }
-    if (!WriteFileAtomic(*path, bytes)) return Answer(std::move(done), false, "");
     Log::Info(Str("gallery: saved ", path->string()));
     Answer(std::move(done), true, path->string());
 }

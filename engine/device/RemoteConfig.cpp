@@ -37,7 +37,9 @@ std::string AsText(const JsonValue& v) {
     return v.Dump();
 }
 
-// A missing file adds nothing; a present but broken one fails the whole fetch.
+// A missing file adds nothing; a present but broken one fails the whole fetch. A member with no
+// value (null, which is also how a number beyond a double reads) is dropped on its own, so the
+// key keeps its default or the value of the file beneath.
 bool LayFile(const fs::path& path, Values& into) {
     std::optional<std::string> text = ReadTextFile(path);
     if (!text) return true;
@@ -47,7 +49,14 @@ bool LayFile(const fs::path& path, Values& into) {
                        parsed.ok ? "" : ": ", parsed.error));
         return false;
     }
-    for (const auto& [key, value] : parsed.value.members()) into[key] = AsText(value);
+    for (const auto& [key, value] : parsed.value.members()) {
+        if (value.IsNull()) {
+            Log::Warning(Str("remote config: dropped the key ", key, " in ", path.string(),
+                             ": no value (null, or a number out of range)"));
+            continue;
+        }
+        into[key] = AsText(value);
+    }
     return true;
 }
 

@@ -27,7 +27,8 @@ public:
     static void SetDefaults(std::map<std::string, std::string> defaults);
 
     /// Reads the files into the fetched set, which GetValue does not see until activated.
-    /// Fails offline or when a file is there but is not a JSON object. The callback (success
+    /// Fails offline or when a file is there but is not a JSON object. A member that is null
+    /// or a number beyond a double's range is logged and left out; the others still count. The callback (success
     /// flag) runs on the main thread at the next drain.
     static void FetchAsync(std::function<void(bool success)> done);
     /// Makes the fetched set the active one. The callback says whether anything new was

@@ -46,20 +46,28 @@ void ReadBytes(png_structp png, png_bytep out, png_size_t n) {
 struct ReadResult {
     png_uint_32 width = 0, height = 0;
     bool hasAlpha = false;
-    bool tooLarge = false;
+    const char* refused = nullptr;  // why the header alone ruled the file out
 };
 
+// The least the image data can unpack to: every pixel's bits, without the row filter bytes.
+// Checked against what is left of the file, so a tiny file cannot make us allocate a huge image.
+const char* RefuseFromHeader(png_structp png, png_infop info, const ReadResult& res, size_t bytesLeft) {
+    const int64_t pixels = static_cast<int64_t>(res.width) * res.height;
+    if (pixels > MaxDecodePixels) return "image too large";
+    const int64_t bits = static_cast<int64_t>(png_get_channels(png, info)) * png_get_bit_depth(png, info);
+    const int64_t leastUnpacked = (pixels * bits + 7) / 8;
+    if (leastUnpacked > static_cast<int64_t>(bytesLeft) * MaxDeflateRatio + 258) return "file too small for an image";
+    return nullptr;
+}
+
 // Reads the header, sets up the expansion to RGBA8 and decodes straight into the bottom-up rows.
-bool ReadImage(png_structp png, png_infop info, std::vector<Color32>& pixels, std::vector<png_bytep>& rows,
-               ReadResult& res) {
+bool ReadImage(png_structp png, png_infop info, const ReadSource& src, std::vector<Color32>& pixels,
+               std::vector<png_bytep>& rows, ReadResult& res) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_read_info(png, info);
     int depth = 0, colorType = 0, interlace = 0;
     png_get_IHDR(png, info, &res.width, &res.height, &depth, &colorType, &interlace, nullptr, nullptr);
-    if (static_cast<int64_t>(res.width) * res.height > MaxPixels) {
-        res.tooLarge = true;
-        return false;
-    }
+    if ((res.refused = RefuseFromHeader(png, info, res, src.size - src.pos))) return false;
     res.hasAlpha = (colorType & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS) != 0;
 
     if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
@@ -148,8 +156,8 @@ bool Decode(const uint8_t* data, size_t size, int& width, int& height, std::vect
     ReadResult res;
     bool ok = false;
     try {
-        ok = ReadImage(png, info, pixelsBottomUp, rows, res);
-        if (!ok) error = res.tooLarge ? Str("image too large (", res.width, " x ", res.height, ")") : err.message;
+        ok = ReadImage(png, info, src, pixelsBottomUp, rows, res);
+        if (!ok) error = res.refused ? Str(res.refused, " (", res.width, " x ", res.height, ")") : err.message;
     } catch (const std::bad_alloc&) {
         error = Str("image too large to allocate (", res.width, " x ", res.height, ")");
     }

@@ -9,11 +9,20 @@
 
 namespace engine::png {
 
-/// Largest image we agree to decode, in pixels: anything bigger is treated as a hostile file.
+/// Largest image we agree to encode, in pixels.
 inline constexpr int64_t MaxPixels = 100'000'000;
+/// Largest image we agree to decode, in pixels: four times the largest picture we ship (a
+/// 2048 x 2048 atlas). A file claiming more is treated as hostile and refused before anything
+/// is allocated for it.
+inline constexpr int64_t MaxDecodePixels = 4096 * 4096;
+/// No deflate stream expands more than this: each 258-byte copy costs at least two bits. A
+/// file whose remaining bytes could not hold the claimed image even at this ratio is refused
+/// from its header alone.
+inline constexpr int64_t MaxDeflateRatio = 1032;
 
 /// Decodes any colour type and bit depth into RGBA8. On failure returns false, fills error and
-/// leaves width, height and pixels empty; bad, truncated or oversized input never crashes.
+/// leaves width, height and pixels empty; bad, truncated or oversized input never crashes, and
+/// costs no more memory than a real image of its file size could.
 bool Decode(const uint8_t* data, size_t size, int& width, int& height, std::vector<Color32>& pixelsBottomUp,
             std::string& error);
 /// As above; hasAlpha tells whether the file carried an alpha channel or a transparency chunk.

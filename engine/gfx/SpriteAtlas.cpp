@@ -117,8 +117,9 @@ SpriteAtlasPtr SpriteAtlas::LoadFile(const std::string& atlasPath, std::string& 
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(tin)), std::istreambuf_iterator<char>());
     auto tex = Texture2D::Create(1, 1, TextureFormat::RGBA32, false);
     tex->name = texPath.stem().string();
-    if (!tin || !tex->LoadImage(bytes)) {
-        error = atlasPath + ": cannot load texture " + texPath.string();
+    std::string why = "cannot read it";
+    if (!tin || !tex->LoadImage(bytes.data(), bytes.size(), why)) {
+        error = atlasPath + ": cannot load texture " + texPath.string() + ": " + why;
         return nullptr;
     }
     SpriteAtlasPtr atlas = FromJson(text, tex, error);

@@ -181,16 +181,19 @@ bool Texture2D::Reinitialize(int width, int height, TextureFormat format, bool m
 bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes, bool) { return LoadImage(bytes.data(), bytes.size()); }
 
 bool Texture2D::LoadImage(const uint8_t* data, size_t size) {
+    std::string error;
+    if (LoadImage(data, size, error)) return true;
+    Log::Error(Str("LoadImage", name.empty() ? "" : " (" + name + ")", ": ", error));
+    return false;
+}
+
+bool Texture2D::LoadImage(const uint8_t* data, size_t size, std::string& error) {
     int w = 0, h = 0;
     bool alpha = false;
     std::vector<Color32> px;
-    std::string error;
-    if (!png::Decode(data, size, w, h, px, error, alpha)) {
-        Log::Error(Str("LoadImage", name.empty() ? "" : " (" + name + ")", ": ", error));
-        return false;
-    }
+    if (!png::Decode(data, size, w, h, px, error, alpha)) return false;
     if (w > MaxSize || h > MaxSize) {
-        Log::Error(Str("LoadImage: image ", w, " x ", h, " is larger than ", MaxSize));
+        error = Str("image ", w, " x ", h, " is larger than ", MaxSize);
         return false;
     }
     TouchContents();

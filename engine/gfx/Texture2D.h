@@ -71,6 +71,8 @@ public:
     /// RGBA32 otherwise. A bad file is logged, returns false and leaves the texture unchanged.
     bool LoadImage(const std::vector<uint8_t>& bytes, bool markNonReadable = false);
     bool LoadImage(const uint8_t* data, size_t size);
+    /// As LoadImage, but says why in error instead of logging, for loaders that report it.
+    bool LoadImage(const uint8_t* data, size_t size, std::string& error);
     /// Empty on failure (logged).
     std::vector<uint8_t> EncodeToPNG() const;
 

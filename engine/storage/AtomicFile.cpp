@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include "engine/core/Log.h"
 
@@ -38,29 +39,42 @@ int SyncFolder(const fs::path& folder) {
     // Some file systems cannot flush a folder at all; that is no failure of ours.
     return err == EINVAL || err == ENOTSUP ? 0 : err;
 }
-}  // namespace
 
-bool WriteFileAtomic(const fs::path& path, std::span<const uint8_t> bytes) {
-    if (path.filename().empty()) {
-        Log::Error(Str("AtomicFile: no file name in ", path.string()));
-        return false;
+// The finished temporary goes in under a name that must still be free; the check and the
+// move are one step. A file system without that rename (some network ones) gets a hard link.
+int PlaceExclusive(const fs::path& temp, const fs::path& path) {
+    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
+    if (::link(temp.c_str(), path.c_str()) != 0) return errno;
+    ::unlink(temp.c_str());
+    return 0;
+}
+
+// Writes and flushes a temporary beside the first candidate, then puts it in place: over the
+// target, or (exclusive) under the first candidate still free. The placed path, or nullopt.
+std::optional<fs::path> WriteAndPlace(std::span<const uint8_t> bytes,
+                                      const std::function<std::optional<fs::path>(int)>& candidate, bool exclusive) {
+    std::optional<fs::path> path = candidate(0);
+    if (!path || path->filename().empty()) {
+        Log::Error(Str("AtomicFile: no file name in ", path ? path->string() : ""));
+        return std::nullopt;
     }
-    fs::path folder = path.parent_path();
+    fs::path folder = path->parent_path();
     if (folder.empty()) folder = ".";
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) {
         fs::create_directories(folder, ec);
         if (ec) {
             Log::Error(Str("AtomicFile: cannot create ", folder.string(), ": ", ec.message()));
-            return false;
+            return std::nullopt;
         }
     }
     // A name of our own per write, so two writers of one file never share a temporary.
-    fs::path temp = folder / Str(".", path.filename().string(), ".tmp-", ::getpid(), "-", g_tempCounter++);
+    fs::path temp = folder / Str(".", path->filename().string(), ".tmp-", ::getpid(), "-", g_tempCounter++);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         Log::Error(Str("AtomicFile: cannot create ", temp.string(), ": ", ErrnoText(errno)));
-        return false;
+        return std::nullopt;
     }
     const char* step = nullptr;
     int err = 0;
@@ -68,17 +82,38 @@ bool WriteFileAtomic(const fs::path& path, std::span<const uint8_t> bytes) {
     if (!WriteAll(fd, bytes.data(), bytes.size())) fail("write");
     else if (::fsync(fd) != 0) fail("flush");
     if (::close(fd) != 0 && !step) fail("close");
-    if (!step && ::rename(temp.c_str(), path.c_str()) != 0) fail("rename");
+    if (!step && !exclusive && ::rename(temp.c_str(), path->c_str()) != 0) fail("rename");
+    for (int attempt = 1; !step && exclusive; ++attempt) {
+        err = PlaceExclusive(temp, *path);
+        if (err == 0) break;
+        if (err != EEXIST) {
+            step = "create";
+        } else if (!(path = candidate(attempt)) || (path->has_parent_path() ? path->parent_path() : ".") != folder) {
+            step = "create";
+            err = EEXIST;
+        }
+    }
     if (step) {
-        Log::Error(Str("AtomicFile: ", step, " failed for ", path.string(), ": ", ErrnoText(err)));
+        Log::Error(Str("AtomicFile: ", step, " failed for ", path ? path->string() : folder.string(), ": ",
+                       ErrnoText(err)));
         ::unlink(temp.c_str());
-        return false;
+        return std::nullopt;
     }
     if (int folderErr = SyncFolder(folder)) {
-        Log::Error(Str("AtomicFile: cannot flush the folder of ", path.string(), ": ", ErrnoText(folderErr)));
-        return false;
+        Log::Error(Str("AtomicFile: cannot flush the folder of ", path->string(), ": ", ErrnoText(folderErr)));
+        return std::nullopt;
     }
-    return true;
+    return path;
+}
+}  // namespace
+
+bool WriteFileAtomic(const fs::path& path, std::span<const uint8_t> bytes) {
+    return WriteAndPlace(bytes, [&](int) { return std::optional<fs::path>(path); }, false).has_value();
+}
+
+std::optional<fs::path> CreateFileAtomic(std::span<const uint8_t> bytes,
+                                         const std::function<std::optional<fs::path>(int attempt)>& candidate) {
+    return WriteAndPlace(bytes, candidate, true);
 }
 
 bool WriteFileAtomic(const fs::path& path, std::string_view text) {

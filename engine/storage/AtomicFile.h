@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,6 +20,14 @@ namespace engine {
 /// content already in place.
 bool WriteFileAtomic(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view text);
+
+/// As WriteFileAtomic, but never replaces a file: the flushed temporary takes the first
+/// candidate name (asked for as attempt 0, 1, ...) that is free at that instant, the test and
+/// the taking being one step, so two writers can never end up on one name. Candidates must
+/// share the folder of the first; nullopt from the callback ends the search. The path taken,
+/// or nullopt (logged) when none was free or the write failed, with nothing left behind.
+std::optional<std::filesystem::path> CreateFileAtomic(
+    std::span<const uint8_t> bytes, const std::function<std::optional<std::filesystem::path>(int attempt)>& candidate);
 
 /// Reads the whole file into out (replacing its content). False when the file is missing
 /// (quietly: "no saved file yet" is normal) or cannot be read (logged).

@@ -1,4 +1,5 @@
 #include "engine/storage/JsonValue.h"
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -40,8 +41,11 @@ public:
     bool end_array() { return Close(); }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) {
         error = ex.what();
+        errorId = ex.id;
         return false;
     }
+
+    int errorId = 0;
 
 private:
     // Where the value went, so a container can be filled next.
@@ -71,26 +75,138 @@ private:
     std::string _key;
 };
 
-nlohmann::ordered_json ToNlohmann(const JsonValue& v) {
-    switch (v.type()) {
-        case JsonValue::Type::Null: return nullptr;
-        case JsonValue::Type::Bool: return v.AsBool();
-        case JsonValue::Type::Int: return v.AsInt();
-        case JsonValue::Type::Double: return v.AsDouble();
-        case JsonValue::Type::String: return v.AsString();
-        case JsonValue::Type::Array: {
-            auto out = nlohmann::ordered_json::array();
-            for (const JsonValue& item : v.items()) out.push_back(ToNlohmann(item));
-            return out;
-        }
-        case JsonValue::Type::Object: {
-            auto out = nlohmann::ordered_json::object();
-            for (const auto& [key, item] : v.members()) out[key] = ToNlohmann(item);
-            return out;
+// The library refuses a number beyond a double's range (1e400) as an error of the whole text.
+// We read such a number as null, the way Dump writes an infinity, so one odd value costs only
+// itself: each is overwritten in a copy with "null" and spaces (it is at least five characters
+// long, so every later position stays where it was).
+constexpr int NumberOverflowError = 406;
+
+bool Overflows(std::string_view number) {
+    size_t i = number[0] == '-' ? 1 : 0;
+    // The decimal exponent of the first significant digit, saturated well past any double.
+    int64_t lead = 0, exponent = 0;
+    bool significant = false, fraction = false;
+    for (; i < number.size() && number[i] != 'e' && number[i] != 'E'; ++i) {
+        if (number[i] == '.') {
+            fraction = true;
+        } else if (!significant) {
+            if (fraction) --lead;  // 0.001 leads at 10^-3
+            significant = number[i] != '0';
+        } else if (!fraction && lead < 1'000'000) {
+            ++lead;
         }
     }
-    return nullptr;
+    if (!significant) return false;
+    if (++i < number.size()) {
+        bool negative = number[i] == '-';
+        if (number[i] == '-' || number[i] == '+') ++i;
+        for (; i < number.size(); ++i) exponent = std::min<int64_t>(exponent * 10 + (number[i] - '0'), 1'000'000);
+        if (negative) exponent = -exponent;
+    }
+    int64_t magnitude = lead + exponent;
+    if (magnitude != 308) return magnitude > 308;
+    double d = 0;
+    const char* first = number.data() + (number[0] == '-' ? 1 : 0);
+    return std::from_chars(first, number.data() + number.size(), d).ec == std::errc::result_out_of_range;
 }
+
+size_t NumberEnd(std::string_view text, size_t i) {
+    auto digits = [&] { while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i; };
+    if (text[i] == '-') ++i;
+    digits();
+    if (i < text.size() && text[i] == '.') { ++i; digits(); }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        digits();
+    }
+    return i;
+}
+
+std::string WithOverflowsAsNull(std::string_view text) {
+    std::string out(text);
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            size_t end = NumberEnd(text, i);
+            if (Overflows(text.substr(i, end - i)) && end - i >= 4) {
+                out.replace(i, end - i, end - i, ' ');
+                out.replace(i, 4, "null");
+            }
+            i = end - 1;
+        }
+    }
+    return out;
+}
+
+// Writes the tree ourselves: building the library's ordered object looks each key up before
+// adding it, which made a save quadratic in the number of keys. Scalars still go through the
+// library, so numbers and escapes are written exactly as before.
+class Writer {
+public:
+    explicit Writer(bool pretty) : _pretty(pretty) {}
+
+    void Write(const JsonValue& v, int depth) {
+        switch (v.type()) {
+            case JsonValue::Type::Array: {
+                const JsonValue::Items& items = v.items();
+                if (items.empty()) return Put("[]");
+                _out += '[';
+                for (size_t i = 0; i < items.size(); ++i) {
+                    if (i) _out += ',';
+                    NewLine(depth + 1);
+                    Write(items[i], depth + 1);
+                }
+                NewLine(depth);
+                _out += ']';
+                return;
+            }
+            case JsonValue::Type::Object: {
+                const JsonValue::Members& members = v.members();
+                if (members.empty()) return Put("{}");
+                _out += '{';
+                for (size_t i = 0; i < members.size(); ++i) {
+                    if (i) _out += ',';
+                    NewLine(depth + 1);
+                    Scalar(members[i].first);
+                    _out += _pretty ? ": " : ":";
+                    Write(members[i].second, depth + 1);
+                }
+                NewLine(depth);
+                _out += '}';
+                return;
+            }
+            case JsonValue::Type::Null: return Put("null");
+            case JsonValue::Type::Bool: return Put(v.AsBool() ? "true" : "false");
+            case JsonValue::Type::Int: return Scalar(v.AsInt());
+            case JsonValue::Type::Double: return Scalar(v.AsDouble());
+            case JsonValue::Type::String: return Scalar(v.AsString());
+        }
+    }
+
+    std::string Take() { return std::move(_out); }
+
+private:
+    template <class T>
+    void Scalar(const T& value) {
+        _out += nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+    void Put(std::string_view text) { _out += text; }
+    void NewLine(int depth) {
+        if (!_pretty) return;
+        _out += '\n';
+        _out.append(static_cast<size_t>(depth) * 2, ' ');
+    }
+
+    bool _pretty;
+    std::string _out;
+};
 }  // namespace
 
 JsonValue::JsonValue(float f) : _v(static_cast<double>(f)) {
@@ -170,11 +286,19 @@ bool JsonValue::Remove(std::string_view key) {
 JsonParseResult JsonValue::Parse(std::string_view text) {
     JsonParseResult result;
     TreeBuilder builder;
-    try {
-        result.ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
-    } catch (const std::exception& e) {
-        result.ok = false;
-        builder.error = e.what();
+    auto parse = [&](std::string_view t) {
+        try {
+            result.ok = nlohmann::json::sax_parse(t.begin(), t.end(), &builder);
+        } catch (const std::exception& e) {
+            result.ok = false;
+            builder.error = e.what();
+        }
+    };
+    parse(text);
+    if (!result.ok && builder.errorId == NumberOverflowError) {
+        std::string mended = WithOverflowsAsNull(text);
+        builder = TreeBuilder();
+        parse(mended);
     }
     if (!result.ok) {
         result.error = builder.error.empty() ? "malformed JSON" : builder.error;
@@ -186,7 +310,9 @@ JsonParseResult JsonValue::Parse(std::string_view text) {
 
 std::string JsonValue::Dump(bool pretty) const {
     try {
-        return ToNlohmann(*this).dump(pretty ? 2 : -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+        Writer writer(pretty);
+        writer.Write(*this, 0);
+        return writer.Take();
     } catch (const std::exception&) {
         return "null";  // only allocation can fail here
     }

@@ -88,11 +88,13 @@ public:
     const Members& members() const;
 
     /// Never throws: a malformed text, or one nested deeper than MaxDepth, gives ok = false
-    /// and the error with its position.
+    /// and the error with its position. A number beyond a double's range (1e400) reads as
+    /// null, as Dump writes an infinity: the rest of the text still counts.
     static JsonParseResult Parse(std::string_view text);
-    /// Compact, or two-space indented. Doubles are written in their shortest exact form; a
-    /// NaN or an infinity, which JSON cannot hold, is written as null; bytes that are not
-    /// UTF-8 are written as U+FFFD.
+    /// Compact, or two-space indented, in time linear in the size of the tree. Doubles are
+    /// written in their shortest exact form; a NaN or an infinity, which JSON cannot hold, is
+    /// written as null; bytes that are not UTF-8 are written as U+FFFD. Members are written as
+    /// held, a repeated key included, so parsing the text gives back the same tree.
     std::string Dump(bool pretty = false) const;
 
     static constexpr int MaxDepth = 256;

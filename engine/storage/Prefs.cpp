@@ -129,7 +129,7 @@ bool Prefs::Save() {
     EnsureLoaded();
     JsonValue object = JsonValue::Object();
     for (const auto& [key, v] : g_values)
-        std::visit([&](const auto& x) { object.Append(key, JsonValue(x)); }, v);
+        std::visit([&object, &name = key](const auto& x) { object.Append(name, JsonValue(x)); }, v);
     if (WriteFileAtomic(g_file, object.Dump(true))) return true;
     Log::Error(Str("Prefs: the preferences were not saved to ", g_file.string()));
     return false;

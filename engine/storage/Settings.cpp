@@ -1,10 +1,12 @@
 #include "engine/storage/Settings.h"
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <set>
+#include <type_traits>
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/JsonValue.h"
@@ -67,7 +69,10 @@ T ReadNumber(std::string_view key, T fallback, const char* type) {
     if (begin != end && *begin == '+') ++begin;  // from_chars takes no plus sign
     T value{};
     auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (ec != std::errc() || ptr != end || begin == end) {
+    // from_chars reads "inf" and "nan" too; no knob means either, so they get the default.
+    bool finite = true;
+    if constexpr (std::is_floating_point_v<T>) finite = std::isfinite(value);
+    if (ec != std::errc() || ptr != end || begin == end || !finite) {
         WarnUnreadable(key, *text, type);
         return fallback;
     }

@@ -15,8 +15,8 @@ namespace engine {
 ///
 /// Values are kept as text and read as the getter asks: "3" serves GetInt and GetString alike.
 /// A value that does not read as the asked type gives the fallback and one warning per key.
-/// GetInt takes a whole number in the range of int only ("3", not "3.5"); GetBool takes
-/// true/false/1/0.
+/// GetInt takes a whole number in the range of int only ("3", not "3.5"); GetFloat a finite
+/// number in the range of float ("inf" and "nan" are unreadable); GetBool takes true/false/1/0.
 class Settings {
 public:
     static constexpr const char* FileName = "settings.json";

@@ -14,7 +14,8 @@ public:
     static constexpr const char* SupportEmailSetting = "support.email";
     static constexpr const char* EmailSubject = "FeedBack - Wombrel Coloring Pages";
 
-    /// The link for the user's message, or "" while no support address is configured.
+    /// The link for the user's message, or "" while the support address is not set or is not
+    /// a plain address (letters, digits and . _ + - before the @, a dotted host name after).
     static std::string BuildEmailLink(std::string_view message);
     static void SendEmail(std::string_view message);
     /// UTF-8 bytes; a space and every character a mail link treats specially come out as %hex.

@@ -39,7 +39,7 @@ void LabelledAssetHandler::LoadResourcesLocations(const std::shared_ptr<State>& 
     }
     state->pending.push_back(handle);
     std::weak_ptr<State> weak = state;
-    handle.Completed([weak, index, label, kind](const engine::AssetHandle<Locations>& done) {
+    handle.Completed([weak, index, label = label, kind = kind](const engine::AssetHandle<Locations>& done) {
         auto s = weak.lock();
         if (!s) return;  // the handler went before its labels resolved
         if (done.Status() == engine::AsyncStatus::Succeeded)

@@ -16,8 +16,8 @@ TexturePtr LoadTexture(const AssetLocation& loc, std::string& error) {
     }
     // Shipped art is drawn at or below its baked size, so it needs no mip chain.
     auto tex = Texture2D::Create(2, 2, TextureFormat::RGBA32, false);
-    if (!tex->LoadImage(bytes)) {
-        error = "not a valid PNG: " + loc.file.string();
+    if (std::string why; !tex->LoadImage(bytes.data(), bytes.size(), why)) {
+        error = "not a valid PNG: " + loc.file.string() + ": " + why;
         return nullptr;
     }
     tex->name = loc.name();

@@ -156,7 +156,7 @@ std::vector<Case> Cases() {
              auto holder = std::make_shared<MaterialPtr>(material);
              const void* key = material.get();
              return Target{Tweens::MaterialFloat(material, "_Glow", 6, Duration),
-                           [holder, key] { return *holder ? (*holder)->GetFloat("_Glow") : -1.0f; }, 2, 6, key,
+                           [holder] { return *holder ? (*holder)->GetFloat("_Glow") : -1.0f; }, 2, 6, key,
                            [holder] { holder->reset(); }};
          }},
         {"camera size", [] {

@@ -3,6 +3,7 @@
 #include <fstream>
 #include "engine/assets/Assets.h"
 #include "engine/core/World.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/Paths.h"
 
 using namespace engine;
@@ -96,4 +97,46 @@ TEST_F(AssetsTest, ResourcesByPathAndFolder) {
     LogCapture log;
     EXPECT_EQ(Resources::Load<TextAsset>("Levels/None"), nullptr);
     EXPECT_TRUE(log.Contains("resource not found"));
+}
+
+namespace {
+struct Picky {
+    std::string text;
+};
+}  // namespace
+
+// A bad file asked for by many screens at start-up was decoded and logged again each time.
+TEST_F(AssetsTest, AFailedLoadIsRememberedUntilItsFileChanges) {
+    int calls = 0;
+    Assets::RegisterLoader<Picky>([&calls](const AssetLocation& l, std::string& err) -> std::shared_ptr<Picky> {
+        ++calls;
+        auto t = ReadTextFile(l.file);
+        if (!t || *t != "good") { err = "not good"; return nullptr; }
+        return std::make_shared<Picky>(Picky{*t});
+    });
+    Write("json/picky.txt", "bad");
+    AssetLocation loc;
+    loc.address = "Assets/Picky.txt";
+    loc.file = dir / "json/picky.txt";
+
+    LogCapture log;
+    std::vector<AssetHandle<std::shared_ptr<Picky>>> handles;
+    for (int i = 0; i < 5; ++i) handles.push_back(Assets::LoadAssetAsync<Picky>(loc));
+    auto list = Assets::LoadAssetsAsync<Picky>({loc, loc});
+    World::Step(1 / 60.f);
+    std::string err;
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(Assets::LoadNow<Picky>(loc, err));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(log.Lines(LogLevel::Error).size(), 1u);
+    EXPECT_EQ(log.Count("failed to load asset 'Assets/Picky.txt': not good"), 1);
+    EXPECT_EQ(err, "not good");
+    for (auto& h : handles) {
+        EXPECT_EQ(h.Status(), AsyncStatus::Failed);
+        EXPECT_EQ(h.Error(), "not good");
+    }
+    EXPECT_EQ(list.Status(), AsyncStatus::Failed);
+
+    Write("json/picky.txt", "good");  // put right: read again
+    EXPECT_TRUE(Assets::LoadNow<Picky>(loc, err));
+    EXPECT_EQ(calls, 2);
 }

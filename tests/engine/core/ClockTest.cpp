@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include "engine/core/Clock.h"
 #include "engine/core/MainThread.h"
+#include <limits>
 #include <thread>
+#include <vector>
 
 using namespace engine;
 
@@ -19,6 +21,31 @@ TEST(Clock, InjectableLocalClock) {
     EXPECT_EQ(Clock::Now().day, 29);
     Clock::SetSource({});
     EXPECT_GT(Clock::Now().year, 2000);
+}
+
+TEST(Clock, EverySecondCountGivesAValidDate) {
+    struct Case { int64_t seconds; int year, month, day, hour; int64_t back; };
+    for (const Case& c : std::vector<Case>{
+             {0, 1970, 1, 1, 0, 0},
+             {-1, 1969, 12, 31, 23, -1},
+             {Clock::MaxLocalSeconds, 9999, 12, 31, 23, Clock::MaxLocalSeconds},
+             {Clock::MinLocalSeconds, 1, 1, 1, 0, Clock::MinLocalSeconds},
+             {Clock::MaxLocalSeconds + 1, 9999, 12, 31, 23, Clock::MaxLocalSeconds},
+             {0x0800'0000'655d'18c0, 9999, 12, 31, 23, Clock::MaxLocalSeconds},  // from a damaged record
+             {std::numeric_limits<int64_t>::max(), 9999, 12, 31, 23, Clock::MaxLocalSeconds},
+             {std::numeric_limits<int64_t>::min(), 1, 1, 1, 0, Clock::MinLocalSeconds},
+         }) {
+        LocalDateTime t = Clock::FromLocalSeconds(c.seconds);
+        EXPECT_EQ(t.year, c.year) << c.seconds;
+        EXPECT_EQ(t.month, c.month) << c.seconds;
+        EXPECT_EQ(t.day, c.day) << c.seconds;
+        EXPECT_EQ(t.hour, c.hour) << c.seconds;
+        EXPECT_EQ(Clock::ToLocalSeconds(t), c.back) << c.seconds;
+    }
+    LocalDateTime wild;
+    wild.year = std::numeric_limits<int>::min();
+    wild.hour = wild.minute = std::numeric_limits<int>::max();
+    EXPECT_LT(Clock::ToLocalSeconds(wild), Clock::MinLocalSeconds);  // defined, if meaningless
 }
 
 TEST(MainThread, WorkPostedFromThreadsRunsOnDrain) {

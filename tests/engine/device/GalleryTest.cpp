@@ -1,4 +1,7 @@
+#include <atomic>
 #include <optional>
+#include <set>
+#include <thread>
 #include "DeviceTest.h"
 #include "engine/core/MainThread.h"
 #include "engine/device/Gallery.h"
@@ -46,6 +49,30 @@ TEST_F(GalleryTest, TakenNamesGetANumberAndAreNeverOverwritten) {
     EXPECT_EQ(ReadText(album / "flower.png"), "one");
     EXPECT_EQ(ReadText(album / "flower (2).png"), "three");
     EXPECT_EQ(FilesStartingWith(album, "").size(), 7u) << "temporary files left behind";
+}
+
+// Two saves at once (two windows of the app, or a save during a save) used to find the same
+// free name and replace each other's picture.
+TEST_F(GalleryTest, SavesAtOnceNeverOverwriteEachOther) {
+    constexpr int Threads = 8, Each = 6;
+    std::vector<std::thread> savers;
+    std::atomic<int> failed{0};
+    for (int t = 0; t < Threads; ++t)
+        savers.emplace_back([t, &failed] {
+            for (int i = 0; i < Each; ++i) {
+                std::string bytes = std::to_string(t * Each + i);
+                Gallery::SaveImageToGallery({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, "Race",
+                                            "same.png", [&failed](bool ok, std::string) { failed += !ok; });
+            }
+        });
+    for (std::thread& s : savers) s.join();
+    MainThread::Drain();
+    EXPECT_EQ(failed, 0);
+    std::set<std::string> contents;
+    for (const std::string& name : FilesStartingWith(PicturesDir() / "Race", ""))
+        contents.insert(ReadText(PicturesDir() / "Race" / name));
+    EXPECT_EQ(contents.size(), size_t{Threads * Each}) << "a picture was replaced by another";
+    EXPECT_EQ(FilesStartingWith(PicturesDir() / "Race", "").size(), size_t{Threads * Each});
 }
 
 TEST_F(GalleryTest, CallerNamesCannotLeaveThePicturesFolder) {

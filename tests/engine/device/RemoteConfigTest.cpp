@@ -1,5 +1,6 @@
 #include <optional>
 #include "DeviceTest.h"
+#include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/device/RemoteConfig.h"
 #include "engine/net/Http.h"
@@ -75,6 +76,22 @@ TEST_F(RemoteConfigTest, FailedFetchKeepsWhatIsActive) {
         EXPECT_EQ(RemoteConfig::GetValue("k").value, "first") << c.name;
     }
     Http::SetOffline(false);
+}
+
+TEST_F(RemoteConfigTest, OneValueOutOfRangeIsDroppedAndTheRestKept) {
+    RemoteConfig::SetDefaults({{"rate", "7"}});
+    WriteText(ContentDir() / "remote_config.json", R"({"rate": 1e400, "title": "content", "n": null})");
+    WriteText(DataDir() / "remote_config.json", R"({"title": -1e400, "extra": "data"})");
+    LogCapture log;
+    ASSERT_EQ(Fetch(), true);
+    ASSERT_EQ(Activate(), true);
+    EXPECT_EQ(RemoteConfig::GetValue("rate").value, "7");
+    EXPECT_EQ(RemoteConfig::GetValue("rate").source, Source::Default);
+    EXPECT_EQ(RemoteConfig::GetValue("title").value, "content") << "the data file's bad value lays nothing over it";
+    EXPECT_EQ(RemoteConfig::GetValue("extra").value, "data");
+    EXPECT_EQ(RemoteConfig::Keys(), (std::vector<std::string>{"extra", "rate", "title"}));
+    for (const char* key : {"rate", "title", "n"})
+        EXPECT_TRUE(log.Contains(std::string("dropped the key ") + key)) << key;
 }
 
 TEST_F(RemoteConfigTest, NoFilesIsAnEmptySuccessfulFetch) {

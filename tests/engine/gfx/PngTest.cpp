@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <fstream>
 #include <random>
 #include <string>
@@ -10,6 +13,30 @@
 #include "engine/gfx/Png.h"
 
 using namespace engine;
+
+namespace {
+// The largest single allocation made while a test watches, to see what a file costs.
+std::atomic<bool> g_watching{false};
+std::atomic<size_t> g_largest{0};
+
+struct LargestAllocation {
+    LargestAllocation() { g_largest = 0, g_watching = true; }
+    ~LargestAllocation() { g_watching = false; }
+    size_t bytes() const { return g_largest; }
+};
+}  // namespace
+
+void* operator new(size_t n) {
+    if (g_watching) {
+        size_t seen = g_largest;
+        while (n > seen && !g_largest.compare_exchange_weak(seen, n)) {}
+    }
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+// Out of line, or the compiler sees free() meet a pointer from new and warns.
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -181,6 +208,39 @@ TEST(Png, BadFilesAreRejectedCleanly) {
         EXPECT_FALSE(error.empty()) << what;
         EXPECT_TRUE(px.empty()) << what;
         EXPECT_EQ(w, 0) << what;
+    }
+}
+
+TEST(Png, HeaderClaimsAreRefusedBeforeAnythingIsAllocated) {
+    struct Case { const char* what; std::vector<uint8_t> bytes; const char* error; };
+    for (const Case& c : std::vector<Case>{
+             {"10000 x 10000 in a few bytes", MakePng(10000, 10000, 8, 6, {}), "image too large (10000 x 10000)"},
+             {"one past the cap", MakePng(4097, 4096, 8, 6, {}), "image too large"},
+             {"the cap in a few bytes", MakePng(4096, 4096, 8, 6, {}), "file too small for an image (4096 x 4096)"},
+             {"1-bit grey at the cap", MakePng(4096, 4096, 1, 0, {}), "file too small for an image"},
+         }) {
+        int w = -1, h = -1;
+        std::vector<Color32> px;
+        std::string error;
+        LargestAllocation largest;
+        EXPECT_FALSE(png::Decode(c.bytes.data(), c.bytes.size(), w, h, px, error)) << c.what;
+        EXPECT_LT(largest.bytes(), size_t{1} << 20) << c.what;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
+    }
+}
+
+TEST(Png, PicturesThatCompressWellStillDecode) {
+    // A solid picture compresses close to the deflate limit; the check must still let it in.
+    for (int side : {256, 4096}) {
+        std::vector<Color32> solid(static_cast<size_t>(side) * side, Color32(250, 200, 10, 255));
+        std::vector<uint8_t> file;
+        ASSERT_TRUE(png::Encode(solid.data(), side, side, true, file, 6));
+        int w = 0, h = 0;
+        std::vector<Color32> px;
+        std::string error;
+        ASSERT_TRUE(png::Decode(file.data(), file.size(), w, h, px, error)) << side << ": " << error;
+        EXPECT_EQ(w, side);
+        EXPECT_EQ(px, solid);
     }
 }
 

@@ -38,6 +38,33 @@ TEST(AtomicFile, BinaryBytesRoundTripAndParentsAreCreated) {
     EXPECT_EQ(back, bytes);
 }
 
+TEST(AtomicFile, CreateTakesTheFirstFreeNameAndNeverReplaces) {
+    TempDir tmp;
+    storage_test::WriteText(tmp / "a.png", "old a");
+    storage_test::WriteText(tmp / "a-1.png", "old a-1");
+    fs::create_symlink(tmp / "nowhere", tmp / "a-2.png");  // a dangling link still holds its name
+    auto names = [&](int n) -> std::optional<fs::path> {
+        if (n > 3) return std::nullopt;
+        return tmp / (n == 0 ? std::string("a.png") : "a-" + std::to_string(n) + ".png");
+    };
+    std::string_view text = "new";
+    std::span bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    EXPECT_EQ(engine::CreateFileAtomic(bytes, names), tmp / "a-3.png");
+    EXPECT_EQ(ReadText(tmp / "a-3.png"), "new");
+    EXPECT_EQ(ReadText(tmp / "a.png"), "old a");
+    EXPECT_EQ(ReadText(tmp / "a-1.png"), "old a-1");
+    EXPECT_TRUE(fs::is_symlink(tmp / "a-2.png"));
+    engine::LogCapture log;
+    EXPECT_EQ(engine::CreateFileAtomic(bytes, names), std::nullopt) << "every name taken";
+    EXPECT_TRUE(log.Contains("AtomicFile: create failed"));
+    auto elsewhere = [&](int n) -> std::optional<fs::path> {
+        return n == 0 ? tmp / "a.png" : tmp / "sub" / "a.png";
+    };
+    EXPECT_EQ(engine::CreateFileAtomic(bytes, elsewhere), std::nullopt) << "only names in the first folder";
+    EXPECT_FALSE(fs::exists(tmp / "sub" / "a.png"));
+    EXPECT_EQ(FilesIn(tmp.path()), 4u) << "temporary files left behind";
+}
+
 TEST(AtomicFile, FailedWriteIsReportedAndKeepsTheOldFile) {
     TempDir tmp;
     fs::path blocker = tmp / "plain-file";

@@ -105,6 +105,34 @@ TEST(JsonValue, MalformedTextIsAnErrorNotAThrow) {
     EXPECT_NE(r.error.find("column 8"), std::string::npos) << r.error;
 }
 
+TEST(JsonValue, NumbersBeyondADoubleReadAsNullAndTheRestStays) {
+    struct Case { std::string text; JsonValue expect; };
+    const std::string digits400 = "1" + std::string(400, '0');
+    for (const Case& c : std::vector<Case>{
+             {"1e400", JsonValue()},
+             {"-1e400", JsonValue()},
+             {"1.8e308", JsonValue()},
+             {"0.001e312", JsonValue()},
+             {digits400, JsonValue()},
+             {"1.7976931348623157e308", JsonValue(std::numeric_limits<double>::max())},
+             {"1000e305", JsonValue(1e308)},
+             {"0.000001e310", JsonValue(1e304)},
+             {"1e-400", JsonValue(0.0)},
+             {"0e99999999999999999999", JsonValue(0.0)},
+         }) {
+        auto r = JsonValue::Parse(R"({"launches": 12, "v": )" + c.text + R"(, "s": "1e400", "list": [1e999, 2]})");
+        ASSERT_TRUE(r.ok) << c.text << ": " << r.error;
+        EXPECT_EQ(r.value["v"], c.expect) << c.text << " read as " << r.value["v"].Dump();
+        EXPECT_EQ(r.value["launches"].AsInt(), 12) << c.text;
+        EXPECT_EQ(r.value["s"].AsString(), "1e400") << c.text;
+        EXPECT_EQ(r.value["list"], JsonValue::Parse("[null, 2]").value) << c.text;
+    }
+    // A real error after such a number is still reported where it is.
+    auto r = JsonValue::Parse("[1e400, x]");
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("column 9"), std::string::npos) << r.error;
+}
+
 TEST(JsonValue, DeepNestingIsRefused) {
     std::string ok(JsonValue::MaxDepth, '[');
     ok += std::string(JsonValue::MaxDepth, ']');
@@ -123,6 +151,22 @@ TEST(JsonValue, DumpThenParseIsTheSameTree) {
         auto again = JsonValue::Parse(r.value.Dump(pretty));
         ASSERT_TRUE(again.ok);
         EXPECT_EQ(again.value, r.value);
+    }
+}
+
+// A save of a preferences file this size once took minutes; the speed itself is measured in
+// tools/bench/StorageBench.cpp. Here: every member is written, in order, repeats included.
+TEST(JsonValue, LargeObjectDumpsEveryMemberInOrder) {
+    constexpr int Keys = 200'000;
+    JsonValue o = JsonValue::Object();
+    for (int i = 0; i < Keys; ++i) o.Append("ColoringPictureProgress_" + std::to_string(i), JsonValue(i));
+    o.Append("ColoringPictureProgress_7", JsonValue("again"));  // a repeat is kept where it is
+    for (bool pretty : {false, true}) {
+        auto back = JsonValue::Parse(o.Dump(pretty));
+        ASSERT_TRUE(back.ok) << back.error;
+        ASSERT_EQ(back.value.Size(), o.Size());
+        EXPECT_EQ(back.value, o);
+        EXPECT_EQ(back.value["ColoringPictureProgress_7"], JsonValue("again"));
     }
 }
 

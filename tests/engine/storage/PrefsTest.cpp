@@ -110,12 +110,12 @@ TEST_F(PrefsTest, CorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
 
 TEST_F(PrefsTest, MembersOfOtherTypesAreDropped) {
     storage_test::WriteText(File(), R"({"ok": 1, "flag": true, "list": [1], "big": 3000000000, "nothing": null,
-                                        "f": 1.5, "s": "x", "huge": 1e300})");
+                                        "f": 1.5, "s": "x", "huge": 1e300, "beyond": 1e400, "below": -1e400})");
     engine::LogCapture log;
     EXPECT_EQ(Prefs::GetInt("ok"), 1);
     EXPECT_EQ(Prefs::GetFloat("f"), 1.5f);
     EXPECT_EQ(Prefs::GetString("s"), "x");
-    for (const char* dropped : {"flag", "list", "big", "nothing", "huge"}) {
+    for (const char* dropped : {"flag", "list", "big", "nothing", "huge", "beyond", "below"}) {
         EXPECT_FALSE(Prefs::HasKey(dropped)) << dropped;
         EXPECT_TRUE(log.Contains(std::string("dropped the key ") + dropped)) << dropped;
     }

@@ -54,6 +54,10 @@ TEST_F(SettingsTest, TextIsReadAsTheGetterAsks) {
              {"false", 0, 0, false, false, false, true},
              {"3000000000", 0, 3e9f, false, false, true, false},  // beyond int
              {"3 apples", 0, 0, false, false, false, false},
+             {"inf", 0, 0, false, false, false, false},
+             {"-infinity", 0, 0, false, false, false, false},
+             {"nan", 0, 0, false, false, false, false},
+             {"1e39", 0, 0, false, false, false, false},  // beyond float
              {"", 0, 0, false, false, false, false},
          }) {
         Settings::Clear();

@@ -299,7 +299,7 @@ TEST_F(EventSystemTest, SelectionIsSetBeforeClickAndClearedByPressingElsewhere) 
 
 TEST_F(EventSystemTest, OverlayCanvasKeptAcrossScenesStaysOnTop) {
     SceneManager::Register("First", [] {});
-    SceneManager::Register("Second", [this] {
+    SceneManager::Register("Second", [] {
         Canvas* c = MakeCanvas("SceneCanvas", 0);
         MakeImage(c->transform(), "SceneButton", {0, 0, 1024, 768})->entity()->AddComponent<ClickRecorder>();
     });

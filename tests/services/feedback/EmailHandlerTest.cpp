@@ -55,10 +55,23 @@ TEST_F(EmailHandlerTest, SendEmailEscapesSubjectAndBodyAndOpensTheLink) {
     }
 }
 
-TEST_F(EmailHandlerTest, WithoutASupportAddressNothingOpens) {
-    engine::Settings::Set(EmailHandler::SupportEmailSetting, "");
-    engine::LogCapture log;
-    EmailHandler::SendEmail("hello");
-    EXPECT_EQ(log.Count("links:"), 0);
-    EXPECT_EQ(log.Lines(engine::LogLevel::Warning).size(), 1u);
+TEST_F(EmailHandlerTest, WithoutAPlainSupportAddressNothingOpens) {
+    for (const char* address : {"", "help@zorbel.example?attach=/home/user/.ssh/id_rsa",
+                                "help@zorbel.example&cc=other@example.test", "help%3fattach=x@zorbel.example",
+                                "help@zorbel.example\r\nBcc: x@y.test", "a b@zorbel.example", "@zorbel.example",
+                                "help@", "help@localhost", "help@zorbel..example", "help@-zorbel.example",
+                                ".help@zorbel.example", "help@zorbel.example,x@y.test", "two@at@zorbel.example"}) {
+        SCOPED_TRACE(address);
+        engine::Settings::Set(EmailHandler::SupportEmailSetting, address);
+        EXPECT_EQ(EmailHandler::BuildEmailLink("hello"), "");
+        engine::LogCapture log;
+        EmailHandler::SendEmail("hello");
+        EXPECT_EQ(log.Count("links:"), 0);
+        EXPECT_EQ(log.Lines(engine::LogLevel::Warning).size(), 1u);
+    }
+    for (const char* address : {"first.last+kids@mail.zorbel.example", "a_b-c@x-y.example"}) {
+        engine::Settings::Set(EmailHandler::SupportEmailSetting, address);
+        EXPECT_EQ(EmailHandler::BuildEmailLink("").rfind(std::string("mailto:") + address + "?subject=", 0), 0u)
+            << address;
+    }
 }
