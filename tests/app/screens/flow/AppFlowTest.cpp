@@ -289,3 +289,23 @@ TEST_F(AppFlowTest, MainRoadByTapsAndBackWalksHome) {
     ASSERT_FALSE(pcm.empty());
     EXPECT_GT(energy / double(pcm.size()), 1e-5);
 }
+
+// The second hub and the lab reveal themselves while they are built: back from the lab, the back
+// button on the second hub takes the next tap.
+TEST_F(AppFlowTest, BackFromTheLabThenBackAgainReachesTheMainHub) {
+    Start();
+    ReachHome();
+    TapButton(host, ButtonNamed("PlayButton"));
+    host.RunSeconds(2.5f);
+    TapButton(host, ButtonNamed("ColoringStickers"));
+    host.RunSeconds(2.5f);
+    TapButton(host, ButtonNamed("LabGames"));
+    host.RunSeconds(2.5f);
+    ASSERT_EQ(ActiveScene(), "Scene17_LabSelectionScreen");
+    for (const char* expected : {"Scene2_MainSelectionScreen", "Scene11_SelectionScene", "Scene1_HomeScreen"}) {
+        TapButton(host, PluginManager::Instance->backButton().get());
+        host.RunSeconds(2.5f);
+        EXPECT_EQ(ActiveScene(), expected);
+        EXPECT_FALSE(PluginManager::Instance->IsTouchEnabled());
+    }
+}
