@@ -120,45 +120,58 @@ engine::Routine SceneHandler::LoadScene(std::string sceneName, bool autoReveal, 
     co_await Load(std::move(sceneName), autoReveal, ++_switchCount, _sceneStack);
 }
 
+engine::AsyncOperationPtr SceneHandler::StartLoad(const std::string& sceneName) {
+    return sceneLoader ? sceneLoader(sceneName)
+                       : engine::SceneManager::LoadSceneAsync(sceneName, engine::LoadSceneMode::Single);
+}
+
 engine::Routine SceneHandler::Load(std::string sceneName, bool autoReveal, uint64_t switchId,
                                    std::vector<std::string> stackBefore) {
     BlockTouch(true);
     if (transitionAnimator) transitionAnimator->Play(closeAnimLabel);
     co_await engine::Wait(TransitionSeconds);
 
-    engine::AsyncOperationPtr op = sceneLoader ? sceneLoader(sceneName)
-                                               : engine::SceneManager::LoadSceneAsync(sceneName, engine::LoadSceneMode::Single);
+    // From here a reveal belongs to this switch, also one the new scene starts while it is built.
+    _loadingSwitch = switchId;
+    engine::AsyncOperationPtr op = StartLoad(sceneName);
     if (!op) {
-        RestoreAfterFailedLoad(sceneName, switchId, std::move(stackBefore));
+        engine::Log::Error(engine::Str("SceneHandler: loading '", sceneName, "' failed; staying on '",
+                                       engine::SceneManager::GetActiveScene().name(), "'"));
+        RestoreStack(switchId, std::move(stackBefore));
+        // The closing transition covered the scene still loaded; uncover it and give touch back.
+        RevealScene();
         co_return;
     }
-    // The flag lives in a shared cell: the operation may outlive this routine. The switch is
-    // marked loaded in the callback itself, before the new scene's first frame can reveal it.
-    auto loaded = std::make_shared<bool>(false);
-    engine::Ref<SceneHandler> self = this;
-    op->OnCompleted([loaded, self, switchId](engine::AsyncOperation&) {
-        *loaded = true;
-        if (self) self->_loadedSwitch = switchId;
-    });
     // Conditions are built before the co_await: a capturing lambda made inside the awaited
     // expression is destroyed twice by this compiler, which frees what it captured too early.
-    engine::WaitUntil untilLoaded = engine::Until([loaded] { return *loaded; });
+    engine::WaitUntil untilLoaded = engine::Until([op] { return op->isDone(); });
     co_await untilLoaded;
+
+    if (op->failed()) {
+        // The engine has logged the builder's error. What it left is half a scene the stack does
+        // not name, so the scene the stack names again is built in its place, still covered.
+        RestoreStack(switchId, std::move(stackBefore));
+        const std::string current = _sceneStack.back();
+        engine::Log::Warning(engine::Str("SceneHandler: '", sceneName, "' could not be built; back to '", current, "'"));
+        if (engine::SceneManager::GetActiveScene().name() != current) {
+            if (engine::AsyncOperationPtr again = StartLoad(current)) {
+                engine::WaitUntil untilRebuilt = engine::Until([again] { return again->isDone(); });
+                co_await untilRebuilt;
+            }
+        }
+        RevealScene();
+        co_return;
+    }
 
     Log::Print("Scene Loaded.");
     if (autoReveal) RevealScene();
 }
 
-void SceneHandler::RestoreAfterFailedLoad(const std::string& sceneName, uint64_t switchId,
-                                          std::vector<std::string> stackBefore) {
-    engine::Log::Error(engine::Str("SceneHandler: loading '", sceneName, "' failed; staying on '",
-                                   engine::SceneManager::GetActiveScene().name(), "'"));
+void SceneHandler::RestoreStack(uint64_t switchId, std::vector<std::string> stackBefore) {
     // A back has already popped its entry: put back the stack it started from.
     const bool wasBack = _backInProgress && switchId == _backSwitch;
     _sceneStack = wasBack ? _stackBeforeBack : std::move(stackBefore);
     if (wasBack) EndBack();
-    // The closing transition covered the scene still loaded; uncover it and give touch back.
-    RevealScene();
 }
 
 std::shared_ptr<SceneHandler::SceneEvent> SceneHandler::RevealScene() {
@@ -169,7 +182,7 @@ std::shared_ptr<SceneHandler::SceneEvent> SceneHandler::RevealScene() {
 
 engine::Routine SceneHandler::OpenScene(std::shared_ptr<SceneEvent> sceneEvent) {
     const std::string sceneName = engine::SceneManager::GetActiveScene().name();
-    const uint64_t loadedAtStart = _loadedSwitch;
+    const uint64_t switchAtStart = _loadingSwitch;
     if (std::optional<float> y = BackButtonHeightFor(sceneName); y && _backButtonRect) {
         engine::Vector2 p = _backButtonRect->anchoredPosition();
         p.y = *y;
@@ -182,8 +195,9 @@ engine::Routine SceneHandler::OpenScene(std::shared_ptr<SceneEvent> sceneEvent) 
     co_await engine::Wait(TransitionSeconds);
 
     BlockTouch(false);
-    // The back that led here is over once its target can be touched.
-    if (_backInProgress && _backSwitch != 0 && loadedAtStart >= _backSwitch) EndBack();
+    // The back that led here is over once its target can be touched, whether the target asked
+    // for this reveal while it was being built or later.
+    if (_backInProgress && _backSwitch != 0 && switchAtStart >= _backSwitch) EndBack();
     if (!HidesBackButton(sceneName)) SetBackButtonActive(true);
     RunRevealAction(sceneEvent->OnEnd, "end");
 }

@@ -62,7 +62,8 @@ public:
     /// routine. A name the app does not know gives one logged error and changes nothing.
     void SwitchScene(const std::string& sceneName, bool autoReveal, float waitForSeconds);
     /// Covers the screen, loads the scene and, with autoReveal, reveals it. A load that fails
-    /// once the screen is covered puts the stack back and uncovers the scene still showing.
+    /// once the screen is covered (no operation, or a builder that threw) puts the stack back and
+    /// uncovers the scene the stack names, building it again first if the failed load replaced it.
     engine::Routine LoadScene(std::string sceneName, bool autoReveal, float waitForSeconds);
     /// Starts the reveal; its first step runs before this returns.
     std::shared_ptr<SceneEvent> RevealScene();
@@ -96,10 +97,10 @@ private:
     void BlockTouch(bool block);
     void SetBackButtonActive(bool active);
     void EndBack();
+    engine::AsyncOperationPtr StartLoad(const std::string& sceneName);
     engine::Routine Load(std::string sceneName, bool autoReveal, uint64_t switchId,
                          std::vector<std::string> stackBefore);
-    void RestoreAfterFailedLoad(const std::string& sceneName, uint64_t switchId,
-                                std::vector<std::string> stackBefore);
+    void RestoreStack(uint64_t switchId, std::vector<std::string> stackBefore);
 
     engine::Ref<engine::RectTransform> _backButtonRect;
     engine::Ref<engine::SoftShadow> _backButtonShadow;
@@ -107,7 +108,7 @@ private:
 
     // Switches are numbered so that a reveal knows whether it belongs to the back's target.
     uint64_t _switchCount = 0;
-    uint64_t _loadedSwitch = 0;
+    uint64_t _loadingSwitch = 0;  // the switch whose scene load started last
     bool _backInProgress = false;
     uint64_t _backSwitch = 0;  // 0 while the running back has not switched yet
     std::vector<std::string> _stackBeforeBack;

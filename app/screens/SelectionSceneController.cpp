@@ -5,6 +5,7 @@
 #include "engine/anim/TransformTweens.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/device/Links.h"
 #include "engine/storage/Settings.h"
 #include "services/ads/BannerAdLoader.h"
@@ -64,6 +65,8 @@ void SelectionSceneController::LoadScene(const std::string& sceneName) {
     pm->PlaySound(_categoryTap);
     SendCategory(CategoryFor(sceneName, true));
     pm->SwitchScene(sceneName, true, 0.5f);
+    // A card whose scene the app does not have stays on the hub, and so does the hub's music.
+    if (!engine::SceneManager::Exists(sceneName)) return;
     // The work book and the lab keep the hub's music.
     if (sceneName != WorkBook && sceneName != LabScene) pm->ChangeBgSound(sceneName + suffix);
 }
@@ -74,6 +77,7 @@ void SelectionSceneController::LoadSceneWithoutReveal(const std::string& sceneNa
     pm->PlaySound(_categoryTap);
     SendCategory(CategoryFor(sceneName, false));
     pm->SwitchScene(sceneName, false, 0.5f);
+    if (!engine::SceneManager::Exists(sceneName)) return;
     try {
         pm->ChangeBgSound(sceneName + suffix);
     } catch (const std::exception&) {

@@ -27,6 +27,7 @@ public:
     SelectionSceneController() = default;
     SelectionSceneController(const SelectionSceneController& o);
 
+    /// A scene the app does not have is refused by the switch and leaves the music as it was.
     void LoadScene(const std::string& sceneName);
     void LoadSceneWithoutReveal(const std::string& sceneName);
     /// Punches the scale of what was tapped.

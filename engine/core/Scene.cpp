@@ -67,7 +67,8 @@ void Unload(const std::shared_ptr<SceneData>& d) {
     SceneManager::sceneUnloaded.Raise(Scene(d));
 }
 
-void DoLoad(const std::string& name, LoadSceneMode mode) {
+// False when the builder threw: the scene is loaded as far as it got.
+bool DoLoad(const std::string& name, LoadSceneMode mode) {
     auto& s = SS();
     const Registered& reg = s.registry.at(name);
     auto builder = reg.builder;
@@ -84,10 +85,15 @@ void DoLoad(const std::string& name, LoadSceneMode mode) {
         Time::timeSinceLevelLoad = 0;
     }
     World::BeginBuild();
-    detail::Guarded("scene builder", [&] { if (builder) builder(); });
+    bool built = false;
+    detail::Guarded("scene builder", [&] {
+        if (builder) builder();
+        built = true;
+    });
     World::EndBuild();
     if (mode == LoadSceneMode::Single && !(previous == Scene(d))) SceneManager::activeSceneChanged.Raise(previous, Scene(d));
     SceneManager::sceneLoaded.Raise(Scene(d), mode);
+    return built;
 }
 
 bool Known(const std::string& name) {
@@ -138,8 +144,7 @@ AsyncOperationPtr SceneManager::LoadSceneAsync(int index, LoadSceneMode mode) {
 
 bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     if (!Known(name)) return false;
-    DoLoad(name, mode);
-    return true;
+    return DoLoad(name, mode);
 }
 
 bool SceneManager::LoadScene(int index, LoadSceneMode mode) {
@@ -237,14 +242,16 @@ void detail::ProcessSceneLoads() {
     for (auto& p : s.pending) (p.requestedFrame < Time::frameCount ? now : later).push_back(p);
     s.pending = std::move(later);
     for (auto& p : now) {
+        bool done = true;
         if (p.unload) {
             auto d = SceneManager::GetSceneByName(p.name);
             for (auto& sd : s.loaded)
                 if (sd.get() == d.data()) { Unload(sd); break; }
         } else {
-            DoLoad(p.name, p.mode);
+            done = DoLoad(p.name, p.mode);
         }
-        p.op->Complete();
+        if (done) p.op->Complete();
+        else p.op->Fail();
     }
 }
 

@@ -9,6 +9,8 @@
 //   until done, completion callbacks run on the main thread).
 // - An unknown name or index gives one logged error, returns an empty operation and changes
 //   nothing.
+// - A builder that throws is logged; the scene stays loaded as far as the builder got, and the load
+//   reports failure (the operation completes failed, the immediate form returns false).
 #pragma once
 #include <functional>
 #include <memory>
@@ -61,7 +63,7 @@ struct SceneManager {
 
     static AsyncOperationPtr LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     static AsyncOperationPtr LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
-    /// Loads inside the call. Objects of the replaced scenes are torn down at once (their memory
+    /// Loads inside the call; false for an unknown name or a builder that threw. Objects of the replaced scenes are torn down at once (their memory
     /// is released at the end of the frame, so a caller inside one of them is safe).
     static bool LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     static bool LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);

@@ -51,9 +51,10 @@ struct ReadResult {
 
 // The least the image data can unpack to: every pixel's bits, without the row filter bytes.
 // Checked against what is left of the file, so a tiny file cannot make us allocate a huge image.
-const char* RefuseFromHeader(png_structp png, png_infop info, const ReadResult& res, size_t bytesLeft) {
+const char* RefuseFromHeader(png_structp png, png_infop info, const ReadResult& res, size_t bytesLeft,
+                             int64_t maxPixels) {
     const int64_t pixels = static_cast<int64_t>(res.width) * res.height;
-    if (pixels > MaxDecodePixels) return "image too large";
+    if (pixels > maxPixels) return "image too large";
     const int64_t bits = static_cast<int64_t>(png_get_channels(png, info)) * png_get_bit_depth(png, info);
     const int64_t leastUnpacked = (pixels * bits + 7) / 8;
     if (leastUnpacked > static_cast<int64_t>(bytesLeft) * MaxDeflateRatio + 258) return "file too small for an image";
@@ -62,12 +63,12 @@ const char* RefuseFromHeader(png_structp png, png_infop info, const ReadResult& 
 
 // Reads the header, sets up the expansion to RGBA8 and decodes straight into the bottom-up rows.
 bool ReadImage(png_structp png, png_infop info, const ReadSource& src, std::vector<Color32>& pixels,
-               std::vector<png_bytep>& rows, ReadResult& res) {
+               std::vector<png_bytep>& rows, ReadResult& res, int64_t maxPixels) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_read_info(png, info);
     int depth = 0, colorType = 0, interlace = 0;
     png_get_IHDR(png, info, &res.width, &res.height, &depth, &colorType, &interlace, nullptr, nullptr);
-    if ((res.refused = RefuseFromHeader(png, info, res, src.size - src.pos))) return false;
+    if ((res.refused = RefuseFromHeader(png, info, res, src.size - src.pos, maxPixels))) return false;
     res.hasAlpha = (colorType & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS) != 0;
 
     if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
@@ -127,7 +128,7 @@ bool WriteImage(png_structp png, png_infop info, int width, int height, bool wit
 }  // namespace
 
 bool Decode(const uint8_t* data, size_t size, int& width, int& height, std::vector<Color32>& pixelsBottomUp,
-            std::string& error, bool& hasAlpha) {
+            std::string& error, bool& hasAlpha, int64_t maxPixels) {
     width = height = 0;
     hasAlpha = false;
     pixelsBottomUp.clear();
@@ -156,7 +157,7 @@ bool Decode(const uint8_t* data, size_t size, int& width, int& height, std::vect
     ReadResult res;
     bool ok = false;
     try {
-        ok = ReadImage(png, info, src, pixelsBottomUp, rows, res);
+        ok = ReadImage(png, info, src, pixelsBottomUp, rows, res, maxPixels);
         if (!ok) error = res.refused ? Str(res.refused, " (", res.width, " x ", res.height, ")") : err.message;
     } catch (const std::bad_alloc&) {
         error = Str("image too large to allocate (", res.width, " x ", res.height, ")");
@@ -217,7 +218,7 @@ bool Encode(const Color32* pixelsBottomUp, int width, int height, bool withAlpha
 }
 
 bool LoadFile(const std::string& path, int& width, int& height, std::vector<Color32>& pixelsBottomUp,
-              std::string& error) {
+              std::string& error, int64_t maxPixels) {
     width = height = 0;
     pixelsBottomUp.clear();
     std::ifstream in(path, std::ios::binary);
@@ -230,7 +231,8 @@ bool LoadFile(const std::string& path, int& width, int& height, std::vector<Colo
         error = "cannot read " + path;
         return false;
     }
-    return Decode(bytes.data(), bytes.size(), width, height, pixelsBottomUp, error);
+    bool hasAlpha = false;
+    return Decode(bytes.data(), bytes.size(), width, height, pixelsBottomUp, error, hasAlpha, maxPixels);
 }
 
 bool SaveFile(const std::string& path, const Color32* pixelsBottomUp, int width, int height, bool withAlpha,

@@ -26,8 +26,9 @@ inline constexpr int64_t MaxDeflateRatio = 1032;
 bool Decode(const uint8_t* data, size_t size, int& width, int& height, std::vector<Color32>& pixelsBottomUp,
             std::string& error);
 /// As above; hasAlpha tells whether the file carried an alpha channel or a transparency chunk.
+/// maxPixels replaces MaxDecodePixels for callers that read their own large renders (the tools).
 bool Decode(const uint8_t* data, size_t size, int& width, int& height, std::vector<Color32>& pixelsBottomUp,
-            std::string& error, bool& hasAlpha);
+            std::string& error, bool& hasAlpha, int64_t maxPixels = MaxDecodePixels);
 
 /// Encodes 8-bit RGBA (or RGB, dropping alpha). Levels above 6 are lowered: high zlib levels cost
 /// seconds per layer for a few percent of size. Uses the SUB filter, which suits painted images.
@@ -35,7 +36,7 @@ bool Encode(const Color32* pixelsBottomUp, int width, int height, bool withAlpha
             int level = 2);
 
 bool LoadFile(const std::string& path, int& width, int& height, std::vector<Color32>& pixelsBottomUp,
-              std::string& error);
+              std::string& error, int64_t maxPixels = MaxDecodePixels);
 /// Writes through a temporary file in the same folder and renames it, so a failed save never
 /// leaves a half-written picture behind.
 bool SaveFile(const std::string& path, const Color32* pixelsBottomUp, int width, int height, bool withAlpha,

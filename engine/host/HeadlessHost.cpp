@@ -26,7 +26,7 @@ void HeadlessHost::Start(const HostOptions& options, const std::function<void()>
     _frames = 0;
     _running = true;
     if (registerContent) registerContent();
-    if (!SceneManager::LoadScene(firstScene)) Log::Error(Str("first scene '", firstScene, "' is not registered"));
+    if (!SceneManager::LoadScene(firstScene)) Log::Error(Str("first scene '", firstScene, "' did not load"));
 }
 
 void HeadlessHost::StepFrame() {

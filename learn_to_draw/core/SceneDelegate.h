@@ -17,9 +17,10 @@ public:
     virtual engine::Routine OnSceneLoaded(SceneNode node) = 0;
     /// Called just before the navigator pops its stack; it cannot stop the pop.
     virtual void OnBack() {}
-    /// Started beside the shell's own back routine, which does not wait for it. It runs on the
-    /// facade's persistent entity while this delegate's scene is being replaced, so its body must
-    /// reach the delegate through a Ref and stop once that reads empty.
+    /// Started beside the shell's own back routine, which waits for it (at most
+    /// SceneHandler::DelegateWaitSeconds, then stops it) before it switches scene, so a drawing can
+    /// finish saving first. It runs on the facade's persistent entity, so its body must reach the
+    /// delegate through a Ref and stop once that reads empty.
     virtual engine::Routine OnBackWait() = 0;
 
 protected:

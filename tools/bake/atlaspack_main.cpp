@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
         s.name = fs::path(path).stem().string();
         if (!names.insert(s.name).second) return Fail("two sprites named " + s.name);
         std::string error;
-        if (!engine::png::LoadFile(path, s.width, s.height, s.pixels, error)) return Fail(path + ": " + error);
+        if (!engine::png::LoadFile(path, s.width, s.height, s.pixels, error, engine::png::MaxPixels))
+            return Fail(path + ": " + error);
         sprites.push_back(std::move(s));
     }
 

@@ -73,7 +73,7 @@ Image Image::Downscale(int w, int h) const {
 }
 
 bool Image::Load(const std::string& path, std::string& error) {
-    if (!engine::png::LoadFile(path, width, height, pixels, error)) {
+    if (!engine::png::LoadFile(path, width, height, pixels, error, engine::png::MaxPixels)) {
         width = height = 0;
         pixels.clear();
         return false;

@@ -29,7 +29,9 @@ LabelledAssetHandler::LabelledAssetHandler(const LabelTable& labelsAndTypes, Res
 void LabelledAssetHandler::LoadResourcesLocations(const std::shared_ptr<State>& state, size_t index) {
     state->pending.clear();
     if (index >= state->labels.size()) return;
-    const auto& [label, kind] = state->labels[index];
+    // Copies, not a structured binding: the answer's callback below captures them.
+    const std::string label = state->labels[index].first;
+    const std::string kind = state->labels[index].second;
     engine::AssetHandle<Locations> handle = state->resolver(label, kind);
     if (!handle.IsValid()) {
         // A label that cannot be asked for must not leave the labels after it unresolved.

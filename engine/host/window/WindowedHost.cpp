@@ -37,7 +37,7 @@ public:
         HostServices::Begin(_options);
         audio::Install(!_options.nosound, AudioOutput::Mode::Device);
         if (_app.registerContent) _app.registerContent();
-        if (!SceneManager::LoadScene(_app.firstScene)) Log::Error(Str("first scene '", _app.firstScene, "' is not registered"));
+        if (!SceneManager::LoadScene(_app.firstScene)) Log::Error(Str("first scene '", _app.firstScene, "' did not load"));
         _started = true;
 
         uint64_t last = SDL_GetPerformanceCounter();

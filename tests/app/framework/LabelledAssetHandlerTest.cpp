@@ -181,10 +181,23 @@ TEST_F(LabelledAssetHandlerTest, FailingLabelIsLoggedAndTheNextStillResolves) {
     }
 }
 
+// The first label's answer arrives after the handler is gone: it finds nobody to fill, asks for
+// no further label and reports nothing.
 TEST_F(LabelledAssetHandlerTest, HandlerGoneBeforeItsLabelsResolve) {
+    std::vector<std::string> asked;
+    std::vector<AssetHandle<LabelledAssetHandler::Locations>> answers;
     {
-        LabelledAssetHandler handler(table);
+        LabelledAssetHandler handler(table, [&](const std::string& label, const std::string& kind) {
+            asked.push_back(label);
+            answers.push_back(Assets::LoadResourceLocationsAsync(label, kind));
+            return answers.back();
+        });
     }
-    Frames(4);  // the pending answers find nobody to fill and do nothing
-    SUCCEED();
+    LogCapture log;
+    Frames(4);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(answers[0].IsDone());
+    EXPECT_EQ(asked, std::vector<std::string>{"Json"});
+    EXPECT_TRUE(log.Lines(LogLevel::Error).empty());
+    EXPECT_FALSE(log.Contains("Failed to resolve label"));
 }

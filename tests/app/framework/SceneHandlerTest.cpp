@@ -1,6 +1,7 @@
 #include "app/framework/SceneHandler.h"
 #include <gtest/gtest.h>
 #include <cmath>
+#include <stdexcept>
 #include "engine/core/Log.h"
 #include "learn_to_draw/core/SceneDelegate.h"
 #include "tests/app/framework/FrameworkFixture.h"
@@ -39,6 +40,14 @@ private:
         if (!self) co_return;
         ++saved;
         stillLoadedWhenSaved = engine::SceneManager::GetActiveScene().name() == FinalColoring;
+    }
+};
+
+/// Reveals its scene while the scene is being built, as the home screen and the hubs do.
+class RevealOnCreate : public engine::Behaviour {
+protected:
+    void OnCreated() override {
+        if (PluginManager::Instance) PluginManager::Instance->RevealScene();
     }
 };
 
@@ -176,6 +185,35 @@ TEST_F(SceneHandlerTest, BackIsTakenAgainOnceItsTargetIsTouchable) {
     EXPECT_EQ(Active(), Selection);
 }
 
+// Home and the hubs ask for their reveal while they are being built, before their load has
+// completed; the back that led there is still over once they are touchable.
+TEST_F(SceneHandlerTest, BackIsTakenAgainAfterATargetThatRevealsWhileBuilt) {
+    const std::string Hub2 = "Scene2_MainSelectionScreen";
+    const std::string Lab = "Scene17_LabSelectionScreen";
+    struct Case { const char* rule; std::vector<std::string> path; std::string target; std::string afterNextBack; };
+    for (const Case& c : std::vector<Case>{
+             {"second hub after the lab", {Selection, Hub2, Lab}, Hub2, Selection},
+             {"lab after a game", {Selection, Hub2, Lab, ColoringGame}, Lab, Hub2},
+             {"home after the hub", {Selection}, Home, Home},
+         }) {
+        SCOPED_TRACE(c.rule);
+        TearDown();
+        SetUp();
+        StartAtHome({Selection, ColoringGame});
+        for (const std::string& name : {std::string(Home), Hub2, Lab})
+            engine::SceneManager::Register(name, [] { engine::Entity::Create("Screen")->AddComponent<RevealOnCreate>(); });
+        Walk(c.path);
+        fw.pm->OnBack();
+        RunFor(2);
+        ASSERT_EQ(Active(), c.target);
+        EXPECT_FALSE(TouchBlocked());
+        EXPECT_FALSE(fw.sh->IsBackInProgress());
+        fw.pm->OnBack();
+        RunFor(2);
+        EXPECT_EQ(Active(), c.afterNextBack);
+    }
+}
+
 // A reveal uncovers only after the cover is reported, runs OnStart then, unblocks touch 0.5 s
 // later, shows the back button and runs OnEnd last.
 TEST_F(SceneHandlerTest, RevealSequenceAndTouchBlocking) {
@@ -276,34 +314,56 @@ TEST_F(SceneHandlerTest, UnknownSceneChangesNothing) {
     EXPECT_EQ(Active(), Selection);
 }
 
+// A load that fails once the screen is covered: the loader gives no operation, or the builder
+// throws and leaves half a scene the stack does not name. Either way: one error, the stack as it
+// was, the scene it names shown again and touchable, also where nothing would reveal by itself
+// (every back, the coloring button).
 TEST_F(SceneHandlerTest, FailedLoadRestoresAndUncovers) {
-    struct Case { const char* rule; bool back; };
-    for (const Case& c : std::vector<Case>{{"forward switch", false}, {"back", true}}) {
+    struct Case { const char* rule; bool builderThrows; bool back; bool autoReveal; };
+    for (const Case& c : std::vector<Case>{{"refused, forward switch", false, false, true},
+                                           {"refused, back", false, true, false},
+                                           {"builder throws, forward switch without reveal", true, false, false},
+                                           {"builder throws, forward switch with reveal", true, false, true},
+                                           {"builder throws, back", true, true, false}}) {
         SCOPED_TRACE(c.rule);
         TearDown();
         SetUp();
         StartAtHome(allScenes);
         Walk({Selection, Coloring});
         const std::vector<std::string> before = fw.sh->sceneStack();
-        SceneHandler::sceneLoader = [](const std::string&) { return engine::AsyncOperationPtr(); };
+        std::string target = c.back ? Selection : ColoringGame;
+        if (c.builderThrows) {
+            if (!c.back) target = "Scene6_Broken";
+            engine::SceneManager::Register(target, [] {
+                engine::Entity::Create("HalfBuilt");
+                throw std::runtime_error("a sprite is missing");
+            });
+        } else {
+            SceneHandler::sceneLoader = [](const std::string&) { return engine::AsyncOperationPtr(); };
+        }
         engine::LogCapture log;
         if (c.back) fw.pm->OnBack();
-        else fw.pm->SwitchScene(ColoringGame, true, 0.5f);
+        else fw.pm->SwitchScene(target, c.autoReveal, 0.5f);
         Step();
         EXPECT_TRUE(TouchBlocked());
-        RunFor(2);
-        EXPECT_TRUE(log.Contains("failed"));
+        RunFor(3);
+        EXPECT_EQ(log.Lines(engine::LogLevel::Error).size(), 1u);
+        EXPECT_TRUE(log.Contains(c.builderThrows ? "a sprite is missing" : "failed"));
         EXPECT_EQ(fw.sh->sceneStack(), before);
         EXPECT_EQ(Active(), Coloring);
+        EXPECT_EQ(loads[Coloring], c.builderThrows ? 1 : 0);  // built again only when replaced
+        EXPECT_EQ(engine::FindEntity("HalfBuilt"), nullptr);
         EXPECT_FALSE(TouchBlocked());
         EXPECT_TRUE(fw.animator->IsInState("Reveal"));
         EXPECT_TRUE(fw.back->entity()->activeSelf());
         EXPECT_FALSE(fw.sh->IsBackInProgress());
         // Once loads work again, back works.
         SceneHandler::sceneLoader = nullptr;
+        AddScene(Selection);
         fw.pm->OnBack();
         RunFor(2);
         EXPECT_EQ(Active(), Selection);
+        EXPECT_EQ(fw.sh->sceneStack(), (std::vector<std::string>{Home, Selection}));
     }
 }
 

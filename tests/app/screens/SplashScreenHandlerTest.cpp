@@ -4,6 +4,10 @@
 #include "app/screens/DateAndTimeManager.h"
 #include "app/screens/DateTimeConstants.h"
 #include "app/screens/SplashScreenHandler.h"
+#include "app/screens/VideoPlayerHandler.h"
+#include "engine/video/VideoPlayer.h"
+#include "tests/app/framework/FrameworkFixture.h"
+#include "tests/app/framework/WavFile.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "tests/app/screens/ScreensFixture.h"
@@ -137,5 +141,98 @@ TEST_F(SplashTest, UnreadableRecordCountsAsMissingAndIsRewritten) {
         ASSERT_TRUE(record) << "the record was not rewritten";
         EXPECT_EQ(engine::Clock::ToLocalSeconds(record->CurtDate), Day(2026, 5, 4));
         EXPECT_EQ(std::filesystem::file_size(RecordPath()), 20u);
+    }
+}
+
+namespace {
+using framework_test::Home;
+using framework_test::RunFor;
+using framework_test::Step;
+
+// The splash as its scene wires it, on a first run with the weekly rule on, so the promo is
+// allowed: the video's end and the skip button both lead to OnPlayBackComplete.
+class SplashPromoTest : public framework_test::FrameworkTest {
+protected:
+    SplashScreenHandler* splash = nullptr;
+    engine::VideoPlayer* player = nullptr;
+    engine::Ref<engine::Entity> videoObject;
+    engine::Ref<engine::Entity> skip;
+
+    void StartSplash() {
+        const auto music = dir / "main.wav";
+        framework_test::WriteWav(music, 3.0);
+        framework_test::AddClip("Assets/Audio/ZorbelColoringBgMusic.mp3", music);
+        StartAtHome();
+        engine::Entity* e = engine::Entity::Create("Splash");
+        e->SetActive(false);
+        e->AddComponent<DateAndTimeManager>();
+        player = e->AddComponent<engine::VideoPlayer>();
+        auto* video = e->AddComponent<VideoPlayerHandler>();
+        video->videoName = "video/Splash.mp4";
+        splash = e->AddComponent<SplashScreenHandler>();
+        splash->promoClip = "video/Promo.mp4";
+        splash->runWeeklyPromoRule = true;
+        videoObject = engine::Entity::Create("VideoSource", e->transform());
+        splash->vidSrc = videoObject;
+        skip = engine::Entity::Create("SkipButton", e->transform());
+        splash->skipButt = skip;
+        engine::Ref<SplashScreenHandler> ref = splash;
+        skip->AddComponent<engine::Button>()->onClick.AddBound([ref] { if (ref) ref->OnPlayBackComplete(); });
+        video->onCompleteAction.Add([ref] { if (ref) ref->OnPlayBackComplete(); });
+        e->SetActive(true);
+        Step();
+        loads.clear();
+    }
+    std::string Music() const {
+        auto clip = fw.audio->musicSource()->clip();
+        return clip ? clip->name() : "";
+    }
+};
+}  // namespace
+
+// The splash video's end starts the promo in the same player with the main music at once; the
+// skip button shows 5 s later and pulses (3 s down to 0.75, 3 s back) until the promo's end or a
+// press of the skip button leads home.
+TEST_F(SplashPromoTest, PromoBranchPlaysShowsAPulsingSkipAndEndsAtHome) {
+    struct Case { const char* name; bool pressSkip; };
+    for (const Case& c : std::vector<Case>{{"promo ends", false}, {"skip pressed", true}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        StartSplash();
+        ASSERT_TRUE(splash->canShowPromo());
+
+        splash->OnPlayBackComplete();  // the splash video's end
+        const float start = engine::Time::time;
+        EXPECT_TRUE(splash->showedPromo());
+        EXPECT_EQ(player->url(), VideoPlayerHandler::ContentPath("video/Promo.mp4"));
+        EXPECT_FALSE(skip->activeSelf());
+        EXPECT_TRUE(videoObject->activeSelf());
+        RunFor(1.5f);  // the music fades over to the new track
+        EXPECT_EQ(Music(), "ZorbelColoringBgMusic");
+
+        struct Sample { float at; bool shown; float scale; };
+        // Out-quad: half of each 3 s half covers three quarters of its way.
+        for (const Sample& s : std::vector<Sample>{{4.9f, false, 1},
+                                                   {5.1f, true, 1},
+                                                   {6.5f, true, 1 - 0.25f * 0.75f},
+                                                   {8.0f, true, 0.75f},
+                                                   {11.0f, true, 1},
+                                                   {14.0f, true, 0.75f}}) {
+            while (engine::Time::time - start < s.at - 1e-4f) Step();
+            ASSERT_TRUE(skip);
+            EXPECT_EQ(skip->activeSelf(), s.shown) << "at " << s.at << " s";
+            EXPECT_NEAR(skip->transform()->localScale().x, s.scale, 0.02f) << "at " << s.at << " s";
+        }
+        EXPECT_EQ(Active(), Home);
+        EXPECT_EQ(loads[Home], 0) << "the promo went home early";
+
+        if (c.pressSkip) skip->GetComponent<engine::Button>()->Press();
+        else player->loopPointReached.Raise(player);
+        EXPECT_FALSE(videoObject->activeSelf());
+        RunFor(2);
+        EXPECT_EQ(loads[Home], 1);
+        EXPECT_EQ(Active(), Home);
+        EXPECT_FALSE(TouchBlocked());
     }
 }

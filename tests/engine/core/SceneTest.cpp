@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include "CoreTestSupport.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -71,6 +72,36 @@ TEST_F(CoreTest, UnknownSceneChangesNothing) {
     EXPECT_EQ(log.Lines(LogLevel::Error).size(), 3u);
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "A");
     EXPECT_NE(FindEntity("a"), nullptr);
+}
+
+// The half-built scene stays (its objects are real and get their hooks), but whoever asked for it
+// learns the load failed.
+TEST_F(CoreTest, ABuilderThatThrowsFailsItsLoad) {
+    SceneManager::Register("A", [] { Entity::Create("a"); });
+    SceneManager::Register("Broken", [] {
+        Entity::Create("first");
+        throw std::runtime_error("no sprite");
+    });
+    SceneManager::LoadScene("A");
+    LogCapture log;
+    AsyncOperationPtr op = SceneManager::LoadSceneAsync("Broken");
+    ASSERT_TRUE(op);
+    bool completed = false;
+    op->OnCompleted([&](AsyncOperation& o) { completed = o.failed(); });
+    Frames(1);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_TRUE(op->failed());
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(log.Lines(LogLevel::Error).size(), 1u);
+    EXPECT_TRUE(log.Contains("no sprite"));
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Broken");
+    EXPECT_NE(FindEntity("first"), nullptr);
+
+    EXPECT_FALSE(SceneManager::LoadScene("Broken"));
+    EXPECT_TRUE(SceneManager::LoadScene("A"));
+    op = SceneManager::LoadSceneAsync("A");
+    Frames(1);
+    EXPECT_FALSE(op->failed());
 }
 
 TEST_F(CoreTest, RoutinesOnPersistentEntitiesSurviveLoads) {

@@ -153,16 +153,17 @@ TEST_F(AppFlowTest, HubCardsSwitchWithTheirEventsAndMusic) {
         const char* card;
         const char* scene;       // where the app is afterwards (unbuilt targets leave the hub)
         const char* category;    // "" sends nothing
-        std::string music;       // "" keeps the music as it was
     };
+    // No card changes the music: the built targets have no track of their own or keep the hub's,
+    // and a card whose scene is not built yet leaves the hub, its music included, as it was.
     for (const Case& c : std::vector<Case>{
-             {"ColoringStickers", "Scene2_MainSelectionScreen", "", ""},
-             {"ColorByNumber", "Scene11_SelectionScene", "ColorByNumbers", "Scene13_CBNSelectionScene"},
-             {"Decoration", "Scene11_SelectionScene", "Decoration", "Scene14_DecorationSelectionScene"},
-             {"GlowDrawing", "Scene11_SelectionScene", "GlowColoring", "Scene10_NeonColoringSelection"},
-             {"LearnToDraw", "Scene11_SelectionScene", "LearnToDraw", "Scene9_LearnToDrawSelection"},
-             {"LabGames", "Scene17_LabSelectionScreen", "NewGames", ""},
-             {"WorkBook", "Scene11_SelectionScene", "WorkBook", ""},
+             {"ColoringStickers", "Scene2_MainSelectionScreen", ""},
+             {"ColorByNumber", "Scene11_SelectionScene", "ColorByNumbers"},
+             {"Decoration", "Scene11_SelectionScene", "Decoration"},
+             {"GlowDrawing", "Scene11_SelectionScene", "GlowColoring"},
+             {"LearnToDraw", "Scene11_SelectionScene", "LearnToDraw"},
+             {"LabGames", "Scene17_LabSelectionScreen", "NewGames"},
+             {"WorkBook", "Scene11_SelectionScene", "WorkBook"},
          }) {
         SCOPED_TRACE(c.card);
         if (ActiveScene() != "Scene11_SelectionScene") {
@@ -180,7 +181,9 @@ TEST_F(AppFlowTest, HubCardsSwitchWithTheirEventsAndMusic) {
         if (*c.category) {
             EXPECT_TRUE(log.Contains(event));
         }
-        EXPECT_EQ(Music(), c.music.empty() ? musicBefore : c.music);
+        ASSERT_FALSE(musicBefore.empty());
+        EXPECT_EQ(Music(), musicBefore);
+        EXPECT_EQ(log.Lines(engine::LogLevel::Error).size(), std::string(c.scene) == "Scene11_SelectionScene" ? 1u : 0u);
         if (std::string(c.scene) == "Scene17_LabSelectionScreen") {
             auto* list = engine::FindFirst<LabGamesList>();
             ASSERT_NE(list, nullptr);
@@ -285,4 +288,24 @@ TEST_F(AppFlowTest, MainRoadByTapsAndBackWalksHome) {
     for (float s : pcm) energy += double(s) * s;
     ASSERT_FALSE(pcm.empty());
     EXPECT_GT(energy / double(pcm.size()), 1e-5);
+}
+
+// The second hub and the lab reveal themselves while they are built: back from the lab, the back
+// button on the second hub takes the next tap.
+TEST_F(AppFlowTest, BackFromTheLabThenBackAgainReachesTheMainHub) {
+    Start();
+    ReachHome();
+    TapButton(host, ButtonNamed("PlayButton"));
+    host.RunSeconds(2.5f);
+    TapButton(host, ButtonNamed("ColoringStickers"));
+    host.RunSeconds(2.5f);
+    TapButton(host, ButtonNamed("LabGames"));
+    host.RunSeconds(2.5f);
+    ASSERT_EQ(ActiveScene(), "Scene17_LabSelectionScreen");
+    for (const char* expected : {"Scene2_MainSelectionScreen", "Scene11_SelectionScene", "Scene1_HomeScreen"}) {
+        TapButton(host, PluginManager::Instance->backButton().get());
+        host.RunSeconds(2.5f);
+        EXPECT_EQ(ActiveScene(), expected);
+        EXPECT_FALSE(PluginManager::Instance->IsTouchEnabled());
+    }
 }
