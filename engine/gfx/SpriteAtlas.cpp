@@ -1,7 +1,9 @@
 #include "engine/gfx/SpriteAtlas.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -13,11 +15,14 @@ namespace {
 
 using nlohmann::json;
 
+// A number beyond float would become an infinity and spread through the sprite's mesh.
 bool Numbers(const json& j, size_t n, float* out) {
     if (!j.is_array() || j.size() != n) return false;
     for (size_t i = 0; i < n; ++i) {
         if (!j[i].is_number()) return false;
-        out[i] = j[i].get<float>();
+        double d = j[i].get<double>();
+        if (!(std::fabs(d) <= std::numeric_limits<float>::max())) return false;
+        out[i] = static_cast<float>(d);
     }
     return true;
 }

@@ -128,8 +128,8 @@ bool Prefs::Save() {
     std::lock_guard lock(g_mutex);
     EnsureLoaded();
     JsonValue object = JsonValue::Object();
-    for (const auto& [key, v] : g_values)
-        std::visit([&](const auto& x) { object.Append(key, JsonValue(x)); }, v);
+    for (const auto& entry : g_values)  // clang 14 cannot capture a structured binding
+        std::visit([&](const auto& x) { object.Append(entry.first, JsonValue(x)); }, entry.second);
     if (WriteFileAtomic(g_file, object.Dump(true))) return true;
     Log::Error(Str("Prefs: the preferences were not saved to ", g_file.string()));
     return false;
