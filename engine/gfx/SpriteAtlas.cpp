@@ -118,6 +118,12 @@ SpriteAtlasPtr SpriteAtlas::LoadFile(const std::string& atlasPath, std::string& 
         return nullptr;
     }
     std::filesystem::path texPath = std::filesystem::path(atlasPath).parent_path() / texName;
+    // A folder opens like a file but throws on the first read.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(texPath, ec)) {
+        error = atlasPath + ": cannot load texture " + texPath.string();
+        return nullptr;
+    }
     std::ifstream tin(texPath, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(tin)), std::istreambuf_iterator<char>());
     auto tex = Texture2D::Create(1, 1, TextureFormat::RGBA32, false);
