@@ -5,8 +5,7 @@
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = (fuzz::Scratch(), true);
-    (void)quiet;
+    fuzz::QuietLog();
     auto clip = engine::AudioClip::LoadFromMemory("fuzz", data, size);
     if (!clip) return 0;
     fuzz::Expect(clip->channels() >= 1 && clip->frequency() >= 1, "a clip has no channels or rate");

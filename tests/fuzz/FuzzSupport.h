@@ -25,11 +25,17 @@ inline void Expect(bool ok, const char* what) {
     std::abort();
 }
 
+/// Log lines go to no terminal: a decoder that logs every bad input would spend the run printing.
+inline void QuietLog() {
+    static const bool quiet = (engine::Log::SetConsole(false), true);
+    (void)quiet;
+}
+
 /// <scratch>/data and <scratch>/content exist and are the app's data and content folders.
 /// Removed at exit; a crashing run leaves its folder behind for a look.
 inline const fs::path& Scratch() {
     static const fs::path root = [] {
-        engine::Log::SetConsole(false);
+        QuietLog();
         std::string pattern = (fs::temp_directory_path() / "zorbel-fuzz-XXXXXX").string();
         if (!mkdtemp(pattern.data())) {
             std::perror("fuzz: mkdtemp");

@@ -5,8 +5,7 @@
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = (fuzz::Scratch(), true);
-    (void)quiet;
+    fuzz::QuietLog();
     engine::InputScript::Result r = engine::InputScript::Parse(fuzz::Text(data, size));
     if (!r.ok) {
         fuzz::Expect(r.commands.empty() && r.error.rfind("line ", 0) == 0, "a refused script kept commands or no line");

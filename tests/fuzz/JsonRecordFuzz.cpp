@@ -45,8 +45,7 @@ struct Record {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = (fuzz::Scratch(), true);  // the reader logs every wrong field
-    (void)quiet;
+    fuzz::QuietLog();
     auto read = engine::JsonRecord::FromJson<Record>(fuzz::Text(data, size));
     if (!read.ok) return 0;
     std::string written = engine::JsonRecord::ToJson(read.value);

@@ -18,6 +18,7 @@ bool ClaimsHugeImage(const uint8_t* data, size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::QuietLog();
     if (ClaimsHugeImage(data, size)) return 0;
     int width = 0, height = 0;
     bool hasAlpha = false;
