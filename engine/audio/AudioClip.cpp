@@ -18,6 +18,9 @@ constexpr size_t MaxFileBytes = size_t(256) << 20;
 constexpr int64_t MaxSeconds = 20 * 60;
 constexpr int MaxChannels = 16;
 constexpr int MaxRate = 768000;
+// Each input frame becomes MixRate / rate frames: a tiny file at a few hertz would resample into
+// minutes of sound.
+constexpr int MinRate = 1000;
 
 struct MemoryFile {
     const unsigned char* data;
@@ -92,7 +95,7 @@ std::shared_ptr<AudioClip> AudioClip::LoadFromMemory(std::string name, const voi
         Log::Error(Str("AudioClip: ", name, " is not a sound we can read: ", sf_strerror(nullptr)));
         return nullptr;
     }
-    if (info.channels < 1 || info.channels > MaxChannels || info.samplerate < 1 ||
+    if (info.channels < 1 || info.channels > MaxChannels || info.samplerate < MinRate ||
         info.samplerate > MaxRate) {
         Log::Error(Str("AudioClip: ", name, " has an unusable format (", info.channels,
                        " channels, ", info.samplerate, " Hz)"));

@@ -1,7 +1,9 @@
 #include "engine/gfx/SpriteAtlas.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -13,11 +15,14 @@ namespace {
 
 using nlohmann::json;
 
+// A number beyond float would become an infinity and spread through the sprite's mesh.
 bool Numbers(const json& j, size_t n, float* out) {
     if (!j.is_array() || j.size() != n) return false;
     for (size_t i = 0; i < n; ++i) {
         if (!j[i].is_number()) return false;
-        out[i] = j[i].get<float>();
+        double d = j[i].get<double>();
+        if (!(std::fabs(d) <= std::numeric_limits<float>::max())) return false;
+        out[i] = static_cast<float>(d);
     }
     return true;
 }
@@ -113,6 +118,12 @@ SpriteAtlasPtr SpriteAtlas::LoadFile(const std::string& atlasPath, std::string& 
         return nullptr;
     }
     std::filesystem::path texPath = std::filesystem::path(atlasPath).parent_path() / texName;
+    // A folder opens like a file but throws on the first read.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(texPath, ec)) {
+        error = atlasPath + ": cannot load texture " + texPath.string();
+        return nullptr;
+    }
     std::ifstream tin(texPath, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(tin)), std::istreambuf_iterator<char>());
     auto tex = Texture2D::Create(1, 1, TextureFormat::RGBA32, false);

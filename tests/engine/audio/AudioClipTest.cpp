@@ -65,12 +65,15 @@ TEST(AudioClip, BadFilesGiveNullAndAnError) {
     const std::string good = dir.File("good.wav");
     ASSERT_TRUE(WriteSine(good, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 0.25));
     auto wav = ReadAll(good);
+    const std::string slow = dir.File("slow.wav");
+    ASSERT_TRUE(WriteSine(slow, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 1, 80, 0.1));
 
     struct Case { const char* name; std::vector<char> bytes; };
     std::vector<Case> cases = {
         {"empty.wav", {}},
         {"text.wav", {'n', 'o', 't', ' ', 'a', ' ', 's', 'o', 'u', 'n', 'd'}},
         {"header-only.wav", std::vector<char>(wav.begin(), wav.begin() + 20)},
+        {"one-hertz.wav", ReadAll(slow)},
         {"noise.ogg", std::vector<char>(4000, '\x5a')},
     };
     for (size_t i = 0; i < 4000; ++i) cases.back().bytes[i] = char(i * 7919 % 251);

@@ -72,6 +72,7 @@ TEST(SpriteAtlas, LoadsSpritesByName) {
         {"name": "Star", "rect": [0, 32, 32, 32], "pivot": [0.5, 0], "ppu": 64, "border": [1, 2, 3, 4]},
         {"name": "Moon", "rect": [32, 0, 32, 16]},
         {"name": "Broken", "rect": [1, 2]},
+        {"name": "BeyondFloat", "rect": [0, 0, 4, 4], "pivot": [1e300, 0]},
         {"rect": [0, 0, 4, 4]}]})", tex, error);
     ASSERT_NE(atlas, nullptr) << error;
     EXPECT_EQ(atlas->spriteCount(), 2);
@@ -116,8 +117,11 @@ TEST(SpriteAtlas, LoadsFromFilesAndStaysInItsFolder) {
         EXPECT_EQ(SpriteAtlas::LoadFile(write("Bad.atlas.json", escape), error), nullptr) << escape;
         EXPECT_NE(error.find("leaves"), std::string::npos) << error;
     }
-    EXPECT_EQ(SpriteAtlas::LoadFile(write("Gone.atlas.json", R"({"texture": "None.png", "sprites": []})"), error),
-              nullptr);
+    for (const char* unreadable : {R"({"texture": "None.png", "sprites": []})", R"({"texture": ".", "sprites": []})"}) {
+        error.clear();
+        EXPECT_EQ(SpriteAtlas::LoadFile(write("Gone.atlas.json", unreadable), error), nullptr) << unreadable;
+        EXPECT_NE(error.find("cannot load texture"), std::string::npos) << error;
+    }
     std::filesystem::remove_all(dir);
 }
 
