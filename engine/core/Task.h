@@ -14,6 +14,7 @@
 #include <string>
 #include <type_traits>
 #include <vector>
+#include "engine/core/Guard.h"
 
 namespace engine {
 
@@ -45,7 +46,7 @@ struct TaskPromiseBase {
     std::suspend_never final_suspend() noexcept { return {}; }
     void unhandled_exception() noexcept {
         state->faulted = true;
-        try { throw; } catch (const std::exception& e) { state->error = e.what(); } catch (...) { state->error = "unknown error"; }
+        state->error = ErrorText(std::current_exception());
         LogTaskFault(state->error);
         state->Finish();
     }
