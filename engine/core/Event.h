@@ -94,7 +94,8 @@ public:
             bool present = false;
             for (auto& s : core->slots) if (s.id == id) { present = !s.removed; break; }
             if (!present) continue;
-            Guard("event handler", [&] { (*static_cast<Handler*>(fn.get()))(args...); });
+            const Handler& handler = *static_cast<const Handler*>(fn.get());
+            Guard("event handler", [&] { handler(args...); });
         }
     }
     void operator()(A... args) const { Raise(args...); }

@@ -115,9 +115,10 @@ void Tell(const Ref<Collider2D>& self, const Ref<Collider2D>& other, bool enter)
     if (!self || !other) return;
     for (auto& [ref, handler] : Listeners(self.get())) {
         if (!ref || !other) continue;
+        ITriggerHandler2D* h = handler;
         Guard(enter ? "OnTriggerEnter2D" : "OnTriggerExit2D", ref.get(), [&] {
-            if (enter) handler->OnTriggerEnter2D(other.get());
-            else handler->OnTriggerExit2D(other.get());
+            if (enter) h->OnTriggerEnter2D(other.get());
+            else h->OnTriggerExit2D(other.get());
         });
     }
 }

@@ -28,8 +28,9 @@ struct EventDispatch {
         std::vector<std::pair<H*, std::shared_ptr<detail::Life>>> handlers;
         for (auto& c : e->components())
             if (auto* h = dynamic_cast<H*>(c.get()); h && Counts(c.get())) handlers.emplace_back(h, c->life());
-        for (auto& [h, life] : handlers) {
+        for (auto& [handler, life] : handlers) {
             if (!life->alive) continue;
+            H* h = handler;
             Guard("UI event handler", life->object, [&] { (h->*fn)(data); });
         }
         return !handlers.empty();
