@@ -33,7 +33,7 @@ struct TaskStateBase {
         auto w = std::move(waiters);
         auto c = std::move(continuations);
         for (auto h : w) h.resume();
-        for (auto& f : c) f();
+        for (auto& f : c) Guard("task continuation", f);
     }
 };
 template <class T> struct TaskState : TaskStateBase { std::optional<T> value; };
