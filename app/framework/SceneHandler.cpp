@@ -1,7 +1,6 @@
 // app/framework/SceneHandler.cpp
 #include "app/framework/SceneHandler.h"
 #include <array>
-#include <exception>
 #include <string_view>
 #include <utility>
 #include "app/framework/BgSounds.h"
@@ -10,6 +9,7 @@
 #include "app/framework/SceneTransitionEventHandler.h"
 #include "engine/anim/TransformTweens.h"
 #include "engine/anim/Tweens.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -44,13 +44,8 @@ constexpr std::array<std::string_view, 6> ScenesWithoutBackButton = {
     "Pixel Art",         "PixelArtGamePlay",          "Scene15_NailColoringGame"};
 
 // A screen's reveal action that fails must not leave the app covered and untouchable.
-void RunRevealAction(const std::function<void()>& action, const char* which) {
-    if (!action) return;
-    try {
-        action();
-    } catch (const std::exception& e) {
-        engine::Log::Error(engine::Str("SceneHandler: the reveal's ", which, " action failed: ", e.what()));
-    }
+void RunRevealAction(const engine::Object* owner, const std::function<void()>& action, const char* which) {
+    if (action) engine::Guard(which, owner, action);
 }
 }  // namespace
 
@@ -142,8 +137,7 @@ engine::Routine SceneHandler::Load(std::string sceneName, bool autoReveal, uint6
         RevealScene();
         co_return;
     }
-    // Conditions are built before the co_await: a capturing lambda made inside the awaited
-    // expression is destroyed twice by this compiler, which frees what it captured too early.
+    // Named before the co_await: see "Waits that capture" in engine/core/Routine.h.
     engine::WaitUntil untilLoaded = engine::Until([op] { return op->isDone(); });
     co_await untilLoaded;
 
@@ -191,7 +185,7 @@ engine::Routine SceneHandler::OpenScene(std::shared_ptr<SceneEvent> sceneEvent) 
 
     co_await engine::Until([] { return SceneTransitionEventHandler::IsLoadAnimationComplete; });
     if (transitionAnimator) transitionAnimator->Play(revealAnimLabel);
-    RunRevealAction(sceneEvent->OnStart, "start");
+    RunRevealAction(this, sceneEvent->OnStart, "reveal start action");
     co_await engine::Wait(TransitionSeconds);
 
     BlockTouch(false);
@@ -199,7 +193,7 @@ engine::Routine SceneHandler::OpenScene(std::shared_ptr<SceneEvent> sceneEvent) 
     // for this reveal while it was being built or later.
     if (_backInProgress && _backSwitch != 0 && switchAtStart >= _backSwitch) EndBack();
     if (!HidesBackButton(sceneName)) SetBackButtonActive(true);
-    RunRevealAction(sceneEvent->OnEnd, "end");
+    RunRevealAction(this, sceneEvent->OnEnd, "reveal end action");
 }
 
 engine::Routine SceneHandler::OnBack(engine::RoutineHandle waitBeforeSwitch) {

@@ -1,7 +1,7 @@
 #include "engine/anim/Animator.h"
 #include <algorithm>
 #include <cmath>
-#include <exception>
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
@@ -161,13 +161,7 @@ void Animator::RunEvents(float from, float to, bool includeFrom) {
     for (const Window& w : windows) {
         if (w.b < w.a || (w.b == w.a && !w.inclusive)) continue;
         for (const AnimationClip::Event* e : clip.EventsIn(w.a, w.b, w.inclusive)) {
-            try {
-                (*e)();
-            } catch (const std::exception& ex) {
-                Log::Error(Str("Animator: event in state '", currentStateName(), "' failed: ", ex.what()));
-            } catch (...) {
-                Log::Error(Str("Animator: event in state '", currentStateName(), "' failed"));
-            }
+            Guard(Str("animation event in state '", currentStateName(), "'"), this, *e);
             if (!self || _generation != generation) return;
         }
     }
@@ -185,12 +179,10 @@ void Animator::Advance(float dt) {
     _fresh = false;
     unsigned generation = _generation;
     Ref<Animator> self(this);
-    try {
+    Guard("animation sample", this, [&] {
         _states[static_cast<size_t>(_state)].clip.Sample(
             ClipTime(_time), [this](const std::string& path) { return Resolve(path); }, _alpha);
-    } catch (const std::exception& ex) {
-        Log::Error(Str("Animator: writing state '", currentStateName(), "' failed: ", ex.what()));
-    }
+    });
     if (!self || _generation != generation) return;
     RunEvents(from, _time, includeFrom);
 }

@@ -6,14 +6,14 @@ OffsetTween::OffsetTween(Getter getter, Setter setter, Curve curve, float durati
     : Tween(duration), _getter(std::move(getter)), _setter(std::move(setter)), _curve(std::move(curve)) {}
 
 bool OffsetTween::Startup() {
-    return _getter && _setter && _curve && Guarded([&] { _start = _getter(); });
+    return _getter && _setter && _curve && TargetCall([&] { _start = _getter(); });
 }
 
 bool OffsetTween::ApplyRange(int, float, int loop, float position, Notify) {
     float p = Progress(loop, position);
     Vector3 value = _start;
     if (p > 0 && p < 1) value = _start + _curve(p);
-    return Guarded([&] { _setter(value); });
+    return TargetCall([&] { _setter(value); });
 }
 
 }  // namespace engine

@@ -63,24 +63,18 @@ float Tween::Progress(int loop, float position) const {
 bool Tween::Alive() const {
     if (!_alive) return true;
     bool alive = false;
-    return Guarded([&] { alive = _alive(); }) && alive;
+    return TargetCall([&] { alive = _alive(); }) && alive;
 }
 
 void Tween::Fire(const TweenCallback& f) {
     if (!f) return;
     // A copy, so a callback that replaces or clears itself keeps running safely.
     TweenCallback call = f;
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Log::Error(Str("Tween callback failed: ", e.what()));
-    } catch (...) {
-        Log::Error("Tween callback failed");
-    }
+    Guard("tween callback", call);
 }
 
-void Tween::TargetFailed(const char* what) {
-    Log::Warning(Str("Tween target is gone (", what, "); the tween is killed"));
+void Tween::TargetFailed(const std::exception_ptr& error) {
+    Log::Warning(Str("Tween target is gone (", ErrorText(error), "); the tween is killed"));
 }
 
 bool Tween::Controllable() const {

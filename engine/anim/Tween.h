@@ -7,6 +7,7 @@
 #include <string_view>
 #include <variant>
 #include "engine/anim/Ease.h"
+#include "engine/core/Guard.h"
 
 namespace engine {
 
@@ -124,16 +125,10 @@ protected:
     static void Fire(const TweenCallback& f);
     /// Runs a read or write of the target; an exception means the target is gone.
     template <class F>
-    static bool Guarded(F&& f) {
-        try {
-            f();
-            return true;
-        } catch (const std::exception& e) {
-            TargetFailed(e.what());
-        } catch (...) {
-            TargetFailed("unknown error");
-        }
-        return false;
+    static bool TargetCall(F&& f) {
+        std::exception_ptr error = Capture(std::forward<F>(f));
+        if (error) TargetFailed(error);
+        return !error;
     }
 
     float _duration;
@@ -154,7 +149,7 @@ private:
     void Die();
     void DoKill(bool silent = false);
     bool Controllable() const;
-    static void TargetFailed(const char* what);
+    static void TargetFailed(const std::exception_ptr& error);
 
     float _delay = 0;
     float _elapsedDelay = 0;

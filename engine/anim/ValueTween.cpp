@@ -55,7 +55,7 @@ TweenPtr ValueTween<T>::From(T value, bool relative) {
 template <class T>
 void ValueTween<T>::DoFrom(bool relative) {
     T current{};
-    if (!Alive() || !_getter || !Guarded([&] { current = _getter(); })) {
+    if (!Alive() || !_getter || !TargetCall([&] { current = _getter(); })) {
         _gone = true;
         return;
     }
@@ -63,14 +63,14 @@ void ValueTween<T>::DoFrom(bool relative) {
     _end = current;
     _fromSet = true;
     // A from-tween shows its first value at once, not a frame later.
-    if (_setter && !Guarded([&] { _setter(_start); })) _gone = true;
+    if (_setter && !TargetCall([&] { _setter(_start); })) _gone = true;
 }
 
 template <class T>
 bool ValueTween<T>::Startup() {
     if (_gone || !_getter || !_setter) return false;
     if (_fromSet) return true;
-    if (!Guarded([&] { _start = _getter(); })) return false;
+    if (!TargetCall([&] { _start = _getter(); })) return false;
     _end = _relative ? Motion<T>::Add(_start, _given) : _given;
     return true;
 }
@@ -85,7 +85,7 @@ bool ValueTween<T>::ApplyRange(int, float, int loop, float position, Notify) {
     float p = Progress(loop, position);
     // The ends are written as they are, not through the interpolation, so they land exactly.
     T value = p == 1.0f ? b : (p == 0.0f ? a : Motion<T>::Lerp(a, b, p));
-    return Guarded([&] { _setter(value); });
+    return TargetCall([&] { _setter(value); });
 }
 
 template class ValueTween<float>;

@@ -1,6 +1,7 @@
 #include "engine/audio/Mixer.h"
 #include <algorithm>
 #include <cmath>
+#include "engine/core/Guard.h"
 
 namespace engine {
 namespace {
@@ -254,10 +255,17 @@ void Mixer::Render(float* out, int frames) {
         int n = std::min(Block, frames - done);
         float* dst = out + size_t(done) * 2;
         std::fill(dst, dst + size_t(n) * 2, 0.0f);
+        std::exception_ptr error;
         {
             std::lock_guard lock(_m);
-            if (!_paused) RenderBlock(dst, n);
+            if (!_paused) error = Capture([&] { RenderBlock(dst, n); });
             _rendered += n;
+        }
+        // This may be the sound device's thread: a block that failed plays as silence (half a
+        // mix would click), and only the first failure is logged, not one line per block.
+        if (error) {
+            std::fill(dst, dst + size_t(n) * 2, 0.0f);
+            if (!_mixFailed.exchange(true)) ReportError("audio mixing", nullptr, error);
         }
         for (int i = 0; i < n * 2; ++i) dst[i] = std::clamp(dst[i], -1.0f, 1.0f);
         done += n;

@@ -1,6 +1,7 @@
 // Our software mixer: every sound the app makes is summed here, in the mix format.
 #pragma once
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -107,6 +108,7 @@ private:
     float _master = 1;
     bool _paused = false;
     int64_t _rendered = 0;
+    std::atomic<bool> _mixFailed{false};
     std::array<float, Block * 2> _scratch{};
 };
 

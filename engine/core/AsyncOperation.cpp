@@ -1,11 +1,11 @@
 #include "engine/core/AsyncOperation.h"
-#include "engine/core/detail/Internal.h"
+#include "engine/core/Guard.h"
 
 namespace engine {
 
 void AsyncOperation::OnCompleted(std::function<void(AsyncOperation&)> fn) {
     if (!fn) return;
-    if (_done) detail::Guarded("completion callback", [&] { fn(*this); });
+    if (_done) Guard("completion callback", [&] { fn(*this); });
     else _callbacks.push_back(std::move(fn));
 }
 
@@ -13,7 +13,7 @@ void AsyncOperation::Complete() {
     if (_done) return;
     _done = true;
     auto cbs = std::move(_callbacks);
-    for (auto& fn : cbs) detail::Guarded("completion callback", [&] { fn(*this); });
+    for (auto& fn : cbs) Guard("completion callback", [&] { fn(*this); });
 }
 
 }  // namespace engine

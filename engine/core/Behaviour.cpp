@@ -1,19 +1,21 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Entity.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/core/detail/Internal.h"
 
 namespace engine {
 namespace {
-Routine InvokeAfter(std::function<void()> fn, float seconds) {
+Routine InvokeAfter(const Behaviour* owner, std::function<void()> fn, float seconds) {
     co_await Wait(seconds);
-    if (fn) fn();
+    if (fn) Guard("Invoke", owner, fn);
 }
-Routine InvokeEvery(std::function<void()> fn, float delay, float rate) {
+// A call that throws ends only itself: the next one still comes.
+Routine InvokeEvery(const Behaviour* owner, std::function<void()> fn, float delay, float rate) {
     co_await Wait(delay);
     while (true) {
-        if (fn) fn();
+        if (fn) Guard("InvokeRepeating", owner, fn);
         if (rate <= 0) co_await NextFrame();
         else co_await Wait(rate);
     }
@@ -43,13 +45,13 @@ void Behaviour::StopAllRoutines() { detail::StopRoutinesOf(this); }
 
 void Behaviour::Invoke(std::function<void()> fn, float seconds, std::string id) {
     std::erase_if(_invokes, [](const Pending& p) { return !p.handle.IsRunning(); });
-    RoutineHandle h = StartRoutine(InvokeAfter(std::move(fn), seconds));
+    RoutineHandle h = StartRoutine(InvokeAfter(this, std::move(fn), seconds));
     if (h) _invokes.push_back({std::move(id), h});
 }
 
 void Behaviour::InvokeRepeating(std::function<void()> fn, float delay, float rate, std::string id) {
     std::erase_if(_invokes, [](const Pending& p) { return !p.handle.IsRunning(); });
-    RoutineHandle h = StartRoutine(InvokeEvery(std::move(fn), delay, rate));
+    RoutineHandle h = StartRoutine(InvokeEvery(this, std::move(fn), delay, rate));
     if (h) _invokes.push_back({std::move(id), h});
 }
 

@@ -7,10 +7,10 @@
 // - AddBound is for listeners the scene content binds (a button's click set up in the scene):
 //   they run before the others and survive RemoveAll.
 #pragma once
-#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -30,7 +30,6 @@ struct EventCore {
         std::erase_if(slots, [](const Slot& s) { return s.removed; });
     }
 };
-void LogHandlerError(const char* what);
 }  // namespace detail
 
 class Subscription {
@@ -95,13 +94,8 @@ public:
             bool present = false;
             for (auto& s : core->slots) if (s.id == id) { present = !s.removed; break; }
             if (!present) continue;
-            try {
-                (*static_cast<Handler*>(fn.get()))(args...);
-            } catch (const std::exception& e) {
-                detail::LogHandlerError(e.what());
-            } catch (...) {
-                detail::LogHandlerError("unknown error");
-            }
+            const Handler& handler = *static_cast<const Handler*>(fn.get());
+            Guard("event handler", [&] { handler(args...); });
         }
     }
     void operator()(A... args) const { Raise(args...); }

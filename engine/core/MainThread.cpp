@@ -1,9 +1,8 @@
 #include "engine/core/MainThread.h"
-#include <exception>
 #include <mutex>
 #include <thread>
 #include <vector>
-#include "engine/core/Log.h"
+#include "engine/core/Guard.h"
 
 namespace engine::MainThread {
 namespace {
@@ -23,15 +22,7 @@ void Drain() {
         std::lock_guard lock(g_mutex);
         work.swap(g_queue);
     }
-    for (auto& fn : work) {
-        try {
-            fn();
-        } catch (const std::exception& e) {
-            Log::Error(Str("main-thread callback failed: ", e.what()));
-        } catch (...) {
-            Log::Error("main-thread callback failed");
-        }
-    }
+    for (auto& fn : work) Guard("main-thread work", fn);
 }
 
 void Clear() {

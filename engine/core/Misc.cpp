@@ -24,9 +24,7 @@ Object::~Object() {
     _life->object = nullptr;
 }
 
-// ---- errors at boundaries ----
-void detail::LogHookError(const char* where, const char* what) { Log::Error(Str("exception in ", where, ": ", what)); }
-void detail::LogHandlerError(const char* what) { Log::Error(Str("exception in event handler: ", what)); }
+// ---- errors ----
 void detail::LogTaskFault(const std::string& what) { Log::Error(Str("task faulted: ", what)); }
 
 // ---- type names ----

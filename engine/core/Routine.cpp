@@ -3,6 +3,7 @@
 #include <vector>
 #include "engine/core/Behaviour.h"
 #include "engine/core/Entity.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/detail/Internal.h"
@@ -33,19 +34,29 @@ void Finish(const std::shared_ptr<RoutineState>& s) {
 
 bool OwnerAlive(const RoutineState& s) { return s.ownerLife && s.ownerLife->alive; }
 
-bool Ready(const RoutineState& s) {
+enum class Wake { Wait, Resume, End };
+
+Wake When(bool ready) { return ready ? Wake::Resume : Wake::Wait; }
+
+Wake Ready(const RoutineState& s) {
     using K = RoutineState::Kind;
     switch (s.kind) {
-        case K::Frame: return Time::frameCount > s.frameAt;
-        case K::Seconds: return Time::frameCount > s.frameAt && Time::timeD + 1e-9 >= s.wakeAt;
-        case K::Realtime: return Time::frameCount > s.frameAt && Time::unscaledTimeD + 1e-9 >= s.wakeAt;
-        case K::Until: return Time::frameCount > s.frameAt && s.cond && s.cond();
+        case K::Frame: return When(Time::frameCount > s.frameAt);
+        case K::Seconds: return When(Time::frameCount > s.frameAt && Time::timeD + 1e-9 >= s.wakeAt);
+        case K::Realtime: return When(Time::frameCount > s.frameAt && Time::unscaledTimeD + 1e-9 >= s.wakeAt);
+        case K::Until: {
+            if (Time::frameCount <= s.frameAt || !s.cond) return Wake::Wait;
+            bool met = false;
+            // A condition that throws ends its routine, as a throw inside the routine would.
+            if (!Guard("routine condition", s.owner, [&] { met = s.cond(); })) return Wake::End;
+            return When(met);
+        }
         case K::Other: {
             auto o = s.other.lock();
-            return !o || o->done || o->stopped;
+            return When(!o || o->done || o->stopped);
         }
-        case K::Async: return !s.op || s.op->isDone();
-        default: return false;
+        case K::Async: return When(!s.op || s.op->isDone());
+        default: return Wake::Wait;
     }
 }
 }  // namespace
@@ -71,13 +82,8 @@ std::suspend_always Routine::promise_type::final_suspend() noexcept {
 }
 
 void Routine::promise_type::unhandled_exception() noexcept {
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        detail::LogHookError("routine", e.what());
-    } catch (...) {
-        detail::LogHookError("routine", "unknown error");
-    }
+    // The step ends here; final_suspend marks the routine done, so it ends as if it returned.
+    ReportError("routine", state ? state->owner : nullptr, std::current_exception());
 }
 
 Routine::Awaiter Routine::promise_type::await_transform(WaitSeconds w) {
@@ -213,7 +219,15 @@ void detail::ResumeRoutines() {
         auto s = g_routines[i];
         if (s->done || s->stopped || s->running) continue;
         if (!OwnerAlive(*s)) { StopRoutine(s); continue; }
-        if (Ready(*s)) StepRoutine(s);
+        switch (Ready(*s)) {
+            case Wake::Resume: StepRoutine(s); break;
+            case Wake::End:
+                if (s->done || s->stopped) break;  // the condition itself stopped it
+                s->done = true;
+                Finish(s);
+                break;
+            case Wake::Wait: break;
+        }
     }
     std::erase_if(g_routines, [](const auto& s) { return s->done || s->stopped; });
 }

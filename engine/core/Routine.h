@@ -21,7 +21,23 @@
 // - co_await of a RoutineHandle waits for a separately started routine to end.
 // - co_await of an AsyncOperation waits until it is done.
 // - A routine stops when stopped by handle, with StopAllRoutines, or when its owner's entity is
-//   deactivated or destroyed; an exception inside it is logged and ends it.
+//   deactivated or destroyed; an exception inside it is logged and ends it. So does an exception
+//   from an Until / While condition (a field read through a Ref whose target is gone): the
+//   routine ends as if it had returned, and whoever waits for it goes on.
+// - Routines still suspended when the world is reset or the host shuts down are destroyed: their
+//   frames, and whatever their locals hold, are freed without running further.
+//
+// Waits that capture: GCC 12 destroys twice a temporary that a co_await expression binds to a
+// reference, and the lambda handed to Until / While becomes one on its way into the
+// std::function. A capture with a destructor (a shared_ptr, a string, a Ref) is then released
+// twice, which frees what it holds while the wait still reads it. Captures by reference (of the
+// routine's own locals, which live in its frame) or of plain values are safe inline; anything
+// else is built into a named wait first, and the named wait is awaited:
+//
+//   auto loaded = std::make_shared<bool>(false);
+//   op->OnCompleted([loaded](engine::AsyncOperation&) { *loaded = true; });
+//   engine::WaitUntil untilLoaded = engine::Until([loaded] { return *loaded; });
+//   co_await untilLoaded;                            // not co_await engine::Until([loaded] {...})
 #pragma once
 #include <coroutine>
 #include <functional>

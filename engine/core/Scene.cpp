@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <map>
 #include "engine/core/Entity.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -85,11 +86,7 @@ bool DoLoad(const std::string& name, LoadSceneMode mode) {
         Time::timeSinceLevelLoad = 0;
     }
     World::BeginBuild();
-    bool built = false;
-    detail::Guarded("scene builder", [&] {
-        if (builder) builder();
-        built = true;
-    });
+    const bool built = Guard(Str("scene builder of '", name, "'"), [&] { if (builder) builder(); });
     World::EndBuild();
     if (mode == LoadSceneMode::Single && !(previous == Scene(d))) SceneManager::activeSceneChanged.Raise(previous, Scene(d));
     SceneManager::sceneLoaded.Raise(Scene(d), mode);

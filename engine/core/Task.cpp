@@ -1,5 +1,6 @@
 #include "engine/core/Task.h"
 #include <vector>
+#include "engine/core/Guard.h"
 #include "engine/core/Time.h"
 #include "engine/core/detail/Internal.h"
 
@@ -26,7 +27,7 @@ void detail::ResumeDelays() {
         }
         return false;
     });
-    for (auto h : due) detail::Guarded("delayed task", [&] { h.resume(); });
+    for (auto h : due) Guard("delayed task", [&] { h.resume(); });
 }
 
 void detail::ResetDelays() {

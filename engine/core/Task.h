@@ -14,6 +14,7 @@
 #include <string>
 #include <type_traits>
 #include <vector>
+#include "engine/core/Guard.h"
 
 namespace engine {
 
@@ -32,7 +33,7 @@ struct TaskStateBase {
         auto w = std::move(waiters);
         auto c = std::move(continuations);
         for (auto h : w) h.resume();
-        for (auto& f : c) f();
+        for (auto& f : c) Guard("task continuation", f);
     }
 };
 template <class T> struct TaskState : TaskStateBase { std::optional<T> value; };
@@ -45,7 +46,7 @@ struct TaskPromiseBase {
     std::suspend_never final_suspend() noexcept { return {}; }
     void unhandled_exception() noexcept {
         state->faulted = true;
-        try { throw; } catch (const std::exception& e) { state->error = e.what(); } catch (...) { state->error = "unknown error"; }
+        state->error = ErrorText(std::current_exception());
         LogTaskFault(state->error);
         state->Finish();
     }

@@ -3,6 +3,7 @@
 #include <map>
 #include <unordered_map>
 #include "engine/core/Application.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
@@ -52,7 +53,7 @@ int g_nextSystemId = 1;
 void RunSystems(Phase p) {
     auto list = Systems();
     for (auto& s : list)
-        if (s.phase == p) detail::Guarded("engine system", s.fn);
+        if (s.phase == p) Guard("engine system", s.fn);
 }
 
 bool Alive(Component* c) { return c && c->IsAlive(); }
@@ -82,19 +83,19 @@ struct WorldAccess {
         c->_inBatch = false;
         if (!c->_created) {
             c->_created = true;
-            detail::Guarded("OnCreated", [&] { c->OnCreated(); });
+            Guard("OnCreated", c, [&] { c->OnCreated(); });
         }
         if (!Alive(c) || !c->_entity->activeInHierarchy()) return;
         if (c->IsEnabledSelf() && !c->_enabledNotified) {
             c->_enabledNotified = true;
-            detail::Guarded("OnEnabled", [&] { c->OnEnabled(); });
+            Guard("OnEnabled", c, [&] { c->OnEnabled(); });
             if (Alive(c)) QueueStart(c);
         }
     }
     static void Disable(Component* c) {
         if (!c->_enabledNotified) return;
         c->_enabledNotified = false;
-        detail::Guarded("OnDisabled", [&] { c->OnDisabled(); });
+        Guard("OnDisabled", c, [&] { c->OnDisabled(); });
     }
     static bool Runs(Component* c) { return Alive(c) && c->_enabledNotified && c->_started; }
     static void Recompute(Entity* e, bool parentActive, std::vector<Entity*>& on, std::vector<Entity*>& off) {
@@ -213,7 +214,7 @@ static void DestroyComponent(Component* c) {
     }
     WorldAccess::Disable(c);
     if (auto* b = dynamic_cast<Behaviour*>(c)) detail::StopRoutinesOf(b);
-    if (WorldAccess::Created(c)) detail::Guarded("OnDestroyed", [&] { WorldAccess::Destroyed(c); });
+    if (WorldAccess::Created(c)) Guard("OnDestroyed", c, [&] { WorldAccess::Destroyed(c); });
     WorldAccess::Kill(c);
     auto& comps = WorldAccess::Components(c->entity());
     for (auto it = comps.begin(); it != comps.end(); ++it) {
@@ -238,7 +239,7 @@ static void DestroyEntity(Entity* e) {
         std::vector<Component*> comps;
         for (auto& c : WorldAccess::Components(x)) comps.push_back(c.get());
         for (Component* c : comps)
-            if (Alive(c) && WorldAccess::Created(c)) detail::Guarded("OnDestroyed", [&] { WorldAccess::Destroyed(c); });
+            if (Alive(c) && WorldAccess::Created(c)) Guard("OnDestroyed", c, [&] { WorldAccess::Destroyed(c); });
     }
     // Detach the subtree's root from its parent or scene; the subtree goes down whole.
     if (Transform* p = e->transform()->parent()) {
@@ -369,12 +370,12 @@ Entity* Instantiate(const Entity* original, Transform* parent) {
     detail::g_clone = &scope;
     std::unordered_map<Object*, Object*> map;
     Entity* root = nullptr;
-    try {
-        root = CloneTree(original, parent, map, true);
-    } catch (...) {
+    // A copy constructor that throws leaves the clone scope and the build before the caller's
+    // guard sees it.
+    if (std::exception_ptr error = Capture([&] { root = CloneTree(original, parent, map, true); })) {
         detail::g_clone = nullptr;
         World::EndBuild();
-        throw;
+        std::rethrow_exception(error);
     }
     detail::g_clone = nullptr;
     for (auto& r : scope.refs) {
@@ -405,7 +406,7 @@ Entity* Templates::Instantiate(const std::string& key, Transform* parent) {
     auto builder = it->second;
     World::BeginBuild();
     Entity* root = Entity::Create(key + "(Clone)", parent);
-    detail::Guarded("template builder", [&] { builder(*root); });
+    Guard("template builder", root, [&] { builder(*root); });
     World::EndBuild();
     return root;
 }
@@ -422,7 +423,7 @@ void World::NotifyQuit() {
     for (auto& l : LiveComponents())
         if (l->alive) {
             auto* c = static_cast<Component*>(l->object);
-            detail::Guarded("OnAppQuit", [&] { WorldAccess::AppQuit(c); });
+            Guard("OnAppQuit", c, [&] { WorldAccess::AppQuit(c); });
         }
 }
 
@@ -431,7 +432,7 @@ void Application::NotifyFocus(bool focused) {
     for (auto& l : LiveComponents())
         if (l->alive) {
             auto* c = static_cast<Component*>(l->object);
-            detail::Guarded("OnAppFocus", [&] { WorldAccess::AppFocus(c, focused); });
+            Guard("OnAppFocus", c, [&] { WorldAccess::AppFocus(c, focused); });
         }
 }
 
@@ -440,7 +441,7 @@ void Application::NotifyPause(bool paused) {
     for (auto& l : LiveComponents())
         if (l->alive) {
             auto* c = static_cast<Component*>(l->object);
-            detail::Guarded("OnAppPause", [&] { WorldAccess::AppPause(c, paused); });
+            Guard("OnAppPause", c, [&] { WorldAccess::AppPause(c, paused); });
         }
 }
 
@@ -457,7 +458,7 @@ static void RunPendingStarts() {
             WorldAccess::StartQueued(c) = false;
             if (WorldAccess::Started(c) || !WorldAccess::EnabledNotified(c)) continue;
             WorldAccess::Started(c) = true;
-            detail::Guarded("OnFirstFrame", [&] { WorldAccess::FirstFrame(c); });
+            Guard("OnFirstFrame", c, [&] { WorldAccess::FirstFrame(c); });
         }
     }
 }
@@ -528,7 +529,7 @@ void World::Step(float dt) {
         Time::deltaTime = Time::fixedDeltaTime;
         Time::inFixedStep = true;
         RunSystems(Phase::FixedStep);
-        ForRunning([](Component* c) { detail::Guarded("OnPhysicsStep", [&] { WorldAccess::PhysicsStep(c); }); });
+        ForRunning([](Component* c) { Guard("OnPhysicsStep", c, [&] { WorldAccess::PhysicsStep(c); }); });
         Time::inFixedStep = false;
         Time::deltaTime = saved;
     }
@@ -536,12 +537,12 @@ void World::Step(float dt) {
 
     RunSystems(Phase::UIEvents);
     RunPendingStarts();
-    ForRunning([](Component* c) { detail::Guarded("OnFrame", [&] { WorldAccess::Frame(c); }); });
+    ForRunning([](Component* c) { Guard("OnFrame", c, [&] { WorldAccess::Frame(c); }); });
     detail::ResumeRoutines();
     detail::ResumeDelays();
     RunSystems(Phase::Tweens);
     RunSystems(Phase::Animators);
-    ForRunning([](Component* c) { detail::Guarded("OnLateFrame", [&] { WorldAccess::LateFrame(c); }); });
+    ForRunning([](Component* c) { Guard("OnLateFrame", c, [&] { WorldAccess::LateFrame(c); }); });
     RunSystems(Phase::Render);
     RunSystems(Phase::Overlay);
     detail::ResumeEndOfFrameRoutines();
@@ -550,10 +551,14 @@ void World::Step(float dt) {
     ReleaseMemory();
 }
 
-void World::Reset() {
-    auto& s = S();
+void World::EndRoutines() {
     detail::ResetRoutines();
     detail::ResetDelays();
+}
+
+void World::Reset() {
+    auto& s = S();
+    EndRoutines();
     // Tear down without running hooks: the objects are gone with the world.
     for (auto& [e, owned] : s.owned) {
         for (auto& c : WorldAccess::Components(e)) WorldAccess::Kill(c.get());

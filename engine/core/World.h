@@ -28,6 +28,9 @@ public:
     static void Reset();
     /// Runs OnAppQuit on every live behaviour.
     static void NotifyQuit();
+    /// Stops every routine and delayed task and frees their frames, so nothing they hold outlives
+    /// the run: the host's shutdown calls it after OnAppQuit, and Reset does too.
+    static void EndRoutines();
 
     /// Adds a module's per-frame work to a phase. Systems survive Reset.
     static int AddSystem(Phase phase, std::function<void()> fn, int order = 0);

@@ -1,9 +1,9 @@
 #include "engine/device/Ads.h"
 #include <algorithm>
-#include <exception>
 #include <iterator>
 #include <cstdint>
 #include <vector>
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/device/BannerAd.h"
 #include "engine/device/FullscreenAd.h"
@@ -87,13 +87,7 @@ void Ads::Update(double deltaSeconds) {
         return a.due != b.due ? a.due < b.due : a.order < b.order;
     });
     // Timers scheduled from here wait for a later Update, even with no delay.
-    for (Timer& t : due) {
-        try {
-            t.fn();
-        } catch (const std::exception& e) {
-            Log::Error(Str("ads: callback failed: ", e.what()));
-        }
-    }
+    for (Timer& t : due) Guard("ad callback", t.fn);
 }
 
 void Ads::SetBannerPresenter(BannerPresenter presenter) { S().bannerPresenter = std::move(presenter); }

@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <fcntl.h>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 
 namespace engine::png {
@@ -97,13 +98,10 @@ struct WriteSink {
 
 void WriteBytes(png_structp png, png_bytep data, png_size_t n) {
     auto* sink = static_cast<WriteSink*>(png_get_io_ptr(png));
-    bool ok = true;
-    try {
-        sink->out->insert(sink->out->end(), data, data + n);
-    } catch (...) {
-        ok = false;  // never let an exception cross libpng's C frames
-    }
-    if (!ok) png_error(png, "out of memory");
+    // Never let an exception cross libpng's C frames; png_error jumps, so nothing caught may be
+    // alive when it is called.
+    const bool failed = static_cast<bool>(Capture([&] { sink->out->insert(sink->out->end(), data, data + n); }));
+    if (failed) png_error(png, "out of memory");
 }
 
 void FlushNothing(png_structp) {}

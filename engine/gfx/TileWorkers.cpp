@@ -5,7 +5,9 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
+#include "engine/core/Guard.h"
 
 namespace engine {
 namespace {
@@ -25,12 +27,14 @@ public:
     }
     int size() const { return static_cast<int>(_threads.size()); }
 
-    void Run(int count, const std::function<void(int)>& task) {
+    /// The first band that threw hands its exception back here, to the thread that asked.
+    std::exception_ptr Run(int count, const std::function<void(int)>& task) {
         {
             std::lock_guard lock(_m);
             _task = &task;
             _count = count;
             _pending = count;
+            _error = nullptr;
             _next = 0;  // last: a worker that sees it also sees the task and count
             ++_generation;
         }
@@ -39,6 +43,7 @@ public:
         std::unique_lock lock(_m);
         _done.wait(lock, [this] { return _pending == 0; });
         _task = nullptr;
+        return std::exchange(_error, nullptr);
     }
 
 private:
@@ -46,8 +51,10 @@ private:
         for (;;) {
             int i = _next.fetch_add(1);
             if (i >= _count.load()) return;
-            (*_task.load())(i);
+            // A band that throws still counts as done, or the caller would wait for it forever.
+            std::exception_ptr error = Capture([&] { (*_task.load())(i); });
             std::lock_guard lock(_m);
+            if (error && !_error) _error = error;
             if (--_pending == 0) _done.notify_all();
         }
     }
@@ -72,6 +79,7 @@ private:
     std::atomic<int> _count{0};
     std::atomic<int> _next{0};
     int _pending = 0;
+    std::exception_ptr _error;
     uint64_t _generation = 0;
     bool _quit = false;
 };
@@ -106,8 +114,9 @@ void TileWorkers::Run(int count, const std::function<void(int)>& task) {
         for (int i = 0; i < count; ++i) task(i);
         return;
     }
-    pool->Run(count, task);
+    std::exception_ptr error = pool->Run(count, task);
     g_busy = false;
+    if (error) std::rethrow_exception(error);
 }
 
 void TileWorkers::SetThreads(int threads) {

@@ -52,6 +52,7 @@ void HeadlessHost::Shutdown() {
     if (!_running) return;
     _running = false;
     World::NotifyQuit();
+    World::EndRoutines();
     HostServices::End();
 }
 

@@ -20,7 +20,8 @@ public:
     void RunSeconds(float seconds);
     /// Runs until the app asks to quit or maxFrames pass; false when it did not quit.
     bool RunUntilQuit(int maxFrames);
-    /// OnAppQuit, then saves what the app keeps; the world stays until the next Start.
+    /// OnAppQuit, then ends every routine and saves what the app keeps; the entities stay until
+    /// the next Start.
     void Shutdown();
 
     int64_t frames() const { return _frames; }

@@ -2,6 +2,7 @@
 #include <curl/curl.h>
 #include <map>
 #include <mutex>
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 
@@ -17,6 +18,7 @@ struct Transfer {
     std::string postData;
     curl_slist* headers = nullptr;
     bool tooLarge = false;
+    std::string failure;  // what the body callback threw
     char errorText[CURL_ERROR_SIZE] = {};
 };
 
@@ -27,7 +29,11 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
         t->tooLarge = true;
         return 0;  // makes curl stop with a write error
     }
-    t->body.append(data, n);
+    // An exception must not unwind through curl's C frames: the transfer stops with the error.
+    if (std::exception_ptr error = Capture([&] { t->body.append(data, n); })) {
+        t->failure = ErrorText(error);
+        return 0;
+    }
     return n;
 }
 
@@ -81,7 +87,9 @@ CURL* MakeEasy(Transfer& t) {
 HttpResult Finish(Transfer& t, CURLcode code) {
     HttpResult result;
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &result.status);
-    if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+    if (!t.failure.empty()) {
+        result.error = t.failure;
+    } else if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         result.error = Str("response larger than ", t.request->options().maxResponseBytes, " bytes");
     } else if (code != CURLE_OK) {
         result.error = t.errorText[0] ? t.errorText : curl_easy_strerror(code);
@@ -142,15 +150,14 @@ void HttpWorker::Stop() {
 void HttpWorker::Run() {
     CURLM* multi = static_cast<CURLM*>(_multi);
     std::map<CURL*, std::unique_ptr<Transfer>> active;
+    std::vector<HttpHandle> incoming;
     auto drop = [&](CURL* easy) {
         curl_multi_remove_handle(multi, easy);
         curl_easy_cleanup(easy);
         curl_slist_free_all(active.at(easy)->headers);
         active.erase(easy);
     };
-
-    while (!_stop) {
-        std::vector<HttpHandle> incoming;
+    auto pass = [&] {
         {
             std::lock_guard lock(_mutex);
             incoming.swap(_incoming);
@@ -168,6 +175,7 @@ void HttpWorker::Run() {
             }
             active.emplace(t->easy, std::move(t));
         }
+        incoming.clear();
         std::vector<CURL*> aborted;
         for (auto& [easy, t] : active)
             if (t->request->IsAborted()) aborted.push_back(easy);
@@ -184,7 +192,24 @@ void HttpWorker::Run() {
             drop(msg->easy_handle);
         }
         curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
-    }
+    };
+    // Nothing thrown on this thread may reach std::terminate: the requests in flight end with the
+    // error instead, reported on the main thread, and the thread goes on with new ones.
+    auto failAll = [&](const std::exception_ptr& error) {
+        std::vector<HttpHandle> failed;
+        for (auto& r : incoming)
+            if (r) failed.push_back(std::move(r));
+        incoming.clear();
+        for (auto& [easy, t] : active) failed.push_back(t->request);
+        while (!active.empty()) drop(active.begin()->first);
+        MainThread::Post([failed = std::move(failed), text = ErrorText(error)] {
+            Log::Error(Str("HTTP worker: ", text));
+            for (const HttpHandle& r : failed) r->Complete({false, 0, {}, text});
+        });
+    };
+
+    while (!_stop)
+        if (std::exception_ptr error = Capture(pass)) Capture([&] { failAll(error); });
     while (!active.empty()) drop(active.begin()->first);
 }
 

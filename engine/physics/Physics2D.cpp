@@ -1,8 +1,8 @@
 #include "engine/physics/Physics2D.h"
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <map>
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
@@ -115,14 +115,11 @@ void Tell(const Ref<Collider2D>& self, const Ref<Collider2D>& other, bool enter)
     if (!self || !other) return;
     for (auto& [ref, handler] : Listeners(self.get())) {
         if (!ref || !other) continue;
-        try {
-            if (enter) handler->OnTriggerEnter2D(other.get());
-            else handler->OnTriggerExit2D(other.get());
-        } catch (const std::exception& e) {
-            Log::Error(Str("Physics2D: trigger callback on ", ref->name(), " failed: ", e.what()));
-        } catch (...) {
-            Log::Error(Str("Physics2D: trigger callback on ", ref->name(), " failed"));
-        }
+        ITriggerHandler2D* h = handler;
+        Guard(enter ? "OnTriggerEnter2D" : "OnTriggerExit2D", ref.get(), [&] {
+            if (enter) h->OnTriggerEnter2D(other.get());
+            else h->OnTriggerExit2D(other.get());
+        });
     }
 }
 

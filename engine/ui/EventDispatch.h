@@ -3,10 +3,10 @@
 // earlier handler of the same event is skipped. A handler that throws is logged and the others
 // still run.
 #pragma once
-#include <exception>
 #include <memory>
 #include <vector>
 #include "engine/core/Behaviour.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
@@ -28,13 +28,10 @@ struct EventDispatch {
         std::vector<std::pair<H*, std::shared_ptr<detail::Life>>> handlers;
         for (auto& c : e->components())
             if (auto* h = dynamic_cast<H*>(c.get()); h && Counts(c.get())) handlers.emplace_back(h, c->life());
-        for (auto& [h, life] : handlers) {
+        for (auto& [handler, life] : handlers) {
             if (!life->alive) continue;
-            try {
-                (h->*fn)(data);
-            } catch (const std::exception& ex) {
-                Log::Error(Str("Event handler on '", e->name(), "': ", ex.what()));
-            }
+            H* h = handler;
+            Guard("UI event handler", life->object, [&] { (h->*fn)(data); });
         }
         return !handlers.empty();
     }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <set>
 #include "engine/core/Application.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasRaycaster.h"
@@ -82,11 +83,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 p) const {
     auto raycasters = WorldRaycasters();
     for (IWorldRaycaster* r : raycasters) {
         std::vector<WorldRaycastHit> hits;
-        try {
-            r->Raycast(p, hits);
-        } catch (const std::exception& e) {
-            Log::Error(Str("World raycaster: ", e.what()));
-        }
+        Guard("world raycaster", dynamic_cast<const Object*>(r), [&] { r->Raycast(p, hits); });
         for (const WorldRaycastHit& h : hits) {
             if (!h.entity) continue;
             RaycastResult res;

@@ -1,5 +1,5 @@
 #include "engine/ui/LayoutRebuilder.h"
-#include <exception>
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutInterfaces.h"
@@ -12,11 +12,7 @@ template <class T, class F>
 void ForEach(Entity* e, F&& fn) {
     for (auto& c : e->components())
         if (auto* x = dynamic_cast<T*>(c.get()); x && c->IsAlive() && c->isActiveAndEnabled()) {
-            try {
-                fn(*x);
-            } catch (const std::exception& ex) {
-                Log::Error(Str("Layout of '", e->name(), "': ", ex.what()));
-            }
+            Guard("layout pass", c.get(), [&] { fn(*x); });
         }
 }
 

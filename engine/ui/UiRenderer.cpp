@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Application.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/BoundPass.h"
 #include "engine/gfx/Graphics.h"
@@ -52,12 +53,7 @@ void Plan(const std::vector<CanvasBatch>& batches, std::vector<PlannedItem>& out
             if (!item.visible || item.alpha <= 0 || !item.graphic->IsAlive()) continue;
             PlannedItem p{b.mode, item.graphic, item.graphic->transform()->localToWorldMatrix(), item.clipped,
                           item.clip, {}};
-            try {
-                UiRenderer::CollectDraws(*item.graphic, p.draws);
-            } catch (const std::exception& e) {
-                Log::Error(Str("Drawing '", item.graphic->name(), "': ", e.what()));
-                continue;
-            }
+            if (!Guard("UI drawing", item.graphic, [&] { UiRenderer::CollectDraws(*item.graphic, p.draws); })) continue;
             for (UiDraw& d : p.draws) d.mesh.MultiplyAlpha(item.alpha);
             p.draws.erase(std::remove_if(p.draws.begin(), p.draws.end(),
                                          [](const UiDraw& d) { return d.mesh.empty() || !AnyVisible(d.mesh); }),

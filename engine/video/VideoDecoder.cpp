@@ -1,7 +1,7 @@
 #include "engine/video/VideoDecoder.h"
 #include <algorithm>
-#include <exception>
 #include <vector>
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/video/MediaReader.h"
 
@@ -26,13 +26,13 @@ void VideoDecoder::Open(const std::string& path, std::shared_ptr<AudioStream> au
     _restart = false;
     _generation = 0;
     _audio = audio;
+    // Whatever decoding throws becomes the video's error, which the player reports on the main
+    // thread; nothing reaches std::terminate.
     _worker = std::thread([this, path, audio] {
-        try {
-            Run(path, audio);
-        } catch (const std::exception& e) {
+        if (std::exception_ptr error = Capture([&] { Run(path, audio); })) {
             std::lock_guard l(_m);
             _state = State::Failed;
-            _error = Str("decoding ", path, " failed: ", e.what());
+            _error = Str("decoding ", path, " failed: ", ErrorText(error));
         }
     });
 }

@@ -1,6 +1,6 @@
 #include "engine/video/VideoPlayback.h"
 #include <cmath>
-#include <exception>
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -96,13 +96,7 @@ double VideoPlayback::length() const { return _info.length; }
 
 bool VideoPlayback::Fire(const std::function<void()>& fn) {
     const uint64_t epoch = _epoch;
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Error(Str("VideoPlayback: a callback failed: ", e.what()));
-    } catch (...) {
-        Log::Error("VideoPlayback: a callback failed");
-    }
+    Guard("video callback", fn);
     return epoch == _epoch && _decoder != nullptr;
 }
 

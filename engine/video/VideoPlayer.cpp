@@ -3,6 +3,7 @@
 #include <cmath>
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/gfx/Texture2D.h"
@@ -69,13 +70,7 @@ void VideoPlayer::ShowFrame() {
         _target->SetPixels32(f->pixels);
         _target->Apply();
     }
-    if (onFrame) {
-        try {
-            onFrame(*f);
-        } catch (const std::exception& e) {
-            Log::Error(Str("VideoPlayer: onFrame failed: ", e.what()));
-        }
-    }
+    if (onFrame) Guard("video onFrame", this, [&] { onFrame(*f); });
 }
 
 std::string VideoPlayer::sourcePath() const { return _clip ? _clip->file.string() : _url; }

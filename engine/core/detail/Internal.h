@@ -47,17 +47,5 @@ void AddRoot(Entity* e, SceneData* scene);
 void RemoveRoot(Entity* e);
 SceneData* ActiveSceneData();
 std::vector<SceneData*> LoadedScenesInOrder();
-// Exceptions at hook boundaries
-void LogHookError(const char* where, const char* what);
-template <class F>
-void Guarded(const char* where, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        LogHookError(where, e.what());
-    } catch (...) {
-        LogHookError(where, "unknown error");
-    }
-}
 }  // namespace detail
 }  // namespace engine

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <vector>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/gfx/GL.h"
@@ -206,11 +206,7 @@ void RunPostRenderHooks(Camera& cam, const CameraView& view, RectInt vp) {
         if (c->IsAlive() && c->isActiveAndEnabled()) hooks.push_back(c.get());
     for (Component* c : hooks) {
         if (!c->IsAlive()) continue;
-        try {
-            c->OnPostRender(&cam);
-        } catch (const std::exception& e) {
-            Log::Error(Str(c->TypeName(), ".OnPostRender: ", e.what()));
-        }
+        Guard("OnPostRender", c, [&] { c->OnPostRender(&cam); });
     }
     GL::PopMatrix();
     RenderTexture::active = previous;
@@ -259,15 +255,13 @@ bool RenderCamera(Camera& cam) {
     s.maskBuffersUsed = 0;
     for (Renderer* r : Renderer::All()) {
         if (!Drawn(cam, *r)) continue;
-        try {
-            if (!InView(r->bounds(), view.viewProjection)) continue;
+        Guard("renderer", r, [&] {
+            if (!InView(r->bounds(), view.viewProjection)) return;
             size_t before = list.items.size();
             r->Collect(list, view);
             int64_t sv = r->SortValue();
             for (size_t i = before; i < list.items.size(); ++i) list.items[i].sortValue = sv;
-        } catch (const std::exception& e) {
-            Log::Error(Str(r->TypeName(), ": ", e.what()));
-        }
+        });
     }
 
     struct Key {

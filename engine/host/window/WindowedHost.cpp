@@ -154,6 +154,7 @@ private:
     void Teardown() {
         if (_started) {
             World::NotifyQuit();
+            World::EndRoutines();
             HostServices::End();
             _started = false;
         }

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "tests/engine/core/GuardCases.h"
 
 using namespace engine;
 
@@ -178,4 +179,25 @@ TEST_F(AnimatorTest, PlayDisableAndUnknownStates) {
     Frames(2);
     EXPECT_NEAR(entity->transform()->localPosition().x, 7, 1e-3f);
     Time::timeScale = 1;
+}
+
+TEST_F(AnimatorTest, AnEventThatThrowsEndsOnlyItself) {
+    for (const guardtest::Throw& t : guardtest::Throws()) {
+        SCOPED_TRACE(t.name);
+        World::Reset();
+        guardtest::DeadRef();
+        entity = Entity::Create("Hero");
+        animator = entity->AddComponent<Animator>();
+        std::vector<std::string> ran;
+        AnimationClip slide = Slide("Slide", true);
+        slide.AddEvent(0.25f, [kind = t.kind] { guardtest::Raise(kind); });
+        slide.AddEvent(0.25f, [&] { ran.push_back("same time"); });
+        slide.AddEvent(0.55f, [&] { ran.push_back("later"); });
+        animator->AddState("Slide", slide);
+        LogCapture log;
+        Frames(8);   // 0.7 s into the clip
+        EXPECT_EQ(ran, (std::vector<std::string>{"same time", "later"}));
+        EXPECT_NEAR(entity->transform()->localPosition().x, 7, 1e-3f);
+        guardtest::ExpectOneLineEach(log, 1, "animation event in state 'Slide' on 'Hero' (engine.Animator)", t.message);
+    }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include "TweenTestSupport.h"
 #include "engine/core/Log.h"
+#include "tests/engine/core/GuardCases.h"
 
 using namespace engine;
 using namespace anim_test;
@@ -363,4 +364,22 @@ TEST_F(TweenTest, IncrementalRotationKeepsTurning) {
     Tweens::To(q.Get(), q.Set(), Quaternion::Euler(0, 0, 30), 1.0f)->SetLoops(3, LoopType::Incremental);
     Step(0.5f, 6);
     EXPECT_NEAR(Quaternion::Angle(q.value, Quaternion::Euler(0, 0, 90)), 0.0f, 0.05f);
+}
+
+TEST_F(TweenTest, ACallbackThatThrowsEndsOnlyThatCall) {
+    for (const guardtest::Throw& t : guardtest::Throws()) {
+        SCOPED_TRACE(t.name);
+        TweenManager::Clear();
+        guardtest::DeadRef();
+        Prop<float> p;
+        Trace trace;
+        LogCapture log;
+        Tweens::To<float>(p.Get(), p.Set(), 1.0f, 0.5f)
+            ->OnUpdate([kind = t.kind] { guardtest::Raise(kind); })
+            ->OnComplete(trace.Note("complete"));
+        Step(0.25f, 3);
+        EXPECT_EQ(p.value, 1.0f);  // every update threw, and the tween still ran to its end
+        EXPECT_EQ(trace.events, (std::vector<std::string>{"complete"}));
+        guardtest::ExpectOneLineEach(log, 2, "tween callback: ", t.message);
+    }
 }

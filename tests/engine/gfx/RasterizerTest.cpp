@@ -1,7 +1,12 @@
 #include "GfxTestUtil.h"
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <stdexcept>
+#include <thread>
 
+#include "engine/core/Guard.h"
 #include "engine/gfx/Blend.h"
 #include "engine/gfx/BoundPass.h"
 
@@ -323,4 +328,44 @@ TEST_F(Rasterizer, PixelMasksLimitBothPaths) {
                                                         << (fast ? " fast" : " general");
                 }
         }
+}
+
+TEST_F(Rasterizer, ABandThatThrowsOnAWorkerFailsItsDrawOnTheDrawingThread) {
+    // Fragments throw on the worker threads only; the drawing thread holds its first band until
+    // one has, so a worker surely throws.
+    static std::atomic<bool> workerThrew;
+    workerThrew = false;
+    const std::thread::id drawer = std::this_thread::get_id();
+    ShaderDef def;
+    ShaderPass pass;
+    pass.program = [drawer](const ShaderContext&) -> FragmentProgram {
+        return [drawer](FragmentInput&) -> Color {
+            if (std::this_thread::get_id() != drawer) {
+                workerThrew = true;
+                throw std::runtime_error("bad fragment");
+            }
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+            while (!workerThrew && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+            return Color(0, 1, 0, 1);
+        };
+    };
+    def.passes.push_back(pass);
+    Material broken(Shader::Register("Test/ThrowsOnWorkers", def));
+    Material flat(FlatShader("Test/FlatAfterThrow", CullMode::Off, false, CompareFunction::Always));
+    flat.SetColor("_Color", Color(1, 0, 0, 1));
+    const int before = raster::WorkerThreads();
+    raster::SetWorkerThreads(4);
+    auto rt = MakeTarget(600, 450);
+    RenderTexture::active = rt.get();
+    std::exception_ptr error = Capture([&] { DrawRect(broken, 0, 0, 600, 450); });
+    EXPECT_TRUE(workerThrew);
+    EXPECT_EQ(ErrorText(error), "bad fragment");
+    GL::Reset();
+    // The workers are free again: the next draw is shared out and drawn whole.
+    raster::ResetCounters();
+    DrawRect(flat, 0, 0, 600, 450);
+    EXPECT_EQ(raster::GetCounters().bandedDraws, 1);
+    EXPECT_EQ(Pixel(*rt, 5, 5), Color32(255, 0, 0, 255));
+    EXPECT_EQ(Pixel(*rt, 595, 445), Color32(255, 0, 0, 255));
+    raster::SetWorkerThreads(before);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/host/App.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/storage/Paths.h"
@@ -90,4 +91,42 @@ TEST(HeadlessHost, QuitRequestEndsTheRun) {
     EXPECT_EQ(h.frames(), 4);
     h.Shutdown();
     Log::SetConsole(true);
+}
+
+namespace {
+// Waits for good, holding what a scene switch would (the next scene's data) in its frame.
+struct Loader : Behaviour {
+    static inline std::weak_ptr<int> held;
+    static Routine Hold(std::shared_ptr<int> data) {
+        WaitUntil never = Until([] { return false; });
+        co_await never;
+        (void)data;
+    }
+    void OnFirstFrame() override {
+        auto data = std::make_shared<int>(7);
+        held = data;
+        StartRoutine(Hold(std::move(data)));
+    }
+};
+}  // namespace
+
+TEST(HeadlessHost, RoutinesSuspendedAtTheEndAreFreed) {
+    // Quitting in the middle of a load used to leave its routine's frame, and all it held, behind.
+    struct Case { const char* name; std::function<void(HeadlessHost&)> end; };
+    for (const Case& c : std::vector<Case>{
+             {"host shutdown", [](HeadlessHost& h) { h.Shutdown(); }},
+             {"world reset", [](HeadlessHost& h) { World::Reset(); h.Shutdown(); }},
+         }) {
+        SCOPED_TRACE(c.name);
+        HostOptions o;
+        o.quiet = true;
+        o.dataDir = (std::filesystem::temp_directory_path() / "zorbel-host-free").string();
+        HeadlessHost h;
+        h.Start(o, [] { SceneManager::Register("L", [] { Entity::Create("l")->AddComponent<Loader>(); }); }, "L");
+        h.RunFrames(3);
+        ASSERT_FALSE(Loader::held.expired());
+        c.end(h);
+        EXPECT_TRUE(Loader::held.expired());
+        Log::SetConsole(true);
+    }
 }

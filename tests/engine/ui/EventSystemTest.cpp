@@ -3,6 +3,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
+#include "tests/engine/core/GuardCases.h"
 
 namespace engine::testing {
 namespace {
@@ -318,5 +319,27 @@ TEST_F(EventSystemTest, OverlayCanvasKeptAcrossScenesStaysOnTop) {
     EXPECT_EQ(EventLog::lines, (std::vector<std::string>{"TopButton:click", "SceneButton:click"}));
 }
 
+class ThrowingClick : public Behaviour, public IPointerClickHandler {
+public:
+    guardtest::Kind kind = guardtest::Kind::Std;
+    void OnPointerClick(PointerEventData&) override { guardtest::Raise(kind); }
+};
+
+TEST_F(EventSystemTest, AHandlerThatThrowsEndsOnlyItself) {
+    guardtest::DeadRef();
+    Entity* c = MakeImage(canvas->transform(), "C", {600, 100, 100, 100})->entity();
+    auto* thrower = c->AddComponent<ThrowingClick>();
+    c->AddComponent<ClickRecorder>();
+    for (const guardtest::Throw& t : guardtest::Throws()) {
+        SCOPED_TRACE(t.name);
+        thrower->kind = t.kind;
+        EventLog::lines.clear();
+        LogCapture log;
+        Tap(650, 150);
+        Tap(150, 150);  // and the next tap elsewhere is handled as ever
+        EXPECT_EQ(EventLog::lines, (std::vector<std::string>{"C:click", "A:enter", "A:down", "A:up", "A:click", "A:exit"}));
+        guardtest::ExpectOneLineEach(log, 1, "UI event handler on 'C' (", t.message);
+    }
+}
 }  // namespace
 }  // namespace engine::testing
