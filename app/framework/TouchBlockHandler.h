@@ -17,7 +17,6 @@ public:
     engine::Ref<engine::Entity> touchBlockPanel;
 
     TouchBlockHandler() = default;
-    TouchBlockHandler(const TouchBlockHandler& o) : engine::Behaviour(o), touchBlockPanel(o.touchBlockPanel) {}
 
     void BlockTouch(bool block);
     /// True while touch is blocked.

@@ -25,7 +25,6 @@ public:
     std::shared_ptr<engine::AudioClip> _categoryTap;
 
     SelectionSceneController() = default;
-    SelectionSceneController(const SelectionSceneController& o);
 
     void LoadScene(const std::string& sceneName);
     void LoadSceneWithoutReveal(const std::string& sceneName);
@@ -47,5 +46,5 @@ protected:
 private:
     engine::Routine RevealThenUnmute();
 
-    engine::Ref<engine::AudioSource> _audioSource;
+    engine::Fresh<engine::Ref<engine::AudioSource>> _audioSource;
 };

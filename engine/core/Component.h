@@ -21,6 +21,7 @@
 #include <string>
 #include <typeinfo>
 #include <vector>
+#include "engine/core/Fresh.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
@@ -77,12 +78,14 @@ protected:
     virtual void OnAppFocus(bool /*focused*/) {}
     virtual void OnAppPause(bool /*paused*/) {}
 
-    /// Copies the fields of a component for Instantiate of a live entity. Made by AddComponent<T>.
+    /// Copies a component for Instantiate of a live entity. Made by AddComponent<T>.
     using Cloner = Component* (*)(const Component&);
     Cloner _cloner = nullptr;
 
-    // Copying a component copies its fields, never its attachment or lifecycle state.
-    Component(const Component&) : Object() {}
+    // A clone is a default-constructed T assigned from the original: T's member-wise copy
+    // assignment copies every field (engine::Fresh ones excepted), and this one keeps the
+    // copy's own attachment and lifecycle state.
+    Component& operator=(const Component&) { return *this; }
 
 private:
     Entity* _entity = nullptr;

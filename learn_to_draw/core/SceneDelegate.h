@@ -24,5 +24,4 @@ public:
 
 protected:
     SceneDelegate() = default;
-    SceneDelegate(const SceneDelegate& o) : engine::Behaviour(o) {}
 };
