@@ -1,6 +1,10 @@
 // Instantiate of a live entity: every handle that ends up in the copy and points inside the copied
 // hierarchy points at the copy of its target, however the handle got there.
 #include "CoreTestSupport.h"
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include "engine/core/Transform.h"
 
 using namespace engine;
@@ -93,6 +97,72 @@ TEST_F(CloneTest, HandlesToDestroyedTargetsStayEmpty) {
     Frames(1);
     Entity* copy = Instantiate(root);
     EXPECT_EQ(copy->GetComponent<Switchboard>()->pair.near.get(), nullptr);
+}
+
+// Every kind of field a component may declare, with no copy code of its own.
+struct Kite : Behaviour {
+    enum class Shape { Diamond, Box };
+    struct Tail { std::vector<int> bows; Ref<Entity> tip; };
+    std::string label;
+    Shape shape = Shape::Diamond;
+    std::map<std::string, float> winds;
+    std::optional<Tail> tail;
+    std::function<int()> pull;
+
+    Fresh<int> gusts{3};
+    Fresh<float*> reel{nullptr};
+    Fresh<std::vector<int>> knots{1, 2};
+    Fresh<std::unique_ptr<int>> spool;
+    Fresh<Ref<Entity>> holder;
+};
+
+TEST_F(CloneTest, EveryFieldIsCopiedAndFreshOnesStartAtTheirInitializers) {
+    Entity* root = Entity::Create("Kite");
+    Entity* tip = Entity::Create("Tip", root->transform());
+    auto* k = root->AddComponent<Kite>();
+    k->label = "red";
+    k->shape = Kite::Shape::Box;
+    k->winds = {{"north", 2.5f}};
+    k->tail = Kite::Tail{{4, 5}, tip};
+    k->pull = [] { return 7; };
+    float line = 1;
+    k->gusts = 9;
+    ++k->gusts;
+    k->reel = &line;
+    k->knots.push_back(3);
+    k->spool = std::make_unique<int>(4);
+    k->holder = tip;
+    k->SetEnabled(false);
+    k->Invoke([] {}, 5, "fly");
+
+    Entity* copy = Instantiate(root);
+    auto* c = copy->GetComponent<Kite>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->label, "red");
+    EXPECT_EQ(c->shape, Kite::Shape::Box);
+    EXPECT_EQ(c->winds.at("north"), 2.5f);
+    ASSERT_TRUE(c->tail.has_value());
+    EXPECT_EQ(c->tail->bows, (std::vector<int>{4, 5}));
+    EXPECT_EQ(c->tail->tip.get(), copy->transform()->Find("Tip")->entity());
+    EXPECT_EQ(c->pull(), 7);
+    EXPECT_FALSE(c->enabled());
+    EXPECT_FALSE(c->IsInvoking("fly"));  // delayed calls belong to the original
+    EXPECT_TRUE(k->IsInvoking("fly"));
+    EXPECT_EQ(c->gusts, 3);
+    EXPECT_EQ(c->reel.value(), nullptr);
+    EXPECT_EQ(c->knots, (std::vector<int>{1, 2}));
+    EXPECT_EQ(c->spool, nullptr);
+    EXPECT_EQ(c->holder.get(), nullptr);
+    EXPECT_EQ(k->gusts, 10);  // the original keeps its own
+    EXPECT_EQ(*k->spool, 4);
+
+    // Outside a clone a Fresh copies like the type it wraps.
+    Fresh<std::vector<int>> a{7}, b;
+    b = a;
+    EXPECT_EQ(b, (std::vector<int>{7}));
+    Fresh<int> n{5}, m;
+    m = n;
+    EXPECT_EQ(m, 5);
 }
 
 }  // namespace
