@@ -16,6 +16,12 @@
 //   OnAppQuit, OnAppFocus, OnAppPause   application notifications, to every live behaviour.
 // Disabling a component stops its hooks but not its routines; deactivating or destroying its
 // entity stops both.
+//
+// Instantiate of a live entity makes each component's copy by default-constructing it and
+// assigning it from the original with the class's own member-wise copy assignment: every field is
+// copied with no code per class, and a field added later is copied too. Runtime state a copy must
+// not take over is declared engine::Fresh<...> (Fresh.h). Handles in the copy that point into the
+// copied hierarchy are pointed at the copies (Ref.h).
 #pragma once
 #include <functional>
 #include <string>

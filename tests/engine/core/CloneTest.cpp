@@ -39,7 +39,7 @@ struct Wiring {
 
 struct Switchboard : Behaviour {
     Wiring wiring;
-    struct Pair { Ref<Entity> near; Ref<Transform> far; } pair;
+    struct Pair { Ref<Entity> near; Ref<Transform> nearTransform, far; } pair;
     Ref<Entity> self;
 };
 
@@ -56,6 +56,7 @@ struct CloneTest : CoreTest {
         sb->wiring.bulb = bulb;
         sb->wiring.anyBulb = bulb;
         sb->pair.near = lamps.front();
+        sb->pair.nearTransform = lamps.front()->transform();
         sb->pair.far = outside->transform();
         sb->self = root;
         return sb;
@@ -81,6 +82,7 @@ TEST_F(CloneTest, HandlesCopiedAnyWayPointIntoTheCopy) {
     EXPECT_EQ(sb->wiring.bulb.get(), copiedBulb);
     EXPECT_EQ(sb->wiring.anyBulb.get(), copiedBulb);
     EXPECT_EQ(sb->pair.near.get(), copy->transform()->GetChild(0)->entity());
+    EXPECT_EQ(sb->pair.nearTransform.get(), copy->transform()->GetChild(0));
     EXPECT_EQ(sb->pair.far.get(), outside->transform());
     EXPECT_EQ(sb->self.get(), copy);
     // The original still points at its own objects.
