@@ -21,7 +21,6 @@ public:
     static constexpr float FadeInVolume = 1.0f;
 
     AudioHandler() = default;
-    AudioHandler(const AudioHandler& o) : engine::Behaviour(o) {}
 
     void PlayBgMusic();
     /// Pauses whatever the music switch says.
@@ -46,8 +45,8 @@ protected:
 private:
     engine::Routine VolumeRamp(float duration, float targetVolume);
 
-    engine::Ref<engine::AudioSource> _musicSource;
-    engine::Ref<engine::AudioSource> _soundsSource;
+    engine::Fresh<engine::Ref<engine::AudioSource>> _musicSource;
+    engine::Fresh<engine::Ref<engine::AudioSource>> _soundsSource;
 };
 
 }  // namespace VazeDuzOzadiv

@@ -37,10 +37,6 @@ CommonCanvasHandler::CommonCanvasHandler() {
         engine::Color(0, 0, 0, 0), engine::Vector3(0, 0, 0), engine::Vector3(0, -SlideDistance, 0)};
 }
 
-CommonCanvasHandler::CommonCanvasHandler(const CommonCanvasHandler& o)
-    : engine::Behaviour(o), commonCanvas(o.commonCanvas), backgroundPanel(o.backgroundPanel),
-      _visibilityStates(o._visibilityStates) {}
-
 void CommonCanvasHandler::OnCreated() { Instance = this; }
 
 void CommonCanvasHandler::OnFirstFrame() {

@@ -37,7 +37,6 @@ public:
     static inline engine::Ref<CommonCanvasHandler> Instance;
 
     CommonCanvasHandler();
-    CommonCanvasHandler(const CommonCanvasHandler& o);
 
     /// The hidden form: the panel's own image transparent, the panel resting 1500 below its place.
     void InitPanel(engine::Entity* panel);
@@ -55,7 +54,7 @@ private:
     void OnSceneLoaded();
 
     std::array<VisibilityState, 2> _visibilityStates;
-    engine::Subscription _sceneLoaded;
+    engine::Fresh<engine::Subscription> _sceneLoaded;
 };
 
 }  // namespace VazeDuzOzadiv

@@ -37,7 +37,6 @@ public:
     static constexpr const char* EmptySlot = "-";
 
     ParentalGateHandler() = default;
-    ParentalGateHandler(const ParentalGateHandler& o) : engine::Behaviour(o), parentalGate(o.parentalGate) {}
 
     void ShowParentalGate(std::function<void()> onAccessGranted);
     void ResetParentalGate();
@@ -57,11 +56,11 @@ private:
     engine::Routine GrantAfterDelay();
     void Hide();
 
-    std::vector<engine::Ref<engine::Text>> _inputTexts;
-    std::vector<engine::Ref<engine::Button>> _inputButtons;
-    std::function<void()> _onAccessGranted;
+    engine::Fresh<std::vector<engine::Ref<engine::Text>>> _inputTexts;
+    engine::Fresh<std::vector<engine::Ref<engine::Button>>> _inputButtons;
+    engine::Fresh<std::function<void()>> _onAccessGranted;
     // A refused answer puts the shared back button back the way it was when the gate opened.
-    bool _backButtonWasShown = true;
+    engine::Fresh<bool> _backButtonWasShown{true};
 };
 
 }  // namespace VazeDuzOzadiv

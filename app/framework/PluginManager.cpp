@@ -46,9 +46,6 @@ PluginManager::PluginManager()
                      {"Json", "TextAsset"},
                      {"GamePrefabs", "Template"}} {}
 
-PluginManager::PluginManager(const PluginManager& o)
-    : engine::Behaviour(o), commonSounds(o.commonSounds), labelsAndTypes(o.labelsAndTypes), showLog(o.showLog) {}
-
 void PluginManager::OnCreated() {
     if (Instance && Instance.get() != this) {
         engine::Destroy(entity());

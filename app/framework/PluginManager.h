@@ -54,14 +54,13 @@ public:
     static inline engine::Ref<PluginManager> Instance;
 
     /// The current learn-to-draw controller; it sets itself here.
-    engine::Ref<SceneDelegate> sceneDelegate;
+    engine::Fresh<engine::Ref<SceneDelegate>> sceneDelegate;
 
     /// Hides the banner when back is pressed. The ads module sets it: the framework does not link
     /// the ads code, which builds on it.
     static inline std::function<void()> HideBannerAd;
 
     PluginManager();
-    PluginManager(const PluginManager& o);
 
     void SwitchScene(const std::string& sceneName, bool autoReveal, float waitForSeconds);
     std::shared_ptr<SceneEvent> RevealScene();
@@ -133,14 +132,14 @@ protected:
 private:
     void OpenPage(const std::string& page, bool showParentalGate, bool playButtonClickSound);
 
-    engine::Ref<SceneHandler> _sceneHandler;
-    engine::Ref<AudioHandler> _audioHandler;
-    engine::Ref<SettingsHandler> _settingsHandler;
-    engine::Ref<TouchBlockHandler> _touchBlockHandler;
-    engine::Ref<PopUpDialogHandler> _popUpDialogHandler;
-    engine::Ref<ParentalGateHandler> _parentalGateHandler;
-    std::shared_ptr<Modules::LabelledAssets::LabelledAssetHandler> _assetHandler;
-    std::function<void()> _backButtonAction;
+    engine::Fresh<engine::Ref<SceneHandler>> _sceneHandler;
+    engine::Fresh<engine::Ref<AudioHandler>> _audioHandler;
+    engine::Fresh<engine::Ref<SettingsHandler>> _settingsHandler;
+    engine::Fresh<engine::Ref<TouchBlockHandler>> _touchBlockHandler;
+    engine::Fresh<engine::Ref<PopUpDialogHandler>> _popUpDialogHandler;
+    engine::Fresh<engine::Ref<ParentalGateHandler>> _parentalGateHandler;
+    engine::Fresh<std::shared_ptr<Modules::LabelledAssets::LabelledAssetHandler>> _assetHandler;
+    engine::Fresh<std::function<void()>> _backButtonAction;
 };
 
 }  // namespace VazeDuzOzadiv

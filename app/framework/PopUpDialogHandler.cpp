@@ -20,10 +20,6 @@ engine::Text* LabelIn(engine::Button* button) {
 
 }  // namespace
 
-PopUpDialogHandler::PopUpDialogHandler(const PopUpDialogHandler& o)
-    : engine::Behaviour(o), popUpDailog(o.popUpDailog), titleField(o.titleField), messageField(o.messageField),
-      positiveBtn(o.positiveBtn), negativeBtn(o.negativeBtn) {}
-
 void PopUpDialogHandler::FindButtonLabels() {
     if (!_positiveBtnText) _positiveBtnText = LabelIn(positiveBtn.get());
     if (!_negativeBtnText) _negativeBtnText = LabelIn(negativeBtn.get());

@@ -25,7 +25,6 @@ public:
     engine::Ref<engine::Button> negativeBtn;
 
     PopUpDialogHandler() = default;
-    PopUpDialogHandler(const PopUpDialogHandler& o);
 
     /// Only HidePopUpDialog closes it.
     void ShowPopUpWithNoButton(const std::string& title, const std::string& message);
@@ -49,11 +48,11 @@ private:
     void FindButtonLabels();
     void ShowButton(engine::Button* button, engine::Text* label, const std::string& text, void (PopUpDialogHandler::*click)());
 
-    engine::Ref<engine::Text> _positiveBtnText;
-    engine::Ref<engine::Text> _negativeBtnText;
-    std::function<void()> _positiveAction;
-    std::function<void()> _negativeAction;
-    bool _shown = false;   // a show before the first frame keeps its content
+    engine::Fresh<engine::Ref<engine::Text>> _positiveBtnText;
+    engine::Fresh<engine::Ref<engine::Text>> _negativeBtnText;
+    engine::Fresh<std::function<void()>> _positiveAction;
+    engine::Fresh<std::function<void()>> _negativeAction;
+    engine::Fresh<bool> _shown{false};   // a show before the first frame keeps its content
 };
 
 }  // namespace VazeDuzOzadiv

@@ -49,16 +49,6 @@ void RunRevealAction(const engine::Object* owner, const std::function<void()>& a
 }
 }  // namespace
 
-SceneHandler::SceneHandler(const SceneHandler& o)
-    : engine::Behaviour(o),
-      transitionObj(o.transitionObj),
-      transitionAnimator(o.transitionAnimator),
-      closeAnimLabel(o.closeAnimLabel),
-      revealAnimLabel(o.revealAnimLabel),
-      backbutton(o.backbutton),
-      clickedColor(o.clickedColor),
-      normalColor(o.normalColor) {}
-
 std::optional<float> SceneHandler::BackButtonHeightFor(const std::string& sceneName) {
     for (const BackButtonHeight& h : BackButtonHeights)
         if (h.scene == sceneName) return h.y;

@@ -52,7 +52,6 @@ public:
     static inline engine::Event<> OnBackPressed;
 
     SceneHandler() = default;
-    SceneHandler(const SceneHandler& o);
 
     engine::Animator* TransitionAnimator() const { return transitionAnimator.get(); }
     void SetTransitionAnimator(engine::Animator* a) { transitionAnimator = a; }
@@ -102,16 +101,16 @@ private:
                          std::vector<std::string> stackBefore);
     void RestoreStack(uint64_t switchId, std::vector<std::string> stackBefore);
 
-    engine::Ref<engine::RectTransform> _backButtonRect;
-    engine::Ref<engine::SoftShadow> _backButtonShadow;
-    std::vector<std::string> _sceneStack;
+    engine::Fresh<engine::Ref<engine::RectTransform>> _backButtonRect;
+    engine::Fresh<engine::Ref<engine::SoftShadow>> _backButtonShadow;
+    engine::Fresh<std::vector<std::string>> _sceneStack;
 
     // Switches are numbered so that a reveal knows whether it belongs to the back's target.
-    uint64_t _switchCount = 0;
-    uint64_t _loadingSwitch = 0;  // the switch whose scene load started last
-    bool _backInProgress = false;
-    uint64_t _backSwitch = 0;  // 0 while the running back has not switched yet
-    std::vector<std::string> _stackBeforeBack;
+    engine::Fresh<uint64_t> _switchCount{0};
+    engine::Fresh<uint64_t> _loadingSwitch{0};  // the switch whose scene load started last
+    engine::Fresh<bool> _backInProgress{false};
+    engine::Fresh<uint64_t> _backSwitch{0};  // 0 while the running back has not switched yet
+    engine::Fresh<std::vector<std::string>> _stackBeforeBack;
 };
 
 }  // namespace VazeDuzOzadiv

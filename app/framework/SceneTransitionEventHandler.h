@@ -12,7 +12,6 @@ public:
     static inline bool IsLoadAnimationComplete = false;
 
     SceneTransitionEventHandler() = default;
-    SceneTransitionEventHandler(const SceneTransitionEventHandler& o) : engine::Behaviour(o) {}
 
     void OnLoadingAnimationStart();
     void OnLoadingAnimationComplete();

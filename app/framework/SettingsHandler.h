@@ -26,8 +26,6 @@ public:
     static inline std::function<void(std::string_view)> SendEmail;
 
     SettingsHandler() = default;
-    SettingsHandler(const SettingsHandler& o)
-        : engine::Behaviour(o), settings(o.settings), musicToggleBtn(o.musicToggleBtn), soundsToggleBtn(o.soundsToggleBtn) {}
 
     void ShowSettings();
     /// Toggles from the stored switches; a toggle that differs flips and runs its handler once.

@@ -9,7 +9,6 @@ namespace VazeDuzOzadiv {
 class TestingPluginHandler : public engine::Behaviour {
 public:
     TestingPluginHandler() = default;
-    TestingPluginHandler(const TestingPluginHandler& o) : engine::Behaviour(o) {}
 
     void OpenParentalGate();
     void ShowSettings();

@@ -17,7 +17,6 @@ public:
     engine::Ref<engine::Entity> touchBlockPanel;
 
     TouchBlockHandler() = default;
-    TouchBlockHandler(const TouchBlockHandler& o) : engine::Behaviour(o), touchBlockPanel(o.touchBlockPanel) {}
 
     void BlockTouch(bool block);
     /// True while touch is BLOCKED (the blocking panel is up), false while touches reach the

@@ -25,7 +25,6 @@ public:
     static inline std::string savePath;
 
     DateAndTimeManager() = default;
-    DateAndTimeManager(const DateAndTimeManager& o) : engine::Behaviour(o) {}
 
     /// Creates the folder when missing, replaces the file atomically and logs
     /// "Saved date data successfully"; a failed write is logged and returns false.

@@ -16,8 +16,6 @@ public:
     engine::Ref<engine::Button> consentButton;
 
     HomeScreenHandler() = default;
-    HomeScreenHandler(const HomeScreenHandler& o)
-        : engine::Behaviour(o), settingsButton(o.settingsButton), consentButton(o.consentButton) {}
 
     void OnPlayButtonClicked();
     void OpenSettings();

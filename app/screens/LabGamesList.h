@@ -22,8 +22,6 @@ public:
     CardBuilder cardBuilder;
 
     LabGamesList() = default;
-    LabGamesList(const LabGamesList& o)
-        : engine::Behaviour(o), content(o.content), emptyState(o.emptyState), cardBuilder(o.cardBuilder) {}
 
     /// The names in the text, trimmed, empty ones dropped, in order.
     static std::vector<std::string> ParseNames(const std::string& text);
@@ -36,5 +34,5 @@ protected:
     void OnFirstFrame() override;
 
 private:
-    std::vector<std::string> _games;
+    engine::Fresh<std::vector<std::string>> _games;
 };

@@ -17,8 +17,6 @@ public:
     static inline float _lastPosition = 0;
 
     LabSelectionScreenHandler() = default;
-    LabSelectionScreenHandler(const LabSelectionScreenHandler& o)
-        : SingletonComponent<LabSelectionScreenHandler>(o), exploreScrollRect(o.exploreScrollRect) {}
 
     /// Waits 0.25 s, then eases to _lastPosition over duration (-1: _lastPosition seconds).
     engine::Routine SetScrollPosition(float duration);

@@ -16,9 +16,6 @@ public:
     engine::Ref<engine::RectTransform> _stickerRect;
 
     MainScreenHandler() = default;
-    MainScreenHandler(const MainScreenHandler& o)
-        : SingletonComponent<MainScreenHandler>(o), clip(o.clip), _coloringRect(o._coloringRect),
-          _stickerRect(o._stickerRect) {}
 
     void GoToColoringScene();
     void GoToExploreScene();

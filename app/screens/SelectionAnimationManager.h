@@ -22,8 +22,6 @@ public:
     float animationSwitchDelay = 5;
 
     SelectionAnimationManager() = default;
-    SelectionAnimationManager(const SelectionAnimationManager& o)
-        : engine::Behaviour(o), availableAnims(o.availableAnims), animationSwitchDelay(o.animationSwitchDelay) {}
 
 protected:
     void OnFirstFrame() override;

@@ -25,9 +25,6 @@ void SendCategory(const std::string& value) {
 }
 }  // namespace
 
-SelectionSceneController::SelectionSceneController(const SelectionSceneController& o)
-    : engine::Behaviour(o), _scrollRect(o._scrollRect), suffix(o.suffix), _categoryTap(o._categoryTap) {}
-
 std::string SelectionSceneController::CategoryFor(const std::string& sceneName, bool withReveal) {
     if (withReveal) {
         if (sceneName == "Scene13_CBNSelectionScene") return "ColorByNumbers";

@@ -25,7 +25,6 @@ public:
     std::shared_ptr<engine::AudioClip> _categoryTap;
 
     SelectionSceneController() = default;
-    SelectionSceneController(const SelectionSceneController& o);
 
     /// A scene the app does not have is refused by the switch and leaves the music as it was.
     void LoadScene(const std::string& sceneName);
@@ -48,5 +47,5 @@ protected:
 private:
     engine::Routine RevealThenUnmute();
 
-    engine::Ref<engine::AudioSource> _audioSource;
+    engine::Fresh<engine::Ref<engine::AudioSource>> _audioSource;
 };

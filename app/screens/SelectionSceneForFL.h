@@ -14,8 +14,6 @@ public:
     engine::Ref<engine::Entity> zorbelLabButton;
 
     SelectionSceneForFL() = default;
-    SelectionSceneForFL(const SelectionSceneForFL& o)
-        : engine::Behaviour(o), withFL(o.withFL), withoutFL(o.withoutFL), zorbelLabButton(o.zorbelLabButton) {}
 
 protected:
     void OnCreated() override;

@@ -12,7 +12,6 @@ public:
     std::vector<engine::Ref<engine::Entity>> panels;
 
     SelectionScenesExamples() = default;
-    SelectionScenesExamples(const SelectionScenesExamples& o) : engine::Behaviour(o), panels(o.panels) {}
 
     /// Hides every panel and shows panel i; an i outside the list leaves all hidden and logs an
     /// out-of-range error.

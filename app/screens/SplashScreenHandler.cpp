@@ -38,10 +38,6 @@ bool AudioLabelsResolved() {
 }
 }  // namespace
 
-SplashScreenHandler::SplashScreenHandler(const SplashScreenHandler& o)
-    : engine::Behaviour(o), promoClip(o.promoClip), vidSrc(o.vidSrc), skipButt(o.skipButt),
-      skipBlobSpeed(o.skipBlobSpeed), scaleAmount(o.scaleAmount), runWeeklyPromoRule(o.runWeeklyPromoRule) {}
-
 void SplashScreenHandler::OnFirstFrame() {
     VazeDuzOzadiv::PlayerPrefsHandler::IncrementAppLaunchCounter();
     if (runWeeklyPromoRule) CheckPromoDate();

@@ -28,7 +28,6 @@ public:
     bool runWeeklyPromoRule = false;
 
     SplashScreenHandler() = default;
-    SplashScreenHandler(const SplashScreenHandler& o);
 
     /// Bound to the end of the splash video and to the skip button.
     void OnPlayBackComplete();
@@ -52,8 +51,8 @@ private:
     void PunchScale();
     engine::Routine CompleteWhenLabelsResolved();
 
-    bool _showedPromo = false;
-    bool _canShowPromo = false;
-    bool _leaving = false;
-    std::optional<DateAndTimeManager::DateSave> _data;
+    engine::Fresh<bool> _showedPromo{false};
+    engine::Fresh<bool> _canShowPromo{false};
+    engine::Fresh<bool> _leaving{false};
+    engine::Fresh<std::optional<DateAndTimeManager::DateSave>> _data;
 };

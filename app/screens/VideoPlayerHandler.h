@@ -18,8 +18,6 @@ public:
     engine::Event<> onErrorAction;
 
     VideoPlayerHandler() = default;
-    VideoPlayerHandler(const VideoPlayerHandler& o)
-        : engine::Behaviour(o), videoName(o.videoName), loop(o.loop) {}
 
     /// <content folder>/<name>, as the player's url.
     static std::string ContentPath(const std::string& name);
@@ -31,6 +29,6 @@ protected:
     void OnDestroyed() override;
 
 private:
-    engine::Ref<engine::VideoPlayer> _videoPlayer;
-    engine::Subscription _end, _error;
+    engine::Fresh<engine::Ref<engine::VideoPlayer>> _videoPlayer;
+    engine::Fresh<engine::Subscription> _end, _error;
 };

@@ -9,7 +9,6 @@ namespace engine {
 class AudioListener : public Behaviour {
 public:
     AudioListener() = default;
-    AudioListener(const AudioListener& o) : Behaviour(o) {}
 
     /// Master volume, 0..1.
     static inline float volume = 1;

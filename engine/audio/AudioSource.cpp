@@ -6,10 +6,6 @@
 
 namespace engine {
 
-AudioSource::AudioSource(const AudioSource& o)
-    : Behaviour(o), _clip(o._clip), _volume(o._volume), _pitch(o._pitch), _mute(o._mute),
-      _loop(o._loop), _playOnAwake(o._playOnAwake) {}
-
 AudioSource::~AudioSource() { ReleaseChannel(); }
 
 void AudioSource::ReleaseChannel() {

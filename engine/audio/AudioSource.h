@@ -19,7 +19,6 @@ namespace engine {
 class AudioSource : public Behaviour {
 public:
     AudioSource() = default;
-    AudioSource(const AudioSource& o);
     ~AudioSource() override;
 
     const std::shared_ptr<AudioClip>& clip() const { return _clip; }
@@ -63,7 +62,7 @@ private:
     std::shared_ptr<AudioClip> _clip;
     float _volume = 1, _pitch = 1;
     bool _mute = false, _loop = false, _playOnAwake = true;
-    ChannelId _channel = NoChannel;
+    Fresh<ChannelId> _channel{NoChannel};
 };
 
 }  // namespace engine

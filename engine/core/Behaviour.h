@@ -34,13 +34,13 @@ public:
     bool IsInvoking(const std::string& id = {}) const;
 
 protected:
-    Behaviour(const Behaviour& o) : Component(o), _enabled(o._enabled) {}
+    Behaviour& operator=(const Behaviour&) = default;
 
 private:
     friend class World;
     bool _enabled = true;
     struct Pending { std::string id; RoutineHandle handle; };
-    std::vector<Pending> _invokes;
+    Fresh<std::vector<Pending>> _invokes;
 };
 
 }  // namespace engine

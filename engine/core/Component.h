@@ -16,11 +16,18 @@
 //   OnAppQuit, OnAppFocus, OnAppPause   application notifications, to every live behaviour.
 // Disabling a component stops its hooks but not its routines; deactivating or destroying its
 // entity stops both.
+//
+// Instantiate of a live entity makes each component's copy by default-constructing it and
+// assigning it from the original with the class's own member-wise copy assignment: every field is
+// copied with no code per class, and a field added later is copied too. Runtime state a copy must
+// not take over is declared engine::Fresh<...> (Fresh.h). Handles in the copy that point into the
+// copied hierarchy are pointed at the copies (Ref.h).
 #pragma once
 #include <functional>
 #include <string>
 #include <typeinfo>
 #include <vector>
+#include "engine/core/Fresh.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
@@ -77,12 +84,14 @@ protected:
     virtual void OnAppFocus(bool /*focused*/) {}
     virtual void OnAppPause(bool /*paused*/) {}
 
-    /// Copies the fields of a component for Instantiate of a live entity. Made by AddComponent<T>.
+    /// Copies a component for Instantiate of a live entity. Made by AddComponent<T>.
     using Cloner = Component* (*)(const Component&);
     Cloner _cloner = nullptr;
 
-    // Copying a component copies its fields, never its attachment or lifecycle state.
-    Component(const Component&) : Object() {}
+    // A clone is a default-constructed T assigned from the original: T's member-wise copy
+    // assignment copies every field (engine::Fresh ones excepted), and this one keeps the
+    // copy's own attachment and lifecycle state.
+    Component& operator=(const Component&) { return *this; }
 
 private:
     Entity* _entity = nullptr;

@@ -78,8 +78,12 @@ private:
 
 template <class T>
 Component* Entity::CloneOf(const Component& c) {
-    if constexpr (std::is_copy_constructible_v<T>) return new T(static_cast<const T&>(c));
-    else return new T();
+    static_assert(std::is_copy_assignable_v<T>,
+                  "a component is cloned by copy assignment: declare the runtime members that cannot "
+                  "be copied (owners, workers, pointers into live state) as engine::Fresh<...>");
+    auto copy = std::make_unique<T>();
+    static_cast<T&>(*copy) = static_cast<const T&>(c);
+    return copy.release();
 }
 
 template <class T>

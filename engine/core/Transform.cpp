@@ -10,9 +10,6 @@ namespace engine {
 
 Transform::~Transform() = default;
 
-Transform::Transform(const Transform& o)
-    : Component(o), _localPosition(o._localPosition), _localRotation(o._localRotation), _localScale(o._localScale) {}
-
 void Transform::Changed() {
     ++_version;
     OnTransformChanged();

@@ -87,7 +87,6 @@ public:
 protected:
     // Subtypes (RectTransform) react when the transform or a parent changes.
     virtual void OnTransformChanged() {}
-    Transform(const Transform& o);
 
 private:
     friend class Entity;
@@ -99,9 +98,10 @@ private:
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::one();
-    Transform* _parent = nullptr;
-    std::vector<Transform*> _children;
-    uint64_t _version = 1;
+    // The copy's place in the hierarchy is its own; Instantiate puts it there.
+    Fresh<Transform*> _parent{nullptr};
+    Fresh<std::vector<Transform*>> _children;
+    Fresh<uint64_t> _version{1};
 };
 
 // ---- hierarchy templates of Entity and Component ----

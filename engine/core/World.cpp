@@ -326,17 +326,12 @@ Entity* FindWithTag(const std::string& tag) {
 // ---- cloning and templates ----
 
 namespace detail {
-namespace {
 struct CloneScope {
-    struct Rec { void* ref; CloneGetFn get; CloneSetFn set; };
-    std::vector<Rec> refs;
+    struct Rec { CloneGetFn get; CloneSetFn set; };
+    std::unordered_map<void*, Rec> refs;  // the handles alive now that were written during the clone
 };
-thread_local CloneScope* g_clone = nullptr;
-}  // namespace
-void RecordClonedRef(void* ref, CloneGetFn get, CloneSetFn set) {
-    if (g_clone) g_clone->refs.push_back({ref, get, set});
-}
-bool CloneInProgress() { return g_clone != nullptr; }
+void RegisterClonedRef(void* ref, CloneGetFn get, CloneSetFn set) { g_cloneScope->refs[ref] = {get, set}; }
+void UnregisterClonedRef(void* ref) { g_cloneScope->refs.erase(ref); }
 }  // namespace detail
 
 static Entity* CloneTree(const Entity* src, Transform* parent, std::unordered_map<Object*, Object*>& map, bool isRoot) {
@@ -347,14 +342,15 @@ static Entity* CloneTree(const Entity* src, Transform* parent, std::unordered_ma
     WorldAccess::CopyEntityState(e, src);
     if (parent) e->transform()->SetParent(parent, false);
     map[const_cast<Entity*>(src)] = e;
-    map[const_cast<Transform*>(st)] = e->transform();
+    if (typeid(*e->transform()) == typeid(*st)) map[const_cast<Transform*>(st)] = e->transform();
     for (auto& c : src->components()) {
         if (c.get() == st || !c->IsAlive()) continue;
         auto cloner = WorldAccess::ClonerOf(c.get());
         if (!cloner) continue;
         Component* copy = cloner(*c);
         e->AttachComponent(std::unique_ptr<Component>(copy), cloner);
-        map[c.get()] = copy;
+        // Handles are moved over by offset, which needs the copy to be of the original's type.
+        if (typeid(*copy) == typeid(*c)) map[c.get()] = copy;
     }
     for (Transform* ch : st->children()) CloneTree(ch->entity(), e->transform(), map, false);
     return e;
@@ -366,22 +362,27 @@ Entity* Instantiate(const Entity* original, Transform* parent) {
         return nullptr;
     }
     World::BeginBuild();
+    std::unordered_map<Object*, Object*> map;  // original -> copy, entities and components
     detail::CloneScope scope;
-    detail::g_clone = &scope;
-    std::unordered_map<Object*, Object*> map;
     Entity* root = nullptr;
-    // A copy constructor that throws leaves the clone scope and the build before the caller's
-    // guard sees it.
-    if (std::exception_ptr error = Capture([&] { root = CloneTree(original, parent, map, true); })) {
-        detail::g_clone = nullptr;
+    struct Open {
+        detail::CloneScope* outer = detail::g_cloneScope;
+        explicit Open(detail::CloneScope& s) { detail::g_cloneScope = &s; }
+        ~Open() { detail::g_cloneScope = outer; }
+    };
+    // A copy that throws leaves the clone scope and the build before the caller's guard sees it.
+    std::exception_ptr error;
+    {
+        Open open(scope);
+        error = Capture([&] { root = CloneTree(original, parent, map, true); });
+    }
+    if (error) {
         World::EndBuild();
         std::rethrow_exception(error);
     }
-    detail::g_clone = nullptr;
-    for (auto& r : scope.refs) {
-        Object* target = r.get(r.ref);
-        auto it = map.find(target);
-        if (it != map.end()) r.set(r.ref, it->second);
+    for (auto& [ref, rec] : scope.refs) {
+        auto it = map.find(rec.get(ref));
+        if (it != map.end()) rec.set(ref, it->first, it->second);
     }
     // Activation of the copy follows its own and its new parent's active flags.
     World::ActivationChanged(root, true);

@@ -23,7 +23,6 @@ public:
     bool registered() const { return _id != 0; }
 
 protected:
-    Collider(const Collider& o) : Behaviour(o), _center(o._center), _isTrigger(o._isTrigger) {}
 
     virtual Collider3D LocalCollider() const = 0;
     /// Subtypes call it when a field of their shape changed.
@@ -37,9 +36,9 @@ private:
     template <class> friend struct ColliderSync;
     Vector3 _center;
     bool _isTrigger = false;
-    int _id = 0;
-    uint64_t _syncedVersion = 0;
-    int _syncedLayer = 0;
+    Fresh<int> _id{0};
+    Fresh<uint64_t> _syncedVersion{0};
+    Fresh<int> _syncedLayer{0};
 };
 
 }  // namespace engine

@@ -33,7 +33,6 @@ public:
     bool registered() const { return _id != 0; }
 
 protected:
-    Collider2D(const Collider2D& o) : Behaviour(o), _offset(o._offset), _isTrigger(o._isTrigger) {}
 
     /// The shape in the entity's local space, offset included.
     virtual Shape2D LocalShape() const = 0;
@@ -48,9 +47,9 @@ private:
     template <class> friend struct ColliderSync;
     Vector2 _offset;
     bool _isTrigger = false;
-    int _id = 0;
-    uint64_t _syncedVersion = 0;
-    int _syncedLayer = 0;
+    Fresh<int> _id{0};
+    Fresh<uint64_t> _syncedVersion{0};
+    Fresh<int> _syncedLayer{0};
 };
 
 }  // namespace engine

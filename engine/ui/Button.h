@@ -15,7 +15,6 @@ namespace engine {
 class Button : public Selectable, public IPointerClickHandler {
 public:
     Button() = default;
-    Button(const Button&) = default;
 
     WidgetEvent<> onClick;
 

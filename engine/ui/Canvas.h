@@ -30,7 +30,6 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 class Canvas : public Behaviour {
 public:
     Canvas() = default;
-    Canvas(const Canvas&) = default;
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;

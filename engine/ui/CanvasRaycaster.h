@@ -11,7 +11,6 @@ namespace engine {
 class CanvasRaycaster : public Behaviour {
 public:
     CanvasRaycaster() = default;
-    CanvasRaycaster(const CanvasRaycaster&) = default;
 
     /// The raycast-target graphics under the point on every canvas with an enabled raycaster,
     /// unsorted. A graphic counts when its rect holds the point, the masks above let it through

@@ -47,9 +47,6 @@ Slider* MakeSlider(RectTransform* area, bool vertical, const SpritePtr& ring, fl
 
 }  // namespace
 
-ColorPickerPanel::ColorPickerPanel(const ColorPickerPanel& o)
-    : Behaviour(o), startColor(o.startColor), title(o.title), showAlpha(o.showAlpha), font(o.font) {}
-
 Color ColorPickerPanel::color() const {
     Color c = Color::HSVToRGB(_h, _s, _v);
     c.a = showAlpha ? _a : 1.0f;

@@ -25,7 +25,6 @@ namespace engine {
 class ColorPickerPanel : public Behaviour {
 public:
     ColorPickerPanel() = default;
-    ColorPickerPanel(const ColorPickerPanel& o);
 
     Color startColor = Color::white();
     std::string title = "Colour";
@@ -57,14 +56,15 @@ private:
     void Refresh();
     void Changed();
 
-    float _h = 0, _s = 0, _v = 1, _a = 1;
-    Ref<ColorSquare> _square;
-    Ref<Slider> _hue;
-    Ref<Slider> _alpha;
-    Ref<Button> _ok;
-    Ref<Image> _preview;
-    Ref<Text> _title;
-    TexturePtr _svTexture, _alphaTexture;
+    // A copy builds its own panel on its first frame.
+    Fresh<float> _h{0}, _s{0}, _v{1}, _a{1};
+    Fresh<Ref<ColorSquare>> _square;
+    Fresh<Ref<Slider>> _hue;
+    Fresh<Ref<Slider>> _alpha;
+    Fresh<Ref<Button>> _ok;
+    Fresh<Ref<Image>> _preview;
+    Fresh<Ref<Text>> _title;
+    Fresh<TexturePtr> _svTexture, _alphaTexture;
 };
 
 }  // namespace engine

@@ -14,8 +14,6 @@ class ColorSquare : public Behaviour,
                     public IInitializePotentialDragHandler {
 public:
     ColorSquare() = default;
-    ColorSquare(const ColorSquare& o) : Behaviour(o), IPointerDownHandler(o), IDragHandler(o),
-        IInitializePotentialDragHandler(o), handle(o.handle), _value(o._value) {}
 
     Ref<RectTransform> handle;
     WidgetEvent<Vector2> onValueChanged;

@@ -12,7 +12,6 @@ public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
     ContentSizeFitter() = default;
-    ContentSizeFitter(const ContentSizeFitter&) = default;
 
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;

@@ -38,7 +38,6 @@ public:
     static constexpr float ReferenceDpi = 96;
 
     EventSystem() = default;
-    EventSystem(const EventSystem& o) : Behaviour(o), pixelDragThreshold(o.pixelDragThreshold) {}
 
     int pixelDragThreshold = 10;
 
@@ -77,16 +76,16 @@ protected:
 private:
     void Release(PointerEventData& data, bool canceled);
 
-    std::map<int, PointerEventData> _pointers;
-    std::map<int, PointerEventData> _lifted;  // released this frame
+    Fresh<std::map<int, PointerEventData>> _pointers;
+    Fresh<std::map<int, PointerEventData>> _lifted;  // released this frame
     struct ClickMemory {
         Ref<Entity> lastPress;
         float clickTime = -1e9f;
         int clickCount = 0;
     };
-    std::map<int, ClickMemory> _clicks;  // per finger, across presses, for double taps
-    Ref<Entity> _selected;
-    bool _selecting = false;
+    Fresh<std::map<int, ClickMemory>> _clicks;  // per finger, across presses, for double taps
+    Fresh<Ref<Entity>> _selected;
+    Fresh<bool> _selecting{false};
 };
 
 }  // namespace engine

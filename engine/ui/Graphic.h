@@ -23,7 +23,6 @@ class RectTransform;
 class Graphic : public Behaviour {
 public:
     Graphic() = default;
-    Graphic(const Graphic&) = default;
 
     Color color = Color::white();
     bool raycastTarget = true;

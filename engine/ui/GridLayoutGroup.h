@@ -20,7 +20,6 @@ public:
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
     GridLayoutGroup() = default;
-    GridLayoutGroup(const GridLayoutGroup&) = default;
 
     Corner startCorner = Corner::UpperLeft;
     Axis startAxis = Axis::Horizontal;

@@ -7,7 +7,6 @@ namespace engine {
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
     HorizontalLayoutGroup() = default;
-    HorizontalLayoutGroup(const HorizontalLayoutGroup&) = default;
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;

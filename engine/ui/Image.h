@@ -27,7 +27,6 @@ public:
     // Radial360: 0 bottom, 1 right, 2 top, 3 left.
 
     Image() = default;
-    Image(const Image&) = default;
 
     SpritePtr sprite;
     Type type = Type::Simple;

@@ -11,20 +11,6 @@
 
 namespace engine {
 
-InputField::InputField(const InputField& o)
-    : Selectable(o),
-      IPointerClickHandler(o),
-      textComponent(o.textComponent),
-      placeholder(o.placeholder),
-      characterLimit(o.characterLimit),
-      contentType(o.contentType),
-      caretColor(o.caretColor),
-      caretWidth(o.caretWidth),
-      caretBlinkRate(o.caretBlinkRate),
-      onValueChanged(o.onValueChanged),
-      onEndEdit(o.onEndEdit),
-      _chars(o._chars) {}
-
 std::string InputField::text() const { return EncodeUtf8(_chars); }
 
 void InputField::Set(const std::string& utf8, bool notify) {
@@ -32,7 +18,7 @@ void InputField::Set(const std::string& utf8, bool notify) {
     if (characterLimit > 0 && static_cast<int>(next.size()) > characterLimit) next.resize(static_cast<size_t>(characterLimit));
     if (next == _chars) return;
     _chars = std::move(next);
-    _caret = std::min(_caret, static_cast<int>(_chars.size()));
+    _caret = std::min<int>(_caret, static_cast<int>(_chars.size()));
     UpdateLabel();
     if (notify) onValueChanged.Raise(text());
 }
@@ -70,7 +56,7 @@ void InputField::EndEdit(bool restore) {
     _focused = false;
     if (restore && _chars != _original) {
         _chars = _original;
-        _caret = std::min(_caret, static_cast<int>(_chars.size()));
+        _caret = std::min<int>(_caret, static_cast<int>(_chars.size()));
         UpdateLabel();
         onValueChanged.Raise(text());
     }

@@ -25,7 +25,6 @@ public:
     enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric };
 
     InputField() = default;
-    InputField(const InputField& o);
 
     Ref<Text> textComponent;
     Ref<Graphic> placeholder;
@@ -68,11 +67,11 @@ private:
     float LineStartX(float lineWidth) const;
 
     std::u32string _chars;
-    std::u32string _original;
-    int _caret = 0;
-    bool _focused = false;
-    double _blinkStart = 0;
-    Ref<Image> _caretImage;
+    Fresh<std::u32string> _original;
+    Fresh<int> _caret{0};
+    Fresh<bool> _focused{false};
+    Fresh<double> _blinkStart{0};
+    Fresh<Ref<Image>> _caretImage;
 };
 
 }  // namespace engine

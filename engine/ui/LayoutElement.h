@@ -10,7 +10,6 @@ namespace engine {
 class LayoutElement : public Behaviour, public ILayoutElement, public ILayoutIgnorer {
 public:
     LayoutElement() = default;
-    LayoutElement(const LayoutElement&) = default;
 
     bool ignore = false;
     float min[2] = {-1, -1};

@@ -7,6 +7,7 @@
 // - The group is itself a layout element: its min, preferred and flexible sizes come from its
 //   children (so groups nest, and a ContentSizeFitter can size a group to its content).
 #pragma once
+#include <array>
 #include <vector>
 #include "engine/core/Behaviour.h"
 #include "engine/ui/LayoutInterfaces.h"
@@ -41,8 +42,6 @@ public:
 
 protected:
     LayoutGroup() = default;
-    LayoutGroup(const LayoutGroup& o) : Behaviour(o), ILayoutElement(o), ILayoutGroup(o), padding(o.padding),
-                                        childAlignment(o.childAlignment) {}
 
     void SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis);
     float GetTotalMinSize(int axis) const { return _min[axis]; }
@@ -59,8 +58,8 @@ protected:
     static void SetChildAlongAxis(RectTransform* child, int axis, float pos);
 
 private:
-    std::vector<RectTransform*> _children;
-    float _min[2] = {0, 0}, _preferred[2] = {0, 0}, _flexible[2] = {0, 0};
+    Fresh<std::vector<RectTransform*>> _children;
+    Fresh<std::array<float, 2>> _min{}, _preferred{}, _flexible{};
 };
 
 }  // namespace engine

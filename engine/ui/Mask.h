@@ -9,7 +9,6 @@ namespace engine {
 class Mask : public Behaviour {
 public:
     Mask() = default;
-    Mask(const Mask&) = default;
 
     bool showMaskGraphic = true;
 };

@@ -14,22 +14,6 @@ float EaseOutCubic(float t) {
 
 }  // namespace
 
-PageScrollView::PageScrollView(const PageScrollView& o)
-    : Behaviour(o),
-      IInitializePotentialDragHandler(o),
-      IBeginDragHandler(o),
-      IDragHandler(o),
-      IEndDragHandler(o),
-      content(o.content),
-      viewport(o.viewport),
-      horizontal(o.horizontal),
-      startPage(o.startPage),
-      swipeThreshold(o.swipeThreshold),
-      flingVelocity(o.flingVelocity),
-      snapDuration(o.snapDuration),
-      onPageChanged(o.onPageChanged),
-      _page(o._page) {}
-
 RectTransform* PageScrollView::viewRect() const {
     return viewport ? viewport.get() : dynamic_cast<RectTransform*>(transform());
 }

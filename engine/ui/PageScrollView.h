@@ -23,7 +23,6 @@ class PageScrollView : public Behaviour,
                        public IEndDragHandler {
 public:
     PageScrollView() = default;
-    PageScrollView(const PageScrollView& o);
 
     Ref<RectTransform> content;
     /// Null: this entity's rect.
@@ -62,11 +61,11 @@ private:
     void SetContentAxis(float v);
 
     int _page = 0;
-    bool _dragging = false;
-    bool _snapping = false;
-    float _snapFrom = 0, _snapTo = 0, _snapTime = 0;
-    float _dragStartLocal = 0, _contentStart = 0, _lastLocal = 0;
-    float _velocity = 0;
+    Fresh<bool> _dragging{false};
+    Fresh<bool> _snapping{false};
+    Fresh<float> _snapFrom{0}, _snapTo{0}, _snapTime{0};
+    Fresh<float> _dragStartLocal{0}, _contentStart{0}, _lastLocal{0};
+    Fresh<float> _velocity{0};
 };
 
 }  // namespace engine

@@ -7,7 +7,6 @@ namespace engine {
 class RawImage : public Graphic {
 public:
     RawImage() = default;
-    RawImage(const RawImage&) = default;
 
     std::shared_ptr<Texture> texture;
     /// The region of the texture in uv; wider than 0..1 repeats or clamps by the texture's wrap mode.

@@ -8,7 +8,6 @@ namespace engine {
 class RectMask2D : public Behaviour {
 public:
     RectMask2D() = default;
-    RectMask2D(const RectMask2D&) = default;
 };
 
 }  // namespace engine

@@ -10,17 +10,6 @@ bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
 
 }  // namespace
 
-RectTransform::RectTransform(const RectTransform& o)
-    : Transform(o),
-      _anchorMin(o._anchorMin),
-      _anchorMax(o._anchorMax),
-      _pivot(o._pivot),
-      _anchoredPosition(o._anchoredPosition),
-      _sizeDelta(o._sizeDelta),
-      _rect(o._rect),
-      _writtenX(o._writtenX),
-      _writtenY(o._writtenY) {}
-
 Rect RectTransform::parentRect() const {
     if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->_rect;
     return {};

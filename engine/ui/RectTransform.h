@@ -30,7 +30,6 @@ public:
     enum class Edge { Left, Right, Top, Bottom };
 
     RectTransform() = default;
-    RectTransform(const RectTransform& o);
 
     Vector2 anchorMin() const { return _anchorMin; }
     Vector2 anchorMax() const { return _anchorMax; }
@@ -89,7 +88,7 @@ private:
     Rect _rect{-50, -50, 100, 100};
     // The local position this rect last wrote, to tell its own writes from outside ones.
     float _writtenX = 0, _writtenY = 0;
-    bool _applying = false;
+    Fresh<bool> _applying{false};
 };
 
 }  // namespace engine

@@ -13,26 +13,6 @@ bool SameRect(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-ScrollRect::ScrollRect(const ScrollRect& o)
-    : Behaviour(o),
-      IInitializePotentialDragHandler(o),
-      IBeginDragHandler(o),
-      IDragHandler(o),
-      IEndDragHandler(o),
-      IScrollHandler(o),
-      content(o.content),
-      horizontal(o.horizontal),
-      vertical(o.vertical),
-      movementType(o.movementType),
-      elasticity(o.elasticity),
-      inertia(o.inertia),
-      decelerationRate(o.decelerationRate),
-      scrollSensitivity(o.scrollSensitivity),
-      viewport(o.viewport),
-      horizontalScrollbar(o.horizontalScrollbar),
-      verticalScrollbar(o.verticalScrollbar),
-      onValueChanged(o.onValueChanged) {}
-
 RectTransform* ScrollRect::viewRect() const {
     if (viewport) return viewport.get();
     return dynamic_cast<RectTransform*>(transform());

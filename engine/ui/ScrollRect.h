@@ -35,7 +35,6 @@ public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
     ScrollRect() = default;
-    ScrollRect(const ScrollRect& o);
 
     Ref<RectTransform> content;
     bool horizontal = true;
@@ -93,16 +92,16 @@ private:
     /// Listens to the scrollbars set now (they may be set after the view was enabled).
     void HookScrollbars();
 
-    mutable Rect _viewBounds, _contentBounds;
-    Vector2 _velocity;
-    bool _dragging = false;
-    bool _scrolling = false;
-    Vector2 _pointerStartLocal, _contentStartPosition;
-    Vector2 _prevPosition;
-    Rect _prevViewBounds, _prevContentBounds;
-    bool _hasPrev = false;
-    Subscription _hBar, _vBar;
-    Ref<Scrollbar> _hookedH, _hookedV;
+    mutable Fresh<Rect> _viewBounds, _contentBounds;
+    Fresh<Vector2> _velocity;
+    Fresh<bool> _dragging{false};
+    Fresh<bool> _scrolling{false};
+    Fresh<Vector2> _pointerStartLocal, _contentStartPosition;
+    Fresh<Vector2> _prevPosition;
+    Fresh<Rect> _prevViewBounds, _prevContentBounds;
+    Fresh<bool> _hasPrev{false};
+    Fresh<Subscription> _hBar, _vBar;
+    Fresh<Ref<Scrollbar>> _hookedH, _hookedV;
 };
 
 }  // namespace engine

@@ -4,18 +4,6 @@
 
 namespace engine {
 
-Scrollbar::Scrollbar(const Scrollbar& o)
-    : Selectable(o),
-      IBeginDragHandler(o),
-      IDragHandler(o),
-      IInitializePotentialDragHandler(o),
-      handleRect(o.handleRect),
-      direction(o.direction),
-      numberOfSteps(o.numberOfSteps),
-      onValueChanged(o.onValueChanged),
-      _value(o._value),
-      _size(o._size) {}
-
 float Scrollbar::value() const {
     float v = _value;
     if (numberOfSteps > 1) v = std::round(v * (numberOfSteps - 1)) / (numberOfSteps - 1);

@@ -17,7 +17,6 @@ public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     Scrollbar() = default;
-    Scrollbar(const Scrollbar& o);
 
     Ref<RectTransform> handleRect;
     Direction direction = Direction::LeftToRight;
@@ -47,8 +46,8 @@ private:
 
     float _value = 0;
     float _size = 0.2f;
-    Vector2 _offset;
-    bool _dragging = false;
+    Fresh<Vector2> _offset;
+    Fresh<bool> _dragging{false};
 };
 
 }  // namespace engine

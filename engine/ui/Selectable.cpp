@@ -4,19 +4,6 @@
 
 namespace engine {
 
-Selectable::Selectable(const Selectable& o)
-    : Behaviour(o),
-      IPointerDownHandler(o),
-      IPointerUpHandler(o),
-      IPointerEnterHandler(o),
-      IPointerExitHandler(o),
-      ISelectHandler(o),
-      IDeselectHandler(o),
-      transition(o.transition),
-      colors(o.colors),
-      targetGraphic(o.targetGraphic),
-      _interactable(o._interactable) {}
-
 void Selectable::SetInteractable(bool on) {
     if (_interactable == on) return;
     _interactable = on;

@@ -59,7 +59,6 @@ public:
 
 protected:
     Selectable() = default;
-    Selectable(const Selectable& o);
 
     void OnCreated() override;
     void OnEnabled() override;
@@ -71,8 +70,8 @@ protected:
 
 private:
     bool _interactable = true;
-    bool _pointerInside = false, _pointerDown = false, _hasSelection = false;
-    bool _shownInteractable = true;
+    Fresh<bool> _pointerInside{false}, _pointerDown{false}, _hasSelection{false};
+    Fresh<bool> _shownInteractable{true};
 };
 
 }  // namespace engine

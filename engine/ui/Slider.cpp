@@ -5,19 +5,6 @@
 
 namespace engine {
 
-Slider::Slider(const Slider& o)
-    : Selectable(o),
-      IDragHandler(o),
-      IInitializePotentialDragHandler(o),
-      fillRect(o.fillRect),
-      handleRect(o.handleRect),
-      direction(o.direction),
-      minValue(o.minValue),
-      maxValue(o.maxValue),
-      wholeNumbers(o.wholeNumbers),
-      onValueChanged(o.onValueChanged),
-      _value(o._value) {}
-
 float Slider::Clamp(float v) const {
     float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
     v = Mathf::Clamp(v, lo, hi);

@@ -18,7 +18,6 @@ public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     Slider() = default;
-    Slider(const Slider& o);
 
     Ref<RectTransform> fillRect;
     Ref<RectTransform> handleRect;
@@ -53,7 +52,7 @@ private:
     RectTransform* clickRect() const;
 
     float _value = 0;
-    Vector2 _offset;
+    Fresh<Vector2> _offset;
 };
 
 }  // namespace engine

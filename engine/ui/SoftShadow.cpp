@@ -19,14 +19,6 @@ RectInt Whole(const Rect& r) {
 
 }  // namespace
 
-SoftShadow::SoftShadow(const SoftShadow& o)
-    : UiEffect(o),
-      effectColor(o.effectColor),
-      blurSize(o.blurSize),
-      distance(o.distance),
-      angle(o.angle),
-      useGraphicAlpha(o.useGraphicAlpha) {}
-
 Vector2 SoftShadow::effectOffset() const {
     float a = angle * Mathf::Deg2Rad;
     return {std::cos(a) * distance, std::sin(a) * distance};

@@ -15,7 +15,6 @@ namespace engine {
 class SoftShadow : public UiEffect {
 public:
     SoftShadow() = default;
-    SoftShadow(const SoftShadow& o);
 
     Color effectColor{0, 0, 0, 0.5f};
     float blurSize = 8;
@@ -36,8 +35,8 @@ private:
     };
     const TexturePtr& MaskFor(const MaskKey& key, const Texture2D* source) const;
 
-    mutable MaskKey _key;
-    mutable TexturePtr _mask;
+    mutable Fresh<MaskKey> _key;
+    mutable Fresh<TexturePtr> _mask;
 };
 
 }  // namespace engine

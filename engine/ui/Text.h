@@ -23,7 +23,6 @@ public:
     enum class HorizontalWrapMode { Wrap, Overflow };
 
     Text() = default;
-    Text(const Text&) = default;
 
     static inline std::string defaultFontName = "DejaVuSans";
 

@@ -3,15 +3,6 @@
 
 namespace engine {
 
-Toggle::Toggle(const Toggle& o)
-    : Selectable(o),
-      IPointerClickHandler(o),
-      toggleTransition(o.toggleTransition),
-      graphic(o.graphic),
-      onValueChanged(o.onValueChanged),
-      _isOn(o._isOn),
-      _group(o._group) {}
-
 void Toggle::SetGroup(ToggleGroup* g) {
     if (_group.get() == g) return;
     if (_group) _group->UnregisterToggle(this);

@@ -17,7 +17,6 @@ public:
     enum class ToggleTransition { None, Fade };
 
     Toggle() = default;
-    Toggle(const Toggle& o);
 
     ToggleTransition toggleTransition = ToggleTransition::Fade;
     Ref<Graphic> graphic;

@@ -16,7 +16,6 @@ class Toggle;
 class ToggleGroup : public Behaviour {
 public:
     ToggleGroup() = default;
-    ToggleGroup(const ToggleGroup& o) : Behaviour(o), allowSwitchOff(o.allowSwitchOff) {}
 
     bool allowSwitchOff = false;
 
@@ -37,7 +36,7 @@ protected:
     void OnFirstFrame() override { EnsureValidState(); }
 
 private:
-    std::vector<Ref<Toggle>> _toggles;
+    Fresh<std::vector<Ref<Toggle>>> _toggles;  // the copy's toggles join it when enabled
 };
 
 }  // namespace engine

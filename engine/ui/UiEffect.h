@@ -16,7 +16,6 @@ public:
 
 protected:
     UiEffect() = default;
-    UiEffect(const UiEffect&) = default;
 };
 
 }  // namespace engine

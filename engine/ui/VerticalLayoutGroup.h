@@ -7,7 +7,6 @@ namespace engine {
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
     VerticalLayoutGroup() = default;
-    VerticalLayoutGroup(const VerticalLayoutGroup&) = default;
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;

@@ -13,10 +13,6 @@ namespace engine {
 
 VideoPlayer::VideoPlayer() = default;
 
-VideoPlayer::VideoPlayer(const VideoPlayer& o)
-    : Behaviour(o), _url(o._url), _clip(o._clip), _looping(o._looping),
-      _playOnAwake(o._playOnAwake), _volume(o._volume), _target(o._target) {}
-
 VideoPlayer::~VideoPlayer() = default;
 
 void VideoPlayer::OnCreated() {

@@ -26,7 +26,6 @@ struct VideoAsset;
 class VideoPlayer : public Behaviour {
 public:
     VideoPlayer();
-    VideoPlayer(const VideoPlayer& o);
     ~VideoPlayer() override;
 
     const std::string& url() const { return _url; }
@@ -47,7 +46,7 @@ public:
     const std::shared_ptr<Texture2D>& targetTexture() const { return _target; }
     void SetTargetTexture(std::shared_ptr<Texture2D> texture);
     /// Called with every new picture, after the texture has been filled.
-    std::function<void(const VideoFrame&)> onFrame;
+    Fresh<std::function<void(const VideoFrame&)>> onFrame;
 
     void Prepare();
     void Play();
@@ -88,10 +87,10 @@ private:
     float _volume = 1;
     std::shared_ptr<Texture2D> _target;
 
-    std::unique_ptr<VideoPlayback> _playback;
-    uint64_t _shownSerial = 0;
-    bool _updating = false;        // inside the playback's update, where its handlers run
-    bool _releaseAfterUpdate = false;
+    Fresh<std::unique_ptr<VideoPlayback>> _playback;
+    Fresh<uint64_t> _shownSerial{0};
+    Fresh<bool> _updating{false};        // inside the playback's update, where its handlers run
+    Fresh<bool> _releaseAfterUpdate{false};
 };
 
 }  // namespace engine

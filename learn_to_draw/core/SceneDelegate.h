@@ -25,5 +25,4 @@ public:
 
 protected:
     SceneDelegate() = default;
-    SceneDelegate(const SceneDelegate& o) : engine::Behaviour(o) {}
 };

@@ -48,23 +48,6 @@ AdSize AdaptiveSize(int width) {
 
 }  // namespace
 
-AdsHandler::AdsHandler(const AdsHandler& o)
-    : engine::Behaviour(o),
-      isChildDirected(o.isChildDirected),
-      hasBannerAds(o.hasBannerAds),
-      ShowBannerAtStart(o.ShowBannerAtStart),
-      useBannerTestId(o.useBannerTestId),
-      showBannerRedArea(o.showBannerRedArea),
-      _bannerADUnitId(o._bannerADUnitId),
-      bannerAdPosition(o.bannerAdPosition),
-      bannerAdSize(o.bannerAdSize),
-      bannerAdCustomWidth(o.bannerAdCustomWidth),
-      bannerAdWidth(o.bannerAdWidth),
-      hasInterstitialAds(o.hasInterstitialAds),
-      useInterstitialTestId(o.useInterstitialTestId),
-      _interstitialADUnitId(o._interstitialADUnitId),
-      TimeBetweenInterstitialAdInSecs(o.TimeBetweenInterstitialAdInSecs) {}
-
 std::string AdsHandler::BannerADUnitId() const { return useBannerTestId ? _bannerAdTestUnitId : _bannerADUnitId; }
 
 std::string AdsHandler::InterstitialADUnitId() const {

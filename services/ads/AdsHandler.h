@@ -43,7 +43,6 @@ public:
     float TimeBetweenInterstitialAdInSecs = 90;
 
     AdsHandler() = default;
-    AdsHandler(const AdsHandler& o);
 
     std::string BannerADUnitId() const;
     std::string InterstitialADUnitId() const;
@@ -77,9 +76,9 @@ private:
     void StartUp();
     void OnConsentFormDismissed(std::optional<engine::device::ConsentError> error);
 
-    bool _isInitialized = false;
-    engine::Ref<BannerAdViewer> _bannerAdViewer;
-    bool _startupDone = false;
+    engine::Fresh<bool> _isInitialized{false};
+    engine::Fresh<engine::Ref<BannerAdViewer>> _bannerAdViewer;
+    engine::Fresh<bool> _startupDone{false};
 };
 
 }  // namespace VazeDuzOzadiv::Scripts

@@ -19,9 +19,6 @@ public:
     engine::Vector3 origPos;
 
     BackButtonScaleManager() = default;
-    BackButtonScaleManager(const BackButtonScaleManager& o)
-        : engine::Behaviour(o), ColoringSceneName(o.ColoringSceneName), delay(o.delay),
-          ShowingNativeAD(o.ShowingNativeAD), origPos(o.origPos) {}
 
     /// true leaves the button where it is; false puts it back at origPos.
     void ShiftForNativeAd(bool adVisible);

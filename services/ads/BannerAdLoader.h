@@ -15,7 +15,6 @@ public:
     static inline engine::Ref<BannerAdLoader> Instance;
 
     BannerAdLoader() = default;
-    BannerAdLoader(const BannerAdLoader& o) : engine::Behaviour(o), bannerBg(o.bannerBg) {}
 
     /// The backdrop follows the scene rule even when the ads handler shows nothing.
     void ShowBannerAd();

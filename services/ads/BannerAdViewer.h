@@ -16,7 +16,6 @@ public:
     static constexpr float OfflineRetryDelay = 30;
 
     BannerAdViewer() = default;
-    BannerAdViewer(const BannerAdViewer& o) : SingletonComponent<BannerAdViewer>(o) {}
 
     void StartLoadingAndShowAd();
     /// At most one wait-then-load routine is pending: a new one stops the old one first.
@@ -38,9 +37,9 @@ private:
     void _LoadAd();
     void ListenToAdEvents();
 
-    std::shared_ptr<engine::device::BannerAd> _bannerView;
-    engine::RoutineHandle adLoadRoutine;
-    bool _isShowing = false;
+    engine::Fresh<std::shared_ptr<engine::device::BannerAd>> _bannerView;
+    engine::Fresh<engine::RoutineHandle> adLoadRoutine;
+    engine::Fresh<bool> _isShowing{false};
 };
 
 }  // namespace VazeDuzOzadiv::Scripts

@@ -9,10 +9,9 @@
 class PrivacyOptionsButton : public engine::Behaviour {
 public:
     /// The button on the same entity, taken when the component is created.
-    engine::Ref<engine::Button> privacyButton;
+    engine::Fresh<engine::Ref<engine::Button>> privacyButton;
 
     PrivacyOptionsButton() = default;
-    PrivacyOptionsButton(const PrivacyOptionsButton& o) : engine::Behaviour(o) {}
 
     void ShowPrivacyOptionsForm();
     /// Interactable exactly when the privacy options requirement is Required.

@@ -24,7 +24,6 @@ public:
 
 protected:
     PersistentSingleton() = default;
-    PersistentSingleton(const PersistentSingleton& o) : engine::Behaviour(o) {}
 
     void OnCreated() override {
         if (!_instance) {
@@ -36,7 +35,7 @@ protected:
         }
     }
 
-    bool _enabled = false;
+    engine::Fresh<bool> _enabled{false};
 
 private:
     static inline engine::Ref<T> _instance;

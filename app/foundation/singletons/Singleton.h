@@ -21,7 +21,6 @@ public:
 
 protected:
     Singleton() = default;
-    Singleton(const Singleton& o) : engine::Behaviour(o) {}
 
     void OnCreated() override { _instance = static_cast<T*>(this); }
 

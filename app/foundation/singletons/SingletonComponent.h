@@ -24,7 +24,6 @@ public:
 
 protected:
     SingletonComponent() = default;
-    SingletonComponent(const SingletonComponent& o) : engine::Behaviour(o) {}
 
     // Derived classes that override these call them too.
     void OnCreated() override {}

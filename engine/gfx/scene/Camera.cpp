@@ -12,8 +12,6 @@
 
 namespace engine {
 
-Camera::Camera(const Camera& o) : Behaviour(o) { CopySettings(o); }
-
 void Camera::CopySettings(const Camera& o) {
     orthographic = o.orthographic;
     orthographicSize = o.orthographicSize;

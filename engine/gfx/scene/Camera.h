@@ -26,7 +26,6 @@ class Camera : public Behaviour {
 public:
     Camera() = default;
     /// Copies the settings, never the render state.
-    Camera(const Camera& o);
 
     bool orthographic = false;
     /// Half the view's height in world units.

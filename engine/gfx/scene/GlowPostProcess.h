@@ -17,8 +17,6 @@ class Signature;
 class GlowPostProcess : public Behaviour {
 public:
     GlowPostProcess() = default;
-    GlowPostProcess(const GlowPostProcess& o)
-        : Behaviour(o), threshold(o.threshold), intensity(o.intensity), radius(o.radius) {}
 
     float threshold = 0.8f;
     float intensity = 1.0f;
@@ -29,7 +27,7 @@ public:
     void AppendSignature(Signature& s) const;
 
 private:
-    std::vector<Color> _small, _tmp, _row;
+    Fresh<std::vector<Color>> _small, _tmp, _row;
 };
 
 }  // namespace engine

@@ -18,7 +18,6 @@ enum class LightType { Directional };
 class Light : public Behaviour {
 public:
     Light() = default;
-    Light(const Light&) = default;
 
     LightType type = LightType::Directional;
     Color color = Color::white();

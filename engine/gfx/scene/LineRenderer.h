@@ -12,7 +12,6 @@ namespace engine {
 class LineRenderer : public Renderer {
 public:
     LineRenderer();
-    LineRenderer(const LineRenderer&) = default;
 
     bool useWorldSpace = true;
     bool loop = false;

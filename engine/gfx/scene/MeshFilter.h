@@ -8,7 +8,6 @@ namespace engine {
 class MeshFilter : public Component {
 public:
     MeshFilter() = default;
-    MeshFilter(const MeshFilter& o) : Component(o), mesh(o.mesh) {}
 
     /// Shared with every filter given the same mesh.
     MeshPtr mesh;

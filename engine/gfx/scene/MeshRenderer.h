@@ -9,7 +9,6 @@ namespace engine {
 class MeshRenderer : public Renderer {
 public:
     MeshRenderer() = default;
-    MeshRenderer(const MeshRenderer&) = default;
 
     Bounds bounds() const override;
     void Collect(DrawList& out, const CameraView& view) const override;

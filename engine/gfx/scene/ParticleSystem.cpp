@@ -45,11 +45,6 @@ const MaterialPtr& ParticleSystem::defaultMaterial() {
 
 ParticleSystem::ParticleSystem() { sharedMaterials.push_back(defaultMaterial()); }
 
-// A copy has the settings, not the particles.
-ParticleSystem::ParticleSystem(const ParticleSystem& o)
-    : Renderer(o), main(o.main), emission(o.emission), shape(o.shape), colorOverLifetime(o.colorOverLifetime),
-      randomSeed(o.randomSeed), useAutoRandomSeed(o.useAutoRandomSeed) {}
-
 void ParticleSystem::OnCreated() {
     if (main.playOnAwake) Play();
 }
@@ -157,7 +152,7 @@ void ParticleSystem::Simulate(float dt) {
             _zeroBurstsDue = true;
         }
         if (_delay > 0) {
-            float used = std::min(_delay, step);
+            float used = std::min<float>(_delay, step);
             _delay -= used;
             step -= used;
         }

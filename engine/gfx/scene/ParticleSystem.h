@@ -17,7 +17,6 @@ namespace engine {
 class ParticleSystem : public Renderer {
 public:
     ParticleSystem();
-    ParticleSystem(const ParticleSystem& o);
 
     ParticleMain main;
     ParticleEmission emission;
@@ -65,16 +64,17 @@ private:
     void EmitDue(float from, float to);
     Vector3 WorldPosition(const Particle& p) const;
 
-    std::vector<Particle> _particles;
-    bool _playing = false;
-    bool _emitting = false;
-    float _time = 0;
-    float _delay = 0;
-    bool _startPending = false;
-    bool _zeroBurstsDue = false;
-    float _rateCarry = 0;
-    uint32_t _rng = 1;
-    uint64_t _version = 0;
+    // A copy has the settings, not the particles.
+    Fresh<std::vector<Particle>> _particles;
+    Fresh<bool> _playing{false};
+    Fresh<bool> _emitting{false};
+    Fresh<float> _time{0};
+    Fresh<float> _delay{0};
+    Fresh<bool> _startPending{false};
+    Fresh<bool> _zeroBurstsDue{false};
+    Fresh<float> _rateCarry{0};
+    Fresh<uint32_t> _rng{1};
+    Fresh<uint64_t> _version{0};
 };
 
 }  // namespace engine

@@ -8,10 +8,6 @@
 
 namespace engine {
 
-Renderer::Renderer(const Renderer& o)
-    : Behaviour(o), sharedMaterials(o.sharedMaterials), sortingOrder(o.sortingOrder),
-      _sortingLayerID(o._sortingLayerID) {}
-
 void Renderer::SetSharedMaterial(MaterialPtr m) {
     if (sharedMaterials.empty()) sharedMaterials.push_back(std::move(m));
     else sharedMaterials.front() = std::move(m);

@@ -19,7 +19,6 @@ class Signature;
 class Renderer : public Behaviour {
 public:
     Renderer() = default;
-    Renderer(const Renderer& o);
 
     /// The materials drawn, shared with other renderers.
     std::vector<MaterialPtr> sharedMaterials;
@@ -58,7 +57,7 @@ protected:
 
 private:
     int _sortingLayerID = 0;
-    bool _ownsMaterial = false;
+    Fresh<bool> _ownsMaterial{false};
 };
 
 }  // namespace engine

@@ -11,7 +11,6 @@ namespace engine {
 class SpriteMask : public Renderer {
 public:
     SpriteMask() = default;
-    SpriteMask(const SpriteMask&) = default;
 
     SpritePtr sprite;
     float alphaCutoff = 0.2f;

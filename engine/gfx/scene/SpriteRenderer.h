@@ -12,7 +12,6 @@ enum class SpriteDrawMode { Simple };
 class SpriteRenderer : public Renderer {
 public:
     SpriteRenderer();
-    SpriteRenderer(const SpriteRenderer&) = default;
 
     SpritePtr sprite;
     Color color = Color::white();

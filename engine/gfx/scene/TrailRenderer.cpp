@@ -12,12 +12,6 @@ TrailRenderer::TrailRenderer() : colorGradient(Gradient::FromTo(Color::white(), 
     sharedMaterials.push_back(SpriteRenderer::defaultMaterial());
 }
 
-// A copy starts a trail of its own.
-TrailRenderer::TrailRenderer(const TrailRenderer& o)
-    : Renderer(o), time(o.time), minVertexDistance(o.minVertexDistance), startWidth(o.startWidth),
-      endWidth(o.endWidth), widthMultiplier(o.widthMultiplier), numCapVertices(o.numCapVertices),
-      colorGradient(o.colorGradient), emitting(o.emitting) {}
-
 void TrailRenderer::Clear() {
     _points.clear();
     ++_version;

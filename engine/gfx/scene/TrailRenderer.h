@@ -12,7 +12,6 @@ namespace engine {
 class TrailRenderer : public Renderer {
 public:
     TrailRenderer();
-    TrailRenderer(const TrailRenderer& o);
 
     float time = 5;
     float minVertexDistance = 0.1f;
@@ -46,8 +45,8 @@ private:
     };
     std::vector<Vector3> Polyline() const;
 
-    std::deque<Point> _points;
-    uint64_t _version = 0;
+    Fresh<std::deque<Point>> _points;  // a copy starts a trail of its own
+    Fresh<uint64_t> _version{0};
 };
 
 }  // namespace engine

@@ -11,7 +11,6 @@ namespace engine {
 class Physics2DRaycaster : public Behaviour, public IWorldRaycaster {
 public:
     Physics2DRaycaster() = default;
-    Physics2DRaycaster(const Physics2DRaycaster& o) : Behaviour(o), eventMask(o.eventMask) {}
 
     /// Layers that take events, on top of the camera's culling mask.
     uint32_t eventMask = AllLayers;

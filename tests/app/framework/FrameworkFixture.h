@@ -73,7 +73,6 @@ inline void AddClip(const std::string& address, const std::filesystem::path& fil
 class RevealOnStart : public engine::Behaviour {
 public:
     RevealOnStart() = default;
-    RevealOnStart(const RevealOnStart& o) : engine::Behaviour(o) {}
 
 protected:
     void OnFirstFrame() override {

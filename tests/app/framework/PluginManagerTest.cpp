@@ -29,7 +29,6 @@ class StepCounter : public engine::Behaviour {
 public:
     static inline int steps = 0;
     StepCounter() = default;
-    StepCounter(const StepCounter& o) : engine::Behaviour(o) {}
 
 protected:
     void OnPhysicsStep() override { ++steps; }

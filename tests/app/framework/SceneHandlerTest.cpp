@@ -26,7 +26,6 @@ public:
     static inline bool stillLoadedWhenSaved = false;
 
     SlowSaver() = default;
-    SlowSaver(const SlowSaver& o) : SceneDelegate(o) {}
 
     engine::Routine OnSceneLoaded(SceneNode) override { co_return; }
     engine::Routine OnBackWait() override { return Save(engine::Ref<SlowSaver>(this), seconds); }

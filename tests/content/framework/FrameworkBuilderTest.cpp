@@ -55,7 +55,6 @@ void RunFor(float seconds) {
 class Revealer : public engine::Behaviour {
 public:
     Revealer() = default;
-    Revealer(const Revealer& o) : engine::Behaviour(o) {}
 
 protected:
     void OnFirstFrame() override { PluginManager::Instance->RevealScene(); }

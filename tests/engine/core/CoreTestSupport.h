@@ -19,8 +19,6 @@ class Recorder : public engine::Behaviour {
 public:
     std::string label;
     bool logFrames = true;
-    Recorder() = default;
-    Recorder(const Recorder&) = default;
 
 protected:
     std::string Who() const { return label.empty() ? name() : label; }

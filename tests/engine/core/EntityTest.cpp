@@ -81,8 +81,6 @@ TEST_F(CoreTest, CloneRemapsInnerReferencesAndNamesBeforeHooks) {
     root->tag = "Light";
     struct NameProbe : Behaviour {
         std::string seen;
-        NameProbe() = default;
-        NameProbe(const NameProbe& o) : Behaviour(o) {}
         void OnCreated() override { seen = name(); }
     };
     root->AddComponent<NameProbe>();
