@@ -257,9 +257,9 @@ void Mixer::Render(float* out, int frames) {
         {
             std::lock_guard lock(_m);
             if (!_paused) RenderBlock(dst, n);
+            _limiter.Process(dst, n);
             _rendered += n;
         }
-        for (int i = 0; i < n * 2; ++i) dst[i] = std::clamp(dst[i], -1.0f, 1.0f);
         done += n;
     }
 }
