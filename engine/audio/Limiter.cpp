@@ -27,13 +27,14 @@ float Limiter::GainFor(float envelope) {
 
 void Limiter::Process(float* s, int frames) {
     // The usual case, a block that fits met with nothing held over the threshold, passes as it
-    // is after one pass the compiler can vectorize. Its peaks need no following: an envelope
-    // under the threshold never shows in the output, and the next peak over it sets the envelope
-    // whatever it was. Only where the chunks begin must stay exact.
+    // is after one pass the compiler can vectorize (a count, where a float maximum would not be).
+    // Its peaks need no following: an envelope under the threshold never shows in the output,
+    // and the next peak over it sets the envelope whatever it was. Only where the chunks begin
+    // must stay exact.
     if (_envelope <= Threshold) {
-        float peak = 0;
-        for (int i = 0; i < frames * 2; ++i) peak = std::max(peak, std::fabs(s[i]));
-        if (peak <= Threshold) {
+        int over = 0;
+        for (int i = 0; i < frames * 2; ++i) over += std::fabs(s[i]) > Threshold;
+        if (over == 0) {
             _envelope = _heldPeak = _chunkPeak = 0;
             _chunkFill = int((int64_t(_chunkFill) + frames) % HoldFrames);
             return;

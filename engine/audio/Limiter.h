@@ -16,7 +16,8 @@ namespace engine {
 ///   - the envelope holds the highest peak of the last 25 to 50 ms, so a steady loud sum gets a
 ///     steady gain instead of one that rides each cycle of the waveform (which would distort);
 ///   - then it releases smoothly, so the music comes back up after a loud effect without pumping.
-/// While nothing is limited a frame costs a few compares; while limiting, one division more.
+/// A block with nothing to limit costs one pass for its peak, which the compiler vectorizes;
+/// while limiting, a frame costs a few compares and one division (bench_audio has the figures).
 /// Deterministic: the output depends only on the samples, not on how they are split into calls.
 class Limiter {
 public:
