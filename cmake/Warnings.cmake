@@ -16,6 +16,15 @@ function(zorbel_module name)
   zorbel_warnings(${name})
 endfunction()
 
+# The baked content the tests play: this build's own, or, in a build that bakes none
+# (ZORBEL_CONTENT=OFF), the folder ZORBEL_CONTENT_DIR named when it was configured.
+if(NOT ZORBEL_CONTENT AND DEFINED ENV{ZORBEL_CONTENT_DIR})
+  set(_zorbel_test_content $ENV{ZORBEL_CONTENT_DIR})
+else()
+  set(_zorbel_test_content ${CMAKE_BINARY_DIR}/content)
+endif()
+set(ZORBEL_TEST_CONTENT_DIR ${_zorbel_test_content} CACHE PATH "The content folder the tests read")
+
 # A test binary over the .cpp files in a test folder, registered with CTest.
 function(zorbel_test name)
   cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
@@ -31,6 +40,6 @@ function(zorbel_test name)
   # and the sanitizer suppressions (a list-valued ENVIRONMENT property does not survive test
   # discovery whole).
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
-    "/usr/bin/env;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ZORBEL_CONTENT_DIR=${CMAKE_BINARY_DIR}/content;LSAN_OPTIONS=suppressions=${ZORBEL_ROOT}/.ci/lsan.supp")
+    "/usr/bin/env;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ZORBEL_CONTENT_DIR=${ZORBEL_TEST_CONTENT_DIR};LSAN_OPTIONS=suppressions=${ZORBEL_ROOT}/.ci/lsan.supp")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()

@@ -259,15 +259,13 @@ void Mixer::Render(float* out, int frames) {
         {
             std::lock_guard lock(_m);
             if (!_paused) error = Capture([&] { RenderBlock(dst, n); });
+            // This may be the sound device's thread: a block that failed plays as silence (half
+            // a mix would click), and only the first failure is logged, not one line per block.
+            if (error) std::fill(dst, dst + size_t(n) * 2, 0.0f);
+            _limiter.Process(dst, n);
             _rendered += n;
         }
-        // This may be the sound device's thread: a block that failed plays as silence (half a
-        // mix would click), and only the first failure is logged, not one line per block.
-        if (error) {
-            std::fill(dst, dst + size_t(n) * 2, 0.0f);
-            if (!_mixFailed.exchange(true)) ReportError("audio mixing", nullptr, error);
-        }
-        for (int i = 0; i < n * 2; ++i) dst[i] = std::clamp(dst[i], -1.0f, 1.0f);
+        if (error && !_mixFailed.exchange(true)) ReportError("audio mixing", nullptr, error);
         done += n;
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioFormat.h"
 #include "engine/audio/AudioStream.h"
+#include "engine/audio/Limiter.h"
 
 namespace engine {
 
@@ -75,7 +76,8 @@ public:
     void SetPaused(bool paused);
     bool Paused() const;
 
-    /// Writes frames of interleaved stereo: the sum of every voice, clamped to -1..1.
+    /// Writes frames of interleaved stereo: the sum of every voice through the limiter, so it
+    /// stays under full scale however many loud sounds meet, and a sum that fits passes as is.
     void Render(float* out, int frames);
     int64_t FramesRendered() const;
 
@@ -109,6 +111,7 @@ private:
     bool _paused = false;
     int64_t _rendered = 0;
     std::atomic<bool> _mixFailed{false};
+    Limiter _limiter;
     std::array<float, Block * 2> _scratch{};
 };
 

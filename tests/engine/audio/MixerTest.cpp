@@ -29,7 +29,7 @@ std::vector<float> Render(Mixer& m, int frames) {
 
 }  // namespace
 
-TEST(Mixer, SumsVoicesWithVolumeMuteMasterAndClamping) {
+TEST(Mixer, SumsVoicesWithVolumeMuteMasterAndLimiting) {
     struct Voice { float level, volume; bool mute; };
     struct Case { const char* rule; std::vector<Voice> voices; float master; float expect; };
     const Case cases[] = {
@@ -38,8 +38,9 @@ TEST(Mixer, SumsVoicesWithVolumeMuteMasterAndClamping) {
         {"volume scales", {{0.5f, 0.5f, false}, {0.25f, 1, false}}, 1, 0.5f},
         {"mute silences only its voice", {{0.5f, 1, true}, {0.25f, 1, false}}, 1, 0.25f},
         {"master scales the sum", {{0.25f, 1, false}, {0.25f, 1, false}}, 0.5f, 0.25f},
-        {"clamped above", {{0.75f, 1, false}, {0.75f, 1, false}}, 1, 1.0f},
-        {"clamped below", {{-0.75f, 1, false}, {-0.75f, 1, false}}, 1, -1.0f},
+        {"a loud sum is limited under full scale", {{0.75f, 1, false}, {0.75f, 1, false}}, 1, Limiter::Knee(1.5f)},
+        {"below too", {{-0.75f, 1, false}, {-0.75f, 1, false}}, 1, -Limiter::Knee(1.5f)},
+        {"at the threshold it is not", {{0.45f, 1, false}, {0.45f, 1, false}}, 1, Limiter::Threshold},
         {"volume clamped to one", {{0.5f, 4, false}}, 1, 0.5f},
     };
     for (const Case& c : cases) {
@@ -192,7 +193,7 @@ TEST(Mixer, StopAndTime) {
     m.SetTime(ch, 200.0 / MixRate);
     EXPECT_FLOAT_EQ(Render(m, 1)[0], 0.2f);
     m.SetTime(ch, 99);  // past the end: clamped to the last frame
-    EXPECT_FLOAT_EQ(Render(m, 1)[0], 0.999f);
+    EXPECT_DOUBLE_EQ(m.Time(ch), 999.0 / MixRate);  // its sample, 0.999, would be limited
 
     // A new clip stops the old one.
     m.Play(ch);

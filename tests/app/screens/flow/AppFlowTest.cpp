@@ -25,6 +25,7 @@
 #include "engine/storage/Settings.h"
 #include "engine/ui/Button.h"
 #include "services/analytics/ServicesManager.h"
+#include "tests/BakedContent.h"
 #include "tests/app/screens/ScreensFixture.h"
 
 namespace fs = std::filesystem;
@@ -41,8 +42,7 @@ protected:
         ScreensFixture::SetUp();
         const char* dir = ::getenv("ZORBEL_CONTENT_DIR");
         shippedContent = dir ? fs::path(dir) : fs::path();
-        if (shippedContent.empty() || !fs::exists(shippedContent / "catalog.json"))
-            GTEST_SKIP() << "the content is not baked (build the 'content' target)";
+        if (!testcontent::RequireBakedContent(shippedContent)) return;
         frame = engine::RenderTexture::Make(1024, 768, 24);
         frame->Create();
         engine::Graphics::SetWindowTarget(frame.get());
