@@ -27,19 +27,11 @@ protected:
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         dir = pattern;
         ::setenv("ZORBEL_DATA_DIR", dir.c_str(), 1);
-        engine::Settings::Clear();
-        engine::Settings::Set("ads.loadDelay", "0.5");
-        engine::Http::SetOffline(false);
-        engine::device::Ads::Reset();
-        engine::device::Consent::Reset();
         engine::World::Reset();
+        engine::Settings::Set("ads.loadDelay", "0.5");
     }
     void TearDown() override {
         engine::World::Reset();
-        engine::device::Ads::Reset();
-        engine::device::Consent::Reset();
-        engine::Settings::Clear();
-        engine::Http::SetOffline(false);
         ::unsetenv("ZORBEL_DATA_DIR");
         std::filesystem::remove_all(dir);
     }
