@@ -43,12 +43,13 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    /// Sets an environment variable until TearDown, which puts back what was there.
+    void SetEnv(const char* name, const std::string& value);
+
     HostOptions options;  // what SetUp starts the host with; a subclass may change it first
     HeadlessHost host;
 
 private:
-    void SetEnv(const char* name, const std::string& value);
-
     Content _content;
     DevicePanels _panels;
     std::filesystem::path _root, _data;
