@@ -9,17 +9,17 @@
 
 namespace engine::testing {
 
-void AppFixture::Step(int frames) {
-    for (int i = 0; i < frames; ++i) World::Step(Dt);
+void AppFixture::StepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) World::Step(FrameStep);
 }
 
-void AppFixture::RunFor(float seconds) { Step(static_cast<int>(seconds / Dt + 0.5f)); }
+void AppFixture::RunSeconds(float seconds) { StepFrames(static_cast<int>(seconds / FrameStep + 0.5f)); }
 
-float AppFixture::RunUntil(const std::function<bool()>& done, float maxSeconds) {
+float AppFixture::RunUntilDone(const std::function<bool()>& done, float maxSeconds) {
     const float start = Time::time;
-    for (int i = 0, n = static_cast<int>(maxSeconds / Dt + 0.5f); i < n; ++i) {
+    for (int i = 0, n = static_cast<int>(maxSeconds / FrameStep + 0.5f); i < n; ++i) {
         if (done()) return Time::time - start;
-        Step();
+        StepFrames();
     }
     return done() ? Time::time - start : -1;
 }

@@ -26,12 +26,14 @@ public:
     /// they answer by themselves from the settings, for tests of what asks them.
     enum class DevicePanels { Shown, Answered };
 
-    static constexpr float Dt = HeadlessHost::kStep;
+    // Named apart from the Dt, Step and RunFor many tests define for themselves, so a test's own
+    // helper is never hidden by these.
+    static constexpr float FrameStep = HeadlessHost::kStep;
 
-    static void Step(int frames = 1);
-    static void RunFor(float seconds);
+    static void StepFrames(int frames = 1);
+    static void RunSeconds(float seconds);
     /// Steps until the condition holds; the seconds it took, or -1 when it never did.
-    static float RunUntil(const std::function<bool()>& done, float maxSeconds);
+    static float RunUntilDone(const std::function<bool()>& done, float maxSeconds);
 
     const std::filesystem::path& dataDir() const { return _data; }
     std::filesystem::path contentDir() const;

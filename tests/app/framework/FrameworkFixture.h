@@ -44,10 +44,10 @@ constexpr float Dt = 1 / 60.f;
 constexpr const char* Home = "Scene1_HomeScreen";
 constexpr const char* FirstScene = "Scene0_SplashScreen";
 
-inline void Step() { engine::testing::AppFixture::Step(); }
-inline void RunFor(float seconds) { engine::testing::AppFixture::RunFor(seconds); }
+inline void Step() { engine::testing::AppFixture::StepFrames(); }
+inline void RunFor(float seconds) { engine::testing::AppFixture::RunSeconds(seconds); }
 inline float RunUntil(const std::function<bool()>& done, float maxSeconds) {
-    return engine::testing::AppFixture::RunUntil(done, maxSeconds);
+    return engine::testing::AppFixture::RunUntilDone(done, maxSeconds);
 }
 
 /// A clip in the catalog under the label "Audios".

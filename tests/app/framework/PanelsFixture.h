@@ -52,8 +52,8 @@ using VazeDuzOzadiv::PluginManager;
 
 constexpr float Dt = 1 / 60.f;
 
-inline void Step(int frames = 1) { engine::testing::AppFixture::Step(frames); }
-inline void RunFor(float seconds) { engine::testing::AppFixture::RunFor(seconds); }
+inline void Step(int frames = 1) { engine::testing::AppFixture::StepFrames(frames); }
+inline void RunFor(float seconds) { engine::testing::AppFixture::RunSeconds(seconds); }
 
 inline engine::RectTransform* Rect(engine::Entity* e) { return dynamic_cast<engine::RectTransform*>(e->transform()); }
 inline engine::RectTransform* Rect(engine::Component* c) { return Rect(c->entity()); }

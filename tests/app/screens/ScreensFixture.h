@@ -16,5 +16,5 @@ protected:
         AppFixture::SetUp();
         data = dataDir();
     }
-    static void Frames(int n) { Step(n); }
+    static void Frames(int n) { StepFrames(n); }
 };

@@ -45,10 +45,14 @@ using VazeDuzOzadiv::PluginManager;
 using VazeDuzOzadiv::SceneHandler;
 using VazeDuzOzadiv::SceneTransitionEventHandler;
 
-constexpr float Dt = engine::testing::AppFixture::Dt;
+constexpr float Dt = 1 / 60.f;
 constexpr const char* Splash = "Scene0_SplashScreen";
 constexpr const char* Home = "Scene1_HomeScreen";
 constexpr const char* Selection = "Scene11_SelectionScene";
+
+void RunFor(float seconds) {
+    for (int i = 0, n = int(seconds / Dt + 0.5f); i < n; ++i) engine::World::Step(Dt);
+}
 
 
 void QuietScene() { engine::Entity::Create("EventSystem")->AddComponent<engine::EventSystem>(); }

@@ -45,7 +45,7 @@
 namespace {
 
 using VazeDuzOzadiv::PluginManager;
-void Step(int frames = 1) { engine::testing::AppFixture::Step(frames); }
+void Step(int frames = 1) { engine::testing::AppFixture::StepFrames(frames); }
 
 engine::Vector2 ScreenCentre(engine::Component* c) {
     engine::Vector3 corners[4];

@@ -26,6 +26,8 @@ namespace engine::testing {
 /// No shipped art here: an empty catalog, so the panels keep their plain shapes.
 class DeviceUiTest : public AppFixture {
 protected:
+    static constexpr float Dt = FrameStep;
+
     DeviceUiTest() : AppFixture(Content::Empty) {}
 
     void SetUp() override {

@@ -12,7 +12,7 @@ namespace physics_test {
 class ComponentTest : public engine::testing::AppFixture {
 protected:
     /// Enough frames for at least one fixed step.
-    static void Frames(int n = 3) { Step(n); }
+    static void Frames(int n = 3) { StepFrames(n); }
 };
 
 }  // namespace physics_test

@@ -82,11 +82,15 @@ public:
 
 class UiCase : public AppFixture {
 protected:
+    static constexpr float Dt = FrameStep;
+
     void SetUp() override {
         AppFixture::SetUp();
         Screen::dpi = 96;
         EventLog::lines.clear();
     }
+
+    static void Step(int frames = 1) { StepFrames(frames); }
 
     static EventSystem* MakeEventSystem() {
         return Entity::Create("EventSystem")->AddComponent<EventSystem>();

@@ -15,7 +15,7 @@
 
 namespace adstest {
 
-constexpr float Dt = engine::testing::AppFixture::Dt;
+constexpr float Dt = 1 / 60.f;
 
 class AdsTest : public engine::testing::AppFixture {
 protected:
@@ -38,7 +38,7 @@ protected:
         h->ShowBannerAtStart = showAtStart;
         return h;
     }
-    static void Run(float seconds) { RunFor(seconds); }
+    static void Run(float seconds) { RunSeconds(seconds); }
 };
 
 }  // namespace adstest
