@@ -36,6 +36,7 @@ void AppFixture::SetEnv(const char* name, const std::string& value) {
 }
 
 void AppFixture::SetUp() {
+    Finish();  // a test may start a second run in its body
     std::string pattern = (std::filesystem::temp_directory_path() / "zorbel-test-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     _root = pattern;
@@ -51,7 +52,7 @@ void AppFixture::SetUp() {
     Graphics::SetWindowTarget(nullptr);
     options.headless = true;
     options.dataDir = _data.string();
-    host.Start(options, {}, "");
+    _host.Start(options, {}, "");
     if (_panels == DevicePanels::Answered) {
         device::Consent::SetFormPresenter(nullptr);
         device::Ads::SetBannerPresenter(nullptr);
@@ -59,7 +60,10 @@ void AppFixture::SetUp() {
     }
 }
 
-void AppFixture::TearDown() {
+void AppFixture::TearDown() { Finish(); }
+
+void AppFixture::Finish() {
+    if (_root.empty()) return;
     World::Reset();
     Graphics::SetWindowTarget(nullptr);
     for (auto it = _savedEnv.rbegin(); it != _savedEnv.rend(); ++it) {
@@ -68,7 +72,8 @@ void AppFixture::TearDown() {
     }
     _savedEnv.clear();
     std::error_code ec;
-    if (!_root.empty()) std::filesystem::remove_all(_root, ec);
+    std::filesystem::remove_all(_root, ec);
+    _root.clear();
 }
 
 }  // namespace engine::testing

@@ -49,9 +49,11 @@ protected:
     void SetEnv(const char* name, const std::string& value);
 
     HostOptions options;  // what SetUp starts the host with; a subclass may change it first
-    HeadlessHost host;
 
 private:
+    void Finish();
+
+    HeadlessHost _host;
     Content _content;
     DevicePanels _panels;
     std::filesystem::path _root, _data;
