@@ -16,20 +16,24 @@
 //             runs first, while those objects still exist, so nothing reaches them through it.
 //   World     the core: entities, routines, delays, scenes, templates, the main-thread queue,
 //             time; its objects are torn down without running their hooks.
-//   Services  what modules keep around the world: input queues, sounds, pending loads, physics
-//             worlds, drawing state, local device services; then every event still alive loses
-//             its listeners (by then only static events and the odd free-standing one are left),
-//             so a listener never survives into the next run.
+//   Services  what modules keep around the world: input queues, pending loads, physics worlds,
+//             drawing state, local device services; and every event still alive loses its
+//             listeners (by now only static events and the odd free-standing one are left; each
+//             event is known to the engine while it lives, so none needs registering by hand).
 //   Settings  what a run reads from disk or is given by code: settings, preferences, catalog,
 //             the wall clock source. They read their files again when next asked.
 //
 // After World::Reset the process is as a new run of the app would find it, except for what the
 // host sets up before it resets: the folders (data, content), the screen and the window target.
-// What survives by design as well: systems (a module installs them once per
-// process), registries of code (shaders, asset loaders), caches of data that never changes once
-// loaded (fonts, glyphs, solid textures), log sinks (owned by whoever added them) and monotonic
-// counters (object ids). Registered scenes and templates do not survive: the host registers its
-// content again after every reset, as a new run would.
+// What survives by design as well: systems (a module installs them once per process), registries
+// of code (shaders, asset loaders), caches of data that never changes once loaded (fonts, glyphs,
+// solid textures), log sinks (owned by whoever added them), monotonic counters (object ids) and
+// handles (a Ref reads empty once its object is gone, so a static instance handle needs no
+// reset). Registered scenes and templates do not survive: the host registers its content again
+// after every reset, as a new run would.
+//
+// State declared in a header and read from many files registers from the header (a static
+// inline ResetEntry member), so whoever reads it links the reset with it.
 #pragma once
 #include <functional>
 #include <string>
