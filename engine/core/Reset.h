@@ -24,7 +24,8 @@
 //             the wall clock source. They read their files again when next asked.
 //
 // After World::Reset the process is as a new run of the app would find it, except for what the
-// host sets up before it resets: the folders (data, content), the screen and the window target.
+// host sets up around it: the folders (data, content), the screen, the window target and the
+// clock's mode (Time::simulatedClock).
 // What survives by design as well: systems (a module installs them once per process), registries
 // of code (shaders, asset loaders), caches of data that never changes once loaded (fonts, glyphs,
 // solid textures), log sinks (owned by whoever added them), monotonic counters (object ids) and

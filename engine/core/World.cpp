@@ -592,7 +592,6 @@ const ResetEntry reset{"core.world", ResetPhase::World, [] {
     Time::targetFrameRate = -1;
     Time::fixedDeltaTime = 0.02f;
     Time::inFixedStep = false;
-    Time::simulatedClock = false;
     Application::quitRequested = false;
     Application::isFocused = true;
     Application::isPaused = false;

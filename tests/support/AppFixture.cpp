@@ -65,7 +65,9 @@ void AppFixture::TearDown() { Finish(); }
 void AppFixture::Finish() {
     if (_root.empty()) return;
     World::Reset();
+    // What the host set around the run, undone as a host that ends would.
     Graphics::SetWindowTarget(nullptr);
+    Time::simulatedClock = false;
     for (auto it = _savedEnv.rbegin(); it != _savedEnv.rend(); ++it) {
         if (it->second) ::setenv(it->first.c_str(), it->second->c_str(), 1);
         else ::unsetenv(it->first.c_str());

@@ -71,7 +71,6 @@ TEST(Reset, CoreStaticsReturnToTheirStartState) {
 
     Random::InitState(99);
     Time::timeScale = 0.5f;
-    Time::simulatedClock = true;
     Time::targetFrameRate = 30;
     Time::fixedDeltaTime = 0.1f;
     Application::quitRequested = true;
@@ -85,7 +84,6 @@ TEST(Reset, CoreStaticsReturnToTheirStartState) {
     for (int i = 0; i < 4; ++i) again.push_back(Random::Range(0, 1000000));
     EXPECT_EQ(again, fresh);
     EXPECT_EQ(Time::timeScale, 1.0f);
-    EXPECT_FALSE(Time::simulatedClock);
     EXPECT_EQ(Time::targetFrameRate, -1);
     EXPECT_EQ(Time::fixedDeltaTime, 0.02f);
     EXPECT_EQ(Time::frameCount, 0);
