@@ -102,7 +102,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 p) const {
         auto* r = dynamic_cast<IWorldRaycaster*>(owner.get());
         if (!r) continue;
         std::vector<WorldRaycastHit> hits;
-        Guard("world raycaster", dynamic_cast<const Object*>(r), [&] { r->Raycast(p, hits); });
+        Guard("world raycaster", owner.get(), [&] { r->Raycast(p, hits); });
         for (const WorldRaycastHit& h : hits) {
             if (!h.entity) continue;
             RaycastResult res;
