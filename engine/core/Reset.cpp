@@ -22,7 +22,7 @@ std::vector<Entry>& Registry() {
 // A copy, so that a reset may register another without pulling the list from under the run.
 std::vector<Entry> Ordered() {
     std::vector<Entry> out = Registry();
-    std::stable_sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) {
+    std::sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) {
         return a.phase != b.phase ? a.phase < b.phase : a.name < b.name;
     });
     return out;
