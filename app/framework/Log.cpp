@@ -2,6 +2,7 @@
 #include "app/framework/Log.h"
 #include <string>
 #include "engine/core/Log.h"
+#include "engine/core/Reset.h"
 
 namespace VazeDuzOzadiv {
 namespace {
@@ -9,6 +10,8 @@ std::function<bool()>& ShowLogSource() {
     static std::function<bool()> source;
     return source;
 }
+// The source reads the scene's facade; it goes with the run.
+const engine::ResetEntry reset{"app.log", engine::ResetPhase::Scene, [] { ShowLogSource() = nullptr; }};
 }  // namespace
 
 void Log::SetShowLogSource(std::function<bool()> source) { ShowLogSource() = std::move(source); }

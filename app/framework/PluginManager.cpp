@@ -6,6 +6,7 @@
 #include "app/framework/PopUpDialogHandler.h"
 #include "app/framework/SceneHandler.h"
 #include "app/framework/SettingsHandler.h"
+#include "engine/core/Reset.h"
 #include "engine/ui/Toggle.h"
 #include "app/framework/TouchBlockHandler.h"
 #include "engine/core/Application.h"
@@ -23,6 +24,8 @@
 
 namespace VazeDuzOzadiv {
 namespace {
+// Set by the banner service of the run.
+const engine::ResetEntry reset{"app.plugin-manager", engine::ResetPhase::Scene, [] { PluginManager::HideBannerAd = nullptr; }};
 constexpr const char* AppConfigurationText =
     "App configuration\nBackground thread priority: HIGH\nTarget frame rate: MAX\n"
     "Multitouch enabled: FALSE\nSleep mode: NEVER SLEEP";

@@ -11,11 +11,13 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reset.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 
 namespace VazeDuzOzadiv {
 namespace {
+const engine::ResetEntry reset{"app.scene-handler", engine::ResetPhase::Scene, [] { SceneHandler::sceneLoader = nullptr; }};
 using _ZorbelColoring::_MainApp::Scripts::Common::BgSounds;
 
 constexpr const char* LearnToDrawSelection = "Scene9_LearnToDrawSelection";

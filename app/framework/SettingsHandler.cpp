@@ -5,12 +5,15 @@
 #include "app/framework/PluginManager.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reset.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 
 namespace VazeDuzOzadiv {
 namespace {
+// Set by the scene content of the run.
+const engine::ResetEntry reset{"app.settings-handler", engine::ResetPhase::Scene, [] { SettingsHandler::SendEmail = nullptr; }};
 
 constexpr const char* CloseButtonName = "CloseButton";
 

@@ -4,11 +4,16 @@
 #include <vector>
 #include "app/screens/DateTimeConstants.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reset.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/BinaryRecord.h"
 #include "engine/storage/Paths.h"
 
 namespace {
+// The path names the data folder of the run that made it.
+const engine::ResetEntry reset{"app.date-and-time", engine::ResetPhase::Settings,
+                               [] { DateAndTimeManager::savePath.clear(); }};
+
 std::filesystem::path RecordFile() {
     if (DateAndTimeManager::savePath.empty()) DateAndTimeManager::savePath = DateAndTimeManager::DefaultSavePath();
     return std::filesystem::path(DateAndTimeManager::savePath + DateTimeConstants::SaveFileName);

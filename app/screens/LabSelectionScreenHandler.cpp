@@ -3,9 +3,15 @@
 #include "app/framework/PluginManager.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reset.h"
 
 using VazeDuzOzadiv::CommonSound;
 using VazeDuzOzadiv::PluginManager;
+
+namespace {
+const engine::ResetEntry reset{"app.lab-selection", engine::ResetPhase::Settings,
+                               [] { LabSelectionScreenHandler::_lastPosition = 0; }};
+}
 
 void LabSelectionScreenHandler::OnCreated() {
     SingletonComponent<LabSelectionScreenHandler>::OnCreated();

@@ -5,6 +5,7 @@
 #include "engine/anim/TransformTweens.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reset.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Links.h"
 #include "engine/storage/Settings.h"
@@ -14,6 +15,9 @@
 using VazeDuzOzadiv::PluginManager;
 
 namespace {
+const engine::ResetEntry reset{"app.selection-scene", engine::ResetPhase::Settings,
+                               [] { SelectionSceneController::_mainScrollLastPosNew = 0; }};
+
 constexpr const char* WorkBook = "WorkBook";
 constexpr const char* LabScene = "Scene17_LabSelectionScreen";
 constexpr const char* MoreAppValue = "Doveravuzu Moreapp";

@@ -3,6 +3,7 @@
 #include <cmath>
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reset.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ std::vector<Ref<Animator>>& Running() {
     static std::vector<Ref<Animator>> list;
     return list;
 }
+const ResetEntry reset{"anim.animators", ResetPhase::Scene, [] { Running().clear(); }};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <vector>
 #include "engine/core/Log.h"
+#include "engine/core/Reset.h"
 
 namespace engine {
 namespace {
@@ -16,6 +17,9 @@ State& S() {
     static State s;
     return s;
 }
+
+// Before the world goes, so on-kill callbacks still find their targets.
+const ResetEntry reset{"anim.tweens", ResetPhase::Scene, [] { TweenManager::Clear(); }};
 
 }  // namespace
 

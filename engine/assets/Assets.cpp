@@ -4,6 +4,7 @@
 #include <mutex>
 #include <tuple>
 #include <unordered_map>
+#include "engine/core/Reset.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/storage/AtomicFile.h"
@@ -24,6 +25,8 @@ std::vector<Scheduled>& Queue() {
     return q;
 }
 bool g_installed = false;
+// Loads still waiting for their frame belong to the run that asked for them.
+const ResetEntry reset{"assets.pending", ResetPhase::Services, [] { Queue().clear(); }};
 
 // A failed load, known by the asset kind and the file as it was when it failed (its size and
 // time of change), so a file put right is read again.

@@ -1,6 +1,7 @@
 #include "engine/assets/Catalog.h"
 #include <algorithm>
 #include "engine/core/Log.h"
+#include "engine/core/Reset.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/JsonValue.h"
 #include "engine/storage/Paths.h"
@@ -81,6 +82,7 @@ void Catalog::Clear() {
     g_entries.clear();
     g_loaded = false;
 }
+namespace { const ResetEntry reset{"assets.catalog", ResetPhase::Settings, &Catalog::Clear}; }
 
 void Catalog::Add(AssetLocation loc) {
     g_loaded = true;

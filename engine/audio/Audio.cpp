@@ -2,12 +2,18 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Reset.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
 namespace engine::audio {
 namespace {
 bool g_installed = false;
+
+const ResetEntry reset{"audio.listener", ResetPhase::Settings, [] {
+    AudioListener::volume = 1;
+    AudioListener::pause = false;
+}};
 
 void Present() {
     Mixer& m = GetMixer();

@@ -6,6 +6,8 @@
 //   throws is logged and the others still run.
 // - AddBound is for listeners the scene content binds (a button's click set up in the scene):
 //   they run before the others and survive RemoveAll.
+// - Every event is known to the engine while it lives, so World::Reset can take the listeners
+//   off the ones that outlive the world (static events) without each being registered by hand.
 #pragma once
 #include <functional>
 #include <memory>
@@ -17,6 +19,11 @@ namespace engine {
 
 namespace detail {
 struct EventCore {
+    EventCore();
+    ~EventCore();
+    EventCore(const EventCore&) = delete;
+    EventCore& operator=(const EventCore&) = delete;
+
     struct Slot {
         int id;
         bool bound;
@@ -29,7 +36,12 @@ struct EventCore {
         for (auto& s : slots) if (s.id == id) s.removed = true;
         std::erase_if(slots, [](const Slot& s) { return s.removed; });
     }
+    // The live events, linked through their cores.
+    EventCore* prev = nullptr;
+    EventCore* next = nullptr;
 };
+/// Takes every listener, bound ones too, off every live event.
+void ClearAllEvents();
 }  // namespace detail
 
 class Subscription {

@@ -11,6 +11,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Reset.h"
 #include "engine/core/Task.h"
 #include "engine/core/detail/Internal.h"
 
@@ -68,6 +69,7 @@ uint32_t Layers::GetMask(std::initializer_list<const char*> names) {
     return m;
 }
 void Layers::Reset() { DefaultLayers(); }
+namespace { const ResetEntry layersReset{"core.layers", ResetPhase::Settings, &Layers::Reset}; }
 
 // ---- Clock ----
 namespace {
@@ -144,6 +146,7 @@ void Clock::SetFixed(int year, int month, int day, int hour, int minute, int sec
     int64_t s = ToLocalSeconds(t);
     SetSource([s] { return s; });
 }
+namespace { const ResetEntry clockReset{"core.clock", ResetPhase::Settings, [] { Clock::SetSource({}); }}; }
 
 // ---- Application ----
 void Application::Quit() { quitRequested = true; }

@@ -1,11 +1,14 @@
 #include "engine/core/Random.h"
+#include <algorithm>
 #include <cmath>
 #include "engine/core/Mathf.h"
+#include "engine/core/Reset.h"
 
 namespace engine::Random {
 namespace {
 // xorshift128: small, fast and the same sequence on every machine.
-uint32_t s[4] = {123456789u, 362436069u, 521288629u, 88675123u};
+constexpr uint32_t Start[4] = {123456789u, 362436069u, 521288629u, 88675123u};
+uint32_t s[4] = {Start[0], Start[1], Start[2], Start[3]};
 uint32_t Next() {
     uint32_t t = s[3];
     uint32_t x = s[0];
@@ -13,6 +16,7 @@ uint32_t Next() {
     t ^= t << 11; t ^= t >> 8;
     return s[0] = t ^ x ^ (x >> 19);
 }
+const ResetEntry reset{"core.random", ResetPhase::Services, [] { std::copy(Start, Start + 4, s); }};
 }  // namespace
 
 void InitState(uint32_t seed) {

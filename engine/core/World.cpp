@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Reset.h"
 #include "engine/core/Time.h"
 #include "engine/core/detail/Internal.h"
 
@@ -557,9 +558,13 @@ void World::EndRoutines() {
     detail::ResetDelays();
 }
 
-void World::Reset() {
+void World::Reset() { Resets::RunAll(); }
+
+namespace {
+// The core's own part of the reset: every object goes without its hooks.
+const ResetEntry reset{"core.world", ResetPhase::World, [] {
     auto& s = S();
-    EndRoutines();
+    World::EndRoutines();
     // Tear down without running hooks: the objects are gone with the world.
     for (auto& [e, owned] : s.owned) {
         for (auto& c : WorldAccess::Components(e)) WorldAccess::Kill(c.get());
@@ -584,7 +589,13 @@ void World::Reset() {
     Time::timeD = Time::unscaledTimeD = Time::levelLoadD = 0;
     Time::timeScale = 1;
     Time::frameCount = 0;
+    Time::targetFrameRate = -1;
+    Time::fixedDeltaTime = 0.02f;
+    Time::inFixedStep = false;
     Application::quitRequested = false;
-}
+    Application::isFocused = true;
+    Application::isPaused = false;
+}};
+}  // namespace
 
 }  // namespace engine

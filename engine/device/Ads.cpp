@@ -5,6 +5,7 @@
 #include <vector>
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reset.h"
 #include "engine/device/BannerAd.h"
 #include "engine/device/FullscreenAd.h"
 #include "engine/net/Http.h"
@@ -93,6 +94,7 @@ void Ads::Update(double deltaSeconds) {
 void Ads::SetBannerPresenter(BannerPresenter presenter) { S().bannerPresenter = std::move(presenter); }
 void Ads::SetFullscreenPresenter(FullscreenPresenter presenter) { S().fullscreenPresenter = std::move(presenter); }
 void Ads::Reset() { S() = State{}; }
+namespace { const ResetEntry reset{"device.ads", ResetPhase::Services, &Ads::Reset}; }
 
 void Ads::Schedule(double seconds, std::function<void()> fn) {
     State& s = S();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Reset.h"
 #include "engine/storage/Paths.h"
 
 namespace fs = std::filesystem;
@@ -70,5 +71,6 @@ void Analytics::LogEvent(std::string_view name, const Params& params) {
 }
 
 void Analytics::Reset() { g_initialized = false; }
+namespace { const ResetEntry reset{"device.analytics", ResetPhase::Services, &Analytics::Reset}; }
 
 }  // namespace engine::device

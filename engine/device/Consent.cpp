@@ -1,6 +1,7 @@
 #include "engine/device/Consent.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Reset.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/JsonValue.h"
 #include "engine/storage/Paths.h"
@@ -138,5 +139,6 @@ bool Consent::IsTaggedUnderAge() { return S().underAge; }
 void Consent::SetFormPresenter(FormPresenter presenter) { S().presenter = std::move(presenter); }
 
 void Consent::Reset() { S() = State{}; }
+namespace { const ResetEntry reset{"device.consent", ResetPhase::Services, &Consent::Reset}; }
 
 }  // namespace engine::device

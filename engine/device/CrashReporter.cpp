@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include "engine/core/Log.h"
+#include "engine/core/Reset.h"
 #include "engine/storage/Paths.h"
 
 namespace engine::device {
@@ -146,5 +147,7 @@ void CrashReporter::Uninstall() {
     g_installed = false;
 #endif
 }
+// The report file lies in the data folder of the run that installed it.
+namespace { const ResetEntry reset{"device.crash-reports", ResetPhase::Services, &CrashReporter::Uninstall}; }
 
 }  // namespace engine::device

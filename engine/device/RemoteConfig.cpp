@@ -5,6 +5,7 @@
 #include <optional>
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Reset.h"
 #include "engine/net/Http.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/JsonValue.h"
@@ -141,5 +142,6 @@ std::vector<std::string> RemoteConfig::Keys() {
 RemoteConfig::FetchStatus RemoteConfig::LastFetchStatus() { return S().status; }
 std::chrono::system_clock::time_point RemoteConfig::LastFetchTime() { return S().fetchTime; }
 void RemoteConfig::Reset() { S() = State{}; }
+namespace { const ResetEntry reset{"device.remote-config", ResetPhase::Services, &RemoteConfig::Reset}; }
 
 }  // namespace engine::device

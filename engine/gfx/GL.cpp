@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Reset.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Rasterizer.h"
 #include "engine/gfx/RenderTexture.h"
@@ -175,5 +176,6 @@ void GL::Reset() {
     s.scissor = false;
     s.mode = -1;
 }
+namespace { const ResetEntry reset{"gfx.gl", ResetPhase::Services, &GL::Reset}; }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/Reset.h"
 #include "engine/gfx/GL.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Mesh.h"
@@ -21,6 +22,11 @@ std::optional<BoundPass>& CurrentPassSlot() {
     static std::optional<BoundPass>* slot = new std::optional<BoundPass>;  // kept past static destruction
     return *slot;
 }
+// The window target is the host's: it sets it around its run, and a destroyed one is forgotten.
+const ResetEntry reset{"gfx.graphics", ResetPhase::Services, [] {
+    CurrentPassSlot().reset();
+    g_warnedNoTarget = false;
+}};
 
 const Material& BlitMaterial() {
     static Material* m = new Material("Hidden/BlitCopy");

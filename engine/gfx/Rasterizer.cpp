@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Reset.h"
 #include "engine/gfx/FastSpans.h"
 #include "engine/gfx/RasterSetup.h"
 #include "engine/gfx/Sampler.h"
@@ -15,6 +16,10 @@ namespace {
 
 std::atomic<bool> g_fast{true};
 Counters g_counters;
+const ResetEntry reset{"gfx.raster", ResetPhase::Services, [] {
+    g_fast = true;
+    g_counters = {};
+}};
 
 // Below this many covered pixels a draw stays on the calling thread: waking workers costs more.
 // Per-pixel programs cost some twenty times what the fast spans do, so they split sooner.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Reset.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/MipChain.h"
 #include "engine/gfx/Texture2D.h"
@@ -19,6 +20,11 @@ std::vector<PoolEntry>& Pool() {
     static std::vector<PoolEntry> pool;
     return pool;
 }
+// Temporaries taken by the last run are never given back; the pool starts empty.
+const ResetEntry reset{"gfx.render-textures", ResetPhase::Services, [] {
+    Pool().clear();
+    RenderTexture::active = nullptr;
+}};
 
 bool IsFloatFormat(RenderTextureFormat f) {
     return f == RenderTextureFormat::ARGBHalf || f == RenderTextureFormat::ARGBFloat ||

@@ -1,5 +1,6 @@
 #include <atomic>
 
+#include "engine/core/Reset.h"
 #include "engine/gfx/FastSpans.h"
 
 namespace engine::spans {
@@ -18,6 +19,7 @@ bool CpuHasAvx2() {
 }
 
 std::atomic<bool> g_wide{true};
+const ResetEntry reset{"gfx.spans", ResetPhase::Services, [] { g_wide = true; }};
 
 }  // namespace
 

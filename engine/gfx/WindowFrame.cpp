@@ -4,6 +4,7 @@
 #include <climits>
 #include <vector>
 
+#include "engine/core/Reset.h"
 #include "engine/core/World.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/RenderTexture.h"
@@ -104,6 +105,12 @@ void WindowFrame::Reset() {
     s.windowVersion = s.description = s.lastDescription = 0;
     s.composed = true;
 }
+namespace {
+const ResetEntry reset{"gfx.window-frame", ResetPhase::Services, [] {
+    WindowFrame::Reset();
+    WindowFrame::enabled = true;
+}};
+}  // namespace
 
 void WindowFrame::Install() {
     static bool installed = false;

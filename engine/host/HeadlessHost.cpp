@@ -26,6 +26,7 @@ void HeadlessHost::Start(const HostOptions& options, const std::function<void()>
     _frames = 0;
     _running = true;
     if (registerContent) registerContent();
+    if (firstScene.empty()) return;  // the caller loads its own (tests)
     if (!SceneManager::LoadScene(firstScene)) Log::Error(Str("first scene '", firstScene, "' did not load"));
 }
 

@@ -12,7 +12,8 @@ public:
     static constexpr float kStep = 1.0f / 60.0f;
 
     /// Resets the world, seeds the random source, sets the screen size, registers the content
-    /// and loads firstScene (immediately, so the first frame already runs it).
+    /// and loads firstScene (immediately, so the first frame already runs it); an empty name
+    /// loads none.
     void Start(const HostOptions& options, const std::function<void()>& registerContent,
                const std::string& firstScene);
     void StepFrame();

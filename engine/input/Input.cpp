@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 #include "engine/core/Log.h"
+#include "engine/core/Reset.h"
 #include "engine/core/Time.h"
 #include "engine/input/ButtonStates.h"
 #include "engine/input/DesktopPointer.h"
@@ -28,6 +29,18 @@ State& S() {
     static State s;
     return s;
 }
+
+void ClearState(State& s) {
+    s.keys.Reset();
+    s.buttons.Reset();
+    s.pointer = s.pointerAtFrameStart = s.scroll = {};
+    s.touches.Reset();
+    s.desktop.Reset();
+    s.unknownAxes.clear();
+    Input::multiTouchEnabled = true;
+}
+
+const ResetEntry reset{"input.state", ResetPhase::Services, [] { ClearState(S()); }};
 
 void MouseButton(State& s, int button, bool down) {
     if (button < 0 || button >= MouseButtons) return;  // side buttons are not read
@@ -115,16 +128,7 @@ bool Input::GetKeyUp(KeyCode key) { return S().keys.Up(static_cast<int>(key)); }
 bool Input::anyKey() { return S().keys.AnyHeld() || S().buttons.AnyHeld(); }
 bool Input::anyKeyDown() { return S().keys.AnyDown() || S().buttons.AnyDown(); }
 
-void Input::ResetState() {
-    State& s = S();
-    s.keys.Reset();
-    s.buttons.Reset();
-    s.pointer = s.pointerAtFrameStart = s.scroll = {};
-    s.touches.Reset();
-    s.desktop.Reset();
-    s.unknownAxes.clear();
-    multiTouchEnabled = true;
-}
+void Input::ResetState() { ClearState(S()); }
 
 void Input::Install() {
     static const int system = World::AddSystem(Phase::Input, [] { BeginFrame(); }, -1000);

@@ -1,6 +1,7 @@
 #include "engine/input/InputInjector.h"
 #include <algorithm>
 #include <deque>
+#include "engine/core/Reset.h"
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -17,6 +18,8 @@ Queue& Q() {
     static Queue q;
     return q;
 }
+
+const ResetEntry reset{"input.injected", ResetPhase::Services, [] { Q() = Queue(); }};
 
 std::vector<InputEvent>& Frame(size_t i) {
     Queue& q = Q();

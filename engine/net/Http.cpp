@@ -3,6 +3,7 @@
 #include <cctype>
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Reset.h"
 #include "engine/net/HttpWorker.h"
 #include "engine/storage/Settings.h"
 
@@ -66,6 +67,7 @@ HttpHandle Http::Start(HttpRequest::Method method, std::string url, HttpFields f
 
 bool Http::IsReachable() { return !g_offline && Settings::GetBool(ReachableKey, true); }
 void Http::SetOffline(bool offline) { g_offline = offline; }
+namespace { const ResetEntry reset{"net.offline", ResetPhase::Settings, [] { Http::SetOffline(false); }}; }
 void Http::Shutdown() { HttpWorker::Instance().Stop(); }
 
 }  // namespace engine

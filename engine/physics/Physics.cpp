@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 #include <map>
+#include "engine/core/Reset.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderSync.h"
@@ -16,6 +17,7 @@ State& S() {
     static State s;
     return s;
 }
+const ResetEntry reset{"physics.3d", ResetPhase::Services, [] { S() = State{}; }};
 
 using Sync3D = ColliderSync<Collider>;
 

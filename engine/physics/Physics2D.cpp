@@ -4,6 +4,7 @@
 #include <map>
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reset.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ColliderSync.h"
@@ -24,6 +25,8 @@ State& S() {
     static State s;
     return s;
 }
+// Colliders destroyed with the world never ran their exits; their shapes and contacts go too.
+const ResetEntry reset{"physics.2d", ResetPhase::Services, [] { S() = State{}; }};
 
 Collider2D* Resolve(int id) {
     State& s = S();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <variant>
 #include "engine/core/Log.h"
+#include "engine/core/Reset.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/JsonValue.h"
 #include "engine/storage/Paths.h"
@@ -146,5 +147,7 @@ void Prefs::Reset() {
     g_file.clear();
     g_loaded = false;
 }
+// Unsaved values go as they would with the process; the file is read again when next asked.
+namespace { const ResetEntry reset{"storage.prefs", ResetPhase::Settings, &Prefs::Reset}; }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <set>
 #include <type_traits>
 #include "engine/core/Log.h"
+#include "engine/core/Reset.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/JsonValue.h"
 #include "engine/storage/Paths.h"
@@ -127,5 +128,6 @@ void Settings::Clear() {
     g_warned.clear();
     g_loaded = false;
 }
+namespace { const ResetEntry reset{"storage.settings", ResetPhase::Settings, &Settings::Clear}; }
 
 }  // namespace engine

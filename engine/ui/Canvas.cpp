@@ -2,6 +2,7 @@
 #include <algorithm>
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reset.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
@@ -13,6 +14,7 @@ std::vector<Ref<Canvas>>& Registry() {
     static std::vector<Ref<Canvas>> r;
     return r;
 }
+const ResetEntry reset{"ui.canvases", ResetPhase::Scene, [] { Registry().clear(); }};
 
 Canvas* ParentCanvas(const Canvas* c) {
     Transform* p = c->transform()->parent();

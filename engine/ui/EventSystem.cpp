@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reset.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasRaycaster.h"
 #include "engine/ui/EventDispatch.h"
@@ -19,10 +20,16 @@ std::vector<Ref<EventSystem>>& Systems() {
     return s;
 }
 
-std::vector<IWorldRaycaster*>& WorldRaycasters() {
-    static std::vector<IWorldRaycaster*> r;
+// Held by handle: a raycaster destroyed without its OnDisabled (a world reset) reads as gone.
+std::vector<Ref<Component>>& WorldRaycasters() {
+    static std::vector<Ref<Component>> r;
     return r;
 }
+
+const ResetEntry reset{"ui.event-systems", ResetPhase::Scene, [] {
+    Systems().clear();
+    WorldRaycasters().clear();
+}};
 
 }  // namespace
 
@@ -71,19 +78,31 @@ void EventSystem::SetSelectedGameObject(Entity* e) {
 }
 
 void EventSystem::AddWorldRaycaster(IWorldRaycaster* r) {
+    if (!r) return;
+    auto* c = dynamic_cast<Component*>(r);
+    if (!c) {
+        Log::Error("A world raycaster must be a component");
+        return;
+    }
     auto& v = WorldRaycasters();
-    if (r && std::find(v.begin(), v.end(), r) == v.end()) v.push_back(r);
+    std::erase_if(v, [](const Ref<Component>& x) { return !x; });
+    if (std::find(v.begin(), v.end(), c) == v.end()) v.emplace_back(c);
 }
 
-void EventSystem::RemoveWorldRaycaster(IWorldRaycaster* r) { std::erase(WorldRaycasters(), r); }
+void EventSystem::RemoveWorldRaycaster(IWorldRaycaster* r) {
+    auto* c = dynamic_cast<Component*>(r);
+    std::erase_if(WorldRaycasters(), [c](const Ref<Component>& x) { return !x || x.get() == c; });
+}
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 p) const {
     std::vector<RaycastResult> out;
     CanvasRaycaster::RaycastAll(p, out);
     auto raycasters = WorldRaycasters();
-    for (IWorldRaycaster* r : raycasters) {
+    for (const Ref<Component>& owner : raycasters) {
+        auto* r = dynamic_cast<IWorldRaycaster*>(owner.get());
+        if (!r) continue;
         std::vector<WorldRaycastHit> hits;
-        Guard("world raycaster", dynamic_cast<const Object*>(r), [&] { r->Raycast(p, hits); });
+        Guard("world raycaster", owner.get(), [&] { r->Raycast(p, hits); });
         for (const WorldRaycastHit& h : hits) {
             if (!h.entity) continue;
             RaycastResult res;

@@ -60,6 +60,8 @@ public:
     /// A pointer's data while its finger is down (and through the frame it lifts); null otherwise.
     const PointerEventData* GetPointerData(int pointerId) const;
 
+    /// The raycaster is a component (kept by handle, so one destroyed with the world is gone);
+    /// anything else is refused with an error.
     static void AddWorldRaycaster(IWorldRaycaster* raycaster);
     static void RemoveWorldRaycaster(IWorldRaycaster* raycaster);
 

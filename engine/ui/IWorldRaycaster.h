@@ -1,5 +1,5 @@
-// What a raycaster of world entities (2D colliders under a camera) gives the event system. It
-// registers itself with EventSystem::AddWorldRaycaster while enabled and removes itself when
+// What a raycaster of world entities (2D colliders under a camera) gives the event system. A
+// component that implements it registers itself with EventSystem::AddWorldRaycaster while enabled and removes itself when
 // disabled or destroyed; its hits merge with the UI's by the rules in RaycastResult.
 #pragma once
 #include <vector>

@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 #include <algorithm>
 #include <cmath>
+#include "engine/core/Reset.h"
 #include "engine/ui/GlyphTextures.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Utf8Encode.h"
@@ -17,6 +18,8 @@ bool SameSettings(const TextSettings& a, const TextSettings& b) {
 }
 
 int ScaledSize(int size, float scale) { return std::max(1, static_cast<int>(std::lround(size * scale))); }
+
+const ResetEntry reset{"ui.text", ResetPhase::Settings, [] { Text::defaultFontName = Text::StartFontName; }};
 
 }  // namespace
 

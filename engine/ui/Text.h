@@ -24,7 +24,8 @@ public:
 
     Text() = default;
 
-    static inline std::string defaultFontName = "DejaVuSans";
+    static constexpr const char* StartFontName = "DejaVuSans";
+    static inline std::string defaultFontName = StartFontName;
 
     std::string text;
     std::shared_ptr<Font> font;

@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reset.h"
 #include "engine/gfx/BoundPass.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/MaterialPropertyBlock.h"
@@ -129,6 +130,10 @@ FramePlan& CurrentPlan() {
     static FramePlan plan;
     return plan;
 }
+const ResetEntry reset{"ui.renderer", ResetPhase::Scene, [] {
+    CurrentPlan() = {};
+    UiRenderer::drawCount = 0;
+}};
 
 void BuildPlan() {
     FramePlan& plan = CurrentPlan();

@@ -4,6 +4,7 @@
 #include <ctime>
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reset.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/device/Analytics.h"
@@ -15,6 +16,10 @@ using engine::device::RemoteConfig;
 namespace {
 constexpr const char* LabGamesKey = "ZorbelLabGames";
 constexpr const char* EventPrefix = "Analytics Event :: ";
+
+// Fetched in the run that asked for it.
+const engine::ResetEntry reset{"services.services-manager", engine::ResetPhase::Services,
+                               [] { ServicesManager::zorbelLabGamesString.reset(); }};
 
 const char* SourceName(RemoteConfig::Source s) {
     switch (s) {

@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 #include "engine/core/Vector.h"
+#include "engine/core/Reset.h"
 
 /// Scroll positions and a previous scene name kept for the run.
 class AppDataHandler {
@@ -12,4 +13,8 @@ public:
     static inline std::string PREVIOUS_SCENE;
 
     static void Reset();
+
+private:
+    // In the header: whoever reads these links the reset with them.
+    static inline const engine::ResetEntry _reset{"app.data-handler", engine::ResetPhase::Settings, &Reset};
 };

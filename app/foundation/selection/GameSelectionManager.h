@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 #include "app/foundation/selection/Category.h"
+#include "engine/core/Reset.h"
 
 /// The choice made on a selection screen, carried to the scene it opens. Lives for the run and
 /// is never saved.
@@ -25,4 +26,8 @@ public:
     static std::string PageKey(Category category, int index);
     /// Back to the values of a fresh start.
     static void Reset();
+
+private:
+    // In the header: whoever reads these links the reset with them.
+    static inline const engine::ResetEntry _reset{"app.game-selection", engine::ResetPhase::Settings, &Reset};
 };

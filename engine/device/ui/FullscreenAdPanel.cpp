@@ -1,6 +1,7 @@
 #include "engine/device/ui/FullscreenAdPanel.h"
 #include <cmath>
 #include "engine/core/Entity.h"
+#include "engine/core/Reset.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/device/ui/OverlayKit.h"
@@ -14,6 +15,9 @@ namespace engine::device::ui {
 namespace {
 
 constexpr Vector2 CloseSize{160, 160};
+
+const ResetEntry reset{"device.ui.fullscreen-ad", ResetPhase::Settings,
+                       [] { FullscreenAdPanel::rewardSeconds = FullscreenAdPanel::StartRewardSeconds; }};
 
 }  // namespace
 

@@ -20,7 +20,8 @@ namespace engine::device::ui {
 
 class FullscreenAdPanel : public Behaviour {
 public:
-    static inline float rewardSeconds = 5;
+    static constexpr float StartRewardSeconds = 5;
+    static inline float rewardSeconds = StartRewardSeconds;
     static constexpr const char* CanvasName = "FullscreenAdCanvas";
 
     /// The full-screen presenter Install() hands to Ads.

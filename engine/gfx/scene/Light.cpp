@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Reset.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/gfx/Shader.h"
@@ -15,6 +16,9 @@ std::vector<const Shader*>& LitList() {
     static std::vector<const Shader*> lit;
     return lit;
 }
+
+const ResetEntry reset{"gfx.scene.ambient-light", ResetPhase::Settings,
+                       [] { RenderSettings::ambientLight = RenderSettings::StartAmbientLight; }};
 
 }  // namespace
 

@@ -6,7 +6,8 @@ namespace engine {
 
 struct RenderSettings {
     /// Light every lit surface gets whatever it faces.
-    static inline Color ambientLight{0.2f, 0.2f, 0.2f, 1.0f};
+    static constexpr Color StartAmbientLight{0.2f, 0.2f, 0.2f, 1.0f};
+    static inline Color ambientLight = StartAmbientLight;
 };
 
 }  // namespace engine

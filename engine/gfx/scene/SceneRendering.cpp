@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Reset.h"
 #include "engine/core/World.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/RenderTexture.h"
@@ -34,6 +35,11 @@ State& S() {
     static State s;
     return s;
 }
+// Keyed by target: a target of the last run may be freed and its address reused.
+const ResetEntry reset{"gfx.scene.rendering", ResetPhase::Services, [] {
+    SceneRendering::Reset();
+    SceneRendering::skipUnchangedFrames = true;
+}};
 
 // The cameras that draw this frame, in drawing order: by depth, equal depths in scene order.
 std::vector<Camera*> DrawingCameras() {

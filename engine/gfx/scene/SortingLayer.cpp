@@ -1,4 +1,5 @@
 #include "engine/gfx/scene/SortingLayer.h"
+#include "engine/core/Reset.h"
 
 #include <algorithm>
 
@@ -74,5 +75,6 @@ void SortingLayer::Reset() {
     Layers() = {{"Default", DefaultID}};
     NextId() = 1;
 }
+namespace { const ResetEntry reset{"gfx.scene.sorting-layers", ResetPhase::Settings, &SortingLayer::Reset}; }
 
 }  // namespace engine

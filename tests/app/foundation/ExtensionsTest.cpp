@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "tests/support/AppFixture.h"
 
 using namespace engine;
 using namespace Library::Extensions;
@@ -135,12 +136,12 @@ TEST(CollectionsExtension, ShuffleKeepsElementsAndRandomElementNeedsOne) {
 namespace {
 class Marker : public Component {};
 
-class HierarchyTest : public ::testing::Test {
+class HierarchyTest : public engine::testing::AppFixture {
 protected:
     // root -> { A -> { Target, Deep -> { Target } }, Hidden(inactive) -> { Target } }
     Entity *root, *a, *target1, *deep, *target2, *hidden, *target3;
     void SetUp() override {
-        World::Reset();
+        AppFixture::SetUp();
         root = Entity::Create("Root");
         a = Entity::Create("A", root->transform());
         target1 = Entity::Create("Target", a->transform());
@@ -153,7 +154,6 @@ protected:
         target2->AddComponent<Marker>();
         target3->AddComponent<Marker>();
     }
-    void TearDown() override { World::Reset(); }
 };
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "tests/support/AppFixture.h"
 
 using engine::Entity;
 using engine::Ref;
@@ -23,10 +24,7 @@ namespace {
 
 struct Tag : engine::Component {};
 
-class ExtensionWorld : public ::testing::Test {
-protected:
-    void SetUp() override { engine::World::Reset(); }
-    void TearDown() override { engine::World::Reset(); }
+class ExtensionWorld : public engine::testing::AppFixture {
 };
 
 engine::BoxCollider2D* Box(const char* name, Vector3 at, Vector2 size) {

@@ -4,6 +4,7 @@
 #include "app/foundation/singletons/SingletonComponent.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "tests/support/AppFixture.h"
 
 using namespace engine;
 
@@ -21,10 +22,8 @@ using singleton_test::Latest;
 using singleton_test::Screen;
 
 namespace {
-class SingletonsTest : public ::testing::Test {
+class SingletonsTest : public engine::testing::AppFixture {
 protected:
-    void SetUp() override { World::Reset(); }
-    void TearDown() override { World::Reset(); }
     static void Frame() { World::Step(1 / 60.f); }
     static int CountEntities(const std::string& name) {
         int n = 0;

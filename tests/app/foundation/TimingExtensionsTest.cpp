@@ -3,22 +3,22 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "tests/support/AppFixture.h"
 
 using namespace engine;
 
 namespace {
 class Host : public Behaviour {};
 
-class TimingExtensionsTest : public ::testing::Test {
+class TimingExtensionsTest : public engine::testing::AppFixture {
 protected:
     // A step that binary fractions hold exactly, so whole seconds fall on frames.
     static constexpr float Dt = 0.25f;
     Host* host = nullptr;
     void SetUp() override {
-        World::Reset();
+        AppFixture::SetUp();
         host = Entity::Create("Host")->AddComponent<Host>();
     }
-    void TearDown() override { World::Reset(); }
     static void Run(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / Dt + 0.5f); ++i) World::Step(Dt);
     }

@@ -1,12 +1,12 @@
 #include "app/framework/AudioHandler.h"
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <filesystem>
 #include "app/framework/PlayerPrefsHandler.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Entity.h"
 #include "engine/core/World.h"
 #include "engine/storage/Prefs.h"
+#include "tests/support/AppFixture.h"
 
 using VazeDuzOzadiv::AudioHandler;
 using VazeDuzOzadiv::PlayerPrefsHandler;
@@ -22,30 +22,13 @@ std::shared_ptr<engine::AudioClip> Tone(const char* name, double seconds = 10) {
     return engine::AudioClip::FromSamples(name, s, 1, 8000);
 }
 
-class AudioHandlerTest : public ::testing::Test {
+class AudioHandlerTest : public engine::testing::AppFixture {
 protected:
-    fs::path dir;
     AudioHandler* handler = nullptr;
     engine::AudioSource* music = nullptr;
     engine::AudioSource* sounds = nullptr;
     std::shared_ptr<engine::AudioClip> first = Tone("first"), second = Tone("second"), third = Tone("third");
 
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "zorbel-audio-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        ::setenv("ZORBEL_DATA_DIR", dir.c_str(), 1);
-        engine::Prefs::Reset();
-        // The clock-driven output advances the mixer with the frames, so clip times move.
-        engine::audio::Install(true, engine::AudioOutput::Mode::Clock);
-        engine::World::Reset();
-    }
-    void TearDown() override {
-        engine::World::Reset();
-        engine::Prefs::Reset();
-        ::unsetenv("ZORBEL_DATA_DIR");
-        fs::remove_all(dir);
-    }
     void Build(bool musicOn, bool soundsOn) {
         PlayerPrefsHandler::SetPrefValue(PrefsAttribute::MusicStatus, musicOn);
         PlayerPrefsHandler::SetPrefValue(PrefsAttribute::SoundsStatus, soundsOn);

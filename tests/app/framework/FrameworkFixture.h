@@ -3,7 +3,6 @@
 // are registered by name; each scene reveals itself on its first frame unless told otherwise.
 #pragma once
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -18,11 +17,9 @@
 #include "app/framework/SceneTransitionEventHandler.h"
 #include "app/framework/SettingsHandler.h"
 #include "app/framework/TouchBlockHandler.h"
-#include "engine/anim/Install.h"
-#include "engine/assets/Assets.h"
 #include "engine/assets/Catalog.h"
-#include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -34,6 +31,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SoftShadow.h"
 #include "engine/ui/Toggle.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/Reveal.h"
 
 namespace framework_test {
 
@@ -45,18 +44,10 @@ constexpr float Dt = 1 / 60.f;
 constexpr const char* Home = "Scene1_HomeScreen";
 constexpr const char* FirstScene = "Scene0_SplashScreen";
 
-inline void Step() { engine::World::Step(Dt); }
-inline void RunFor(float seconds) {
-    for (int i = 0, n = int(seconds / Dt + 0.5f); i < n; ++i) Step();
-}
-/// Steps until the condition holds; the seconds it took, or -1 when it never did.
+inline void Step() { engine::testing::AppFixture::StepFrames(); }
+inline void RunFor(float seconds) { engine::testing::AppFixture::RunSeconds(seconds); }
 inline float RunUntil(const std::function<bool()>& done, float maxSeconds) {
-    const float start = engine::Time::time;
-    for (int i = 0, n = int(maxSeconds / Dt + 0.5f); i < n; ++i) {
-        if (done()) return engine::Time::time - start;
-        Step();
-    }
-    return done() ? engine::Time::time - start : -1;
+    return engine::testing::AppFixture::RunUntilDone(done, maxSeconds);
 }
 
 /// A clip in the catalog under the label "Audios".
@@ -68,17 +59,6 @@ inline void AddClip(const std::string& address, const std::filesystem::path& fil
     loc.file = file;
     engine::Catalog::Add(loc);
 }
-
-/// Reveals its scene on its first frame, as every screen reached by back does.
-class RevealOnStart : public engine::Behaviour {
-public:
-    RevealOnStart() = default;
-
-protected:
-    void OnFirstFrame() override {
-        if (PluginManager::Instance) PluginManager::Instance->RevealScene();
-    }
-};
 
 struct Framework {
     engine::Entity* entity = nullptr;
@@ -146,49 +126,27 @@ inline Framework BuildFramework() {
     return f;
 }
 
-/// Data folder, preferences, audio and the world, fresh for each test.
-class FrameworkTest : public ::testing::Test {
+/// A fresh run on the headless host for each test, with the framework built by StartAtHome.
+class FrameworkTest : public engine::testing::AppFixture {
 protected:
-    std::filesystem::path dir;
+    std::filesystem::path dir;          // the run's data folder
     Framework fw;
     std::map<std::string, int> loads;   // scene -> times built
 
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zorbel-facade-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        ::setenv("ZORBEL_DATA_DIR", dir.c_str(), 1);
-        engine::Prefs::Reset();
-        engine::Settings::Clear();
-        engine::Catalog::Clear();
-        engine::Input::Install();
-        engine::Assets::Install();
-        engine::anim::Install();
-        engine::audio::Install(true, engine::AudioOutput::Mode::Clock);
-        engine::InputInjector::Reset();
-        engine::World::Reset();
-        SceneTransitionEventHandler::IsLoadAnimationComplete = false;
-        SceneHandler::sceneLoader = nullptr;
-        PluginManager::HideBannerAd = nullptr;
-    }
-    void TearDown() override {
-        engine::InputInjector::Reset();
-        engine::World::Reset();
-        SceneHandler::sceneLoader = nullptr;
-        PluginManager::HideBannerAd = nullptr;
-        engine::Catalog::Clear();
-        engine::Settings::Clear();
-        engine::Prefs::Reset();
-        ::unsetenv("ZORBEL_DATA_DIR");
-        std::filesystem::remove_all(dir);
+        AppFixture::SetUp();
+        dir = dataDir();
     }
 
-    /// A scene that counts its builds and, when revealing, reveals itself on its first frame.
+    /// A scene that counts its builds and, when revealing, reveals itself on its first frame, as
+    /// every screen reached by back does.
     void AddScene(const std::string& name, bool reveals = true, std::function<void()> extra = {}) {
-        engine::SceneManager::Register(name, [this, name, reveals, extra] {
+        AddScene(name, reveals ? apptest::RevealAt::FirstFrame : apptest::RevealAt::Never, std::move(extra));
+    }
+    void AddScene(const std::string& name, apptest::RevealAt at, std::function<void()> extra = {}) {
+        engine::SceneManager::Register(name, [this, name, at, extra] {
             ++loads[name];
-            engine::Entity* root = engine::Entity::Create(name + "Root");
-            if (reveals) root->AddComponent<RevealOnStart>();
+            apptest::RevealOn(engine::Entity::Create(name + "Root"), at);
             if (extra) extra();
         });
     }

@@ -5,6 +5,7 @@
 #include "app/framework/Log.h"
 #include "app/framework/labelled_assets/LabelledAssetHandler.h"
 #include "engine/core/World.h"
+#include "tests/support/AppFixture.h"
 
 using namespace engine;
 using VazeDuzOzadiv::Modules::LabelledAssets::LabelledAssetHandler;
@@ -13,17 +14,14 @@ namespace fs = std::filesystem;
 namespace {
 constexpr float Frame = 1 / 60.f;
 
-class LabelledAssetHandlerTest : public ::testing::Test {
+class LabelledAssetHandlerTest : public engine::testing::AppFixture {
 protected:
     fs::path dir;
     const LabelledAssetHandler::LabelTable table = {{"Json", "TextAsset"}, {"GamePrefabs", "Template"}};
 
     void SetUp() override {
-        World::Reset();
-        Catalog::Clear();
-        std::string pattern = (fs::temp_directory_path() / "zorbel-labelled-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        AppFixture::SetUp();
+        dir = dataDir();
         // List order matters: the longer names come first, so a plain fragment match would
         // take them.
         for (const char* address : {"Assets/Json/Mermaid_10.json", "Assets/Json/Mermaid_1.json",
@@ -35,12 +33,6 @@ protected:
         Templates::Register("Star", [](Entity&) {});
         Catalog::Add(Location("Assets/Prefabs/Star.prefab", "GamePrefabs", "Template", "star.txt"));
         VazeDuzOzadiv::Log::SetShowLogSource([] { return true; });
-    }
-    void TearDown() override {
-        VazeDuzOzadiv::Log::SetShowLogSource({});
-        World::Reset();
-        Catalog::Clear();
-        fs::remove_all(dir);
     }
 
     void Write(const std::string& file, const std::string& text) { std::ofstream(dir / file) << text; }

@@ -3,7 +3,6 @@
 // handlers, a shared back button, and panels laid out as the content lays them out, only smaller.
 #pragma once
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -43,6 +42,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Ui.h"
+#include "tests/support/AppFixture.h"
 
 namespace panels_test {
 
@@ -52,10 +52,8 @@ using VazeDuzOzadiv::PluginManager;
 
 constexpr float Dt = 1 / 60.f;
 
-inline void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) engine::World::Step(Dt);
-}
-inline void RunFor(float seconds) { Step(int(seconds / Dt + 0.5f)); }
+inline void Step(int frames = 1) { engine::testing::AppFixture::StepFrames(frames); }
+inline void RunFor(float seconds) { engine::testing::AppFixture::RunSeconds(seconds); }
 
 inline engine::RectTransform* Rect(engine::Entity* e) { return dynamic_cast<engine::RectTransform*>(e->transform()); }
 inline engine::RectTransform* Rect(engine::Component* c) { return Rect(c->entity()); }
@@ -97,9 +95,10 @@ inline engine::Vector2 ScreenCentre(engine::Component* c) {
     return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
 }
 
-class PanelsTest : public ::testing::Test {
+/// A fresh run on the headless host with the framework and its panels built and past their
+/// first frames.
+class PanelsTest : public engine::testing::AppFixture {
 protected:
-    std::filesystem::path dir;
     engine::Entity* fw = nullptr;
     PluginManager* pm = nullptr;
     VazeDuzOzadiv::AudioHandler* audio = nullptr;
@@ -117,25 +116,9 @@ protected:
     std::shared_ptr<engine::AudioClip> clip;
 
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zorbel-panels-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        ::setenv("ZORBEL_DATA_DIR", dir.c_str(), 1);
-        engine::Prefs::Reset();
-        engine::Settings::Clear();
-        engine::Catalog::Clear();
-        engine::Assets::Install();
-        engine::anim::Install();
-        engine::audio::Install(true, engine::AudioOutput::Mode::Clock);
-        engine::Ui::Install();
-        engine::InputInjector::Reset();
-        engine::World::Reset();
+        AppFixture::SetUp();
         HookInput();
-        engine::Screen::width = 1024;
-        engine::Screen::height = 768;
         engine::Clock::SetFixed(2026, 6, 15);
-        PluginManager::HideBannerAd = nullptr;
-        VazeDuzOzadiv::SettingsHandler::SendEmail = nullptr;
         // Several seconds of silence: a one-shot stays counted for the whole test.
         clip = engine::AudioClip::FromSamples("Silence", std::vector<float>(48000 * 10, 0.0f), 1, 48000);
 
@@ -150,18 +133,6 @@ protected:
 
     /// The handlers' first frames.
     virtual void AfterBuild() { Step(2); }
-
-    void TearDown() override {
-        engine::InputInjector::Reset();
-        engine::World::Reset();
-        engine::Clock::SetSource({});
-        VazeDuzOzadiv::SettingsHandler::SendEmail = nullptr;
-        engine::Catalog::Clear();
-        engine::Settings::Clear();
-        engine::Prefs::Reset();
-        ::unsetenv("ZORBEL_DATA_DIR");
-        std::filesystem::remove_all(dir);
-    }
 
     void Build() {
         engine::Entity::Create("EventSystem")->AddComponent<engine::EventSystem>();

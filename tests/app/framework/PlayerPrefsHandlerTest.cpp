@@ -1,30 +1,17 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <filesystem>
 #include <limits>
 #include "app/framework/PlayerPrefsHandler.h"
 #include "engine/storage/Prefs.h"
+#include "tests/support/AppFixture.h"
 
 using VazeDuzOzadiv::PlayerPrefsHandler;
 using VazeDuzOzadiv::PrefsAttribute;
 namespace fs = std::filesystem;
 
 namespace {
-class PlayerPrefsHandlerTest : public ::testing::Test {
+class PlayerPrefsHandlerTest : public engine::testing::AppFixture {
 protected:
-    fs::path dir;
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "zorbel-prefs-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        ::setenv("ZORBEL_DATA_DIR", dir.c_str(), 1);
-        engine::Prefs::Reset();
-    }
-    void TearDown() override {
-        engine::Prefs::Reset();
-        ::unsetenv("ZORBEL_DATA_DIR");
-        fs::remove_all(dir);
-    }
     // Drops the memory state, as a new run of the app would, and reads the file again.
     static void Restart() { engine::Prefs::Reset(); engine::Prefs::Load(); }
 };

@@ -35,6 +35,8 @@
 #include "services/ads/AdsHandler.h"
 #include "services/ads/BannerAdLoader.h"
 #include "services/analytics/ServicesManager.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/Reveal.h"
 
 namespace {
 
@@ -52,46 +54,23 @@ void RunFor(float seconds) {
     for (int i = 0, n = int(seconds / Dt + 0.5f); i < n; ++i) engine::World::Step(Dt);
 }
 
-class Revealer : public engine::Behaviour {
-public:
-    Revealer() = default;
-
-protected:
-    void OnFirstFrame() override { PluginManager::Instance->RevealScene(); }
-};
 
 void QuietScene() { engine::Entity::Create("EventSystem")->AddComponent<engine::EventSystem>(); }
 
 void PlainScene() {
     QuietScene();
-    engine::Entity::Create("Screen")->AddComponent<Revealer>();
+    apptest::RevealOn(engine::Entity::Create("Screen"), apptest::RevealAt::FirstFrame);
 }
 
-class FrameworkBuilderTest : public ::testing::Test {
+class FrameworkBuilderTest : public engine::testing::AppFixture {
 protected:
     std::filesystem::path dir;
     engine::RenderTexturePtr window;
     int splashBuilds = 0;
 
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zorbel-fwb-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        ::setenv("ZORBEL_DATA_DIR", dir.c_str(), 1);
-        engine::Prefs::Reset();
-        engine::Settings::Clear();
-        engine::Input::Install();
-        engine::Assets::Install();
-        engine::gfx::InstallAssetLoaders();
-        engine::anim::Install();
-        engine::audio::Install(true, engine::AudioOutput::Mode::Clock);
-        engine::Ui::Install();
-        engine::InputInjector::Reset();
-        engine::World::Reset();
-        SceneTransitionEventHandler::IsLoadAnimationComplete = false;
-        PluginManager::HideBannerAd = nullptr;
-        engine::Screen::width = 1024;
-        engine::Screen::height = 768;
+        AppFixture::SetUp();
+        dir = dataDir();
         window = engine::RenderTexture::Make(1024, 768);
         window->Create();
         engine::Graphics::SetWindowTarget(window.get());
@@ -106,16 +85,6 @@ protected:
         engine::SceneManager::Register(Selection, PlainScene);
         engine::SceneManager::LoadScene(Splash);
         RunFor(1);
-    }
-    void TearDown() override {
-        engine::Graphics::SetWindowTarget(nullptr);
-        engine::InputInjector::Reset();
-        engine::World::Reset();
-        PluginManager::HideBannerAd = nullptr;
-        engine::Settings::Clear();
-        engine::Prefs::Reset();
-        ::unsetenv("ZORBEL_DATA_DIR");
-        std::filesystem::remove_all(dir);
     }
 
     static PluginManager* pm() { return PluginManager::Instance.get(); }

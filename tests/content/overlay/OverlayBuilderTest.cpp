@@ -40,15 +40,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Ui.h"
+#include "tests/support/AppFixture.h"
 
 namespace {
 
 using VazeDuzOzadiv::PluginManager;
-constexpr float Dt = 1 / 60.f;
-
-void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) engine::World::Step(Dt);
-}
+void Step(int frames = 1) { engine::testing::AppFixture::StepFrames(frames); }
 
 engine::Vector2 ScreenCentre(engine::Component* c) {
     engine::Vector3 corners[4];
@@ -70,7 +67,7 @@ engine::Button* FindButton(engine::Entity* root, const std::string& name) {
     return nullptr;
 }
 
-class OverlayBuilderTest : public ::testing::Test {
+class OverlayBuilderTest : public engine::testing::AppFixture {
 protected:
     std::filesystem::path dir;
     engine::RenderTexturePtr window;
@@ -79,22 +76,8 @@ protected:
     PluginManager* pm = nullptr;
 
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zorbel-overlay-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        ::setenv("ZORBEL_DATA_DIR", dir.c_str(), 1);
-        engine::Prefs::Reset();
-        engine::Settings::Clear();
-        engine::Input::Install();
-        engine::Assets::Install();
-        engine::gfx::InstallAssetLoaders();
-        engine::anim::Install();
-        engine::audio::Install(true, engine::AudioOutput::Mode::Clock);
-        engine::Ui::Install();
-        engine::InputInjector::Reset();
-        engine::World::Reset();
-        engine::Screen::width = 1024;
-        engine::Screen::height = 768;
+        AppFixture::SetUp();
+        dir = dataDir();
         window = engine::RenderTexture::Make(1024, 768);
         window->Create();
         engine::Graphics::SetWindowTarget(window.get());
@@ -111,18 +94,6 @@ protected:
         overlay = content::BuildOverlayCanvas(fw);
         pm = fw->AddComponent<PluginManager>();
         Step(2);
-    }
-
-    void TearDown() override {
-        engine::Graphics::SetWindowTarget(nullptr);
-        engine::InputInjector::Reset();
-        engine::World::Reset();
-        engine::Clock::SetSource({});
-        VazeDuzOzadiv::SettingsHandler::SendEmail = nullptr;
-        engine::Settings::Clear();
-        engine::Prefs::Reset();
-        ::unsetenv("ZORBEL_DATA_DIR");
-        std::filesystem::remove_all(dir);
     }
 
     static bool ArtShipped() { return engine::Catalog::Find("Assets/Sprites/UI/PopupFrame.png").has_value(); }

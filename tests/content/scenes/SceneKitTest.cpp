@@ -21,36 +21,21 @@
 #include "engine/input/InputInjector.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Ui.h"
+#include "tests/support/AppFixture.h"
 
 namespace {
 
 namespace kit = content::kit;
 using engine::Vector2;
 
-class SceneKitTest : public ::testing::Test {
+class SceneKitTest : public engine::testing::AppFixture {
 protected:
     std::filesystem::path dir;
 
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zorbel-kit-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        // As the host does before the first scene.
-        engine::Input::Install();
-        engine::Assets::Install();
-        engine::gfx::InstallAssetLoaders();
-        engine::Ui::Install();
-        engine::World::Reset();
-        engine::InputInjector::Reset();
-        engine::Catalog::Clear();
-        engine::Screen::width = 1024;
-        engine::Screen::height = 768;
-    }
-    void TearDown() override {
-        engine::InputInjector::Reset();
-        engine::World::Reset();
-        engine::Catalog::Clear();
-        std::filesystem::remove_all(dir);
+        AppFixture::SetUp();
+        dir = dataDir().parent_path() / "files";
+        std::filesystem::create_directories(dir);
     }
     static void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) engine::World::Step(1 / 60.f);

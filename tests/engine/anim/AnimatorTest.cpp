@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "tests/engine/core/GuardCases.h"
+#include "tests/support/AppFixture.h"
 
 using namespace engine;
 
@@ -16,16 +17,13 @@ namespace {
 
 constexpr float Dt = 0.1f;
 
-class AnimatorTest : public ::testing::Test {
+class AnimatorTest : public engine::testing::AppFixture {
 protected:
     void SetUp() override {
-        World::Reset();
-        Time::timeScale = 1;
-        anim::Install();
+        AppFixture::SetUp();
         entity = Entity::Create("Hero");
         animator = entity->AddComponent<Animator>();
     }
-    void TearDown() override { World::Reset(); }
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) World::Step(Dt);
     }

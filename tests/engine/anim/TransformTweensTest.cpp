@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "tests/support/AppFixture.h"
 
 using namespace engine;
 
@@ -16,18 +17,11 @@ namespace {
 
 constexpr float Frame = 1.0f / 60;
 
-class TransformTweensTest : public ::testing::Test {
+class TransformTweensTest : public engine::testing::AppFixture {
 protected:
     void SetUp() override {
-        World::Reset();
-        TweenManager::Clear();
-        Time::timeScale = 1;
+        AppFixture::SetUp();
         Random::InitState(7);
-        anim::Install();
-    }
-    void TearDown() override {
-        TweenManager::Clear();
-        World::Reset();
     }
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) World::Step(Frame);

@@ -5,6 +5,7 @@
 #include <vector>
 #include "engine/anim/TweenManager.h"
 #include "engine/anim/Tweens.h"
+#include "tests/support/AppFixture.h"
 
 namespace anim_test {
 
@@ -27,11 +28,9 @@ struct Trace {
     }
 };
 
-/// Starts and ends every test with no tweens left over.
-class TweenTest : public ::testing::Test {
+/// Every test a fresh run: no tweens left over from another. Tweens are stepped by hand.
+class TweenTest : public engine::testing::AppFixture {
 protected:
-    void SetUp() override { engine::TweenManager::Clear(); }
-    void TearDown() override { engine::TweenManager::Clear(); }
     static void Step(float dt, int times = 1) {
         for (int i = 0; i < times; ++i) engine::TweenManager::Update(dt, dt);
     }

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "tests/support/AppFixture.h"
 
 namespace engine {
 namespace {
@@ -169,16 +170,8 @@ std::vector<Case> Cases() {
     };
 }
 
-class UiTweensTest : public ::testing::Test {
+class UiTweensTest : public engine::testing::AppFixture {
 protected:
-    void SetUp() override {
-        World::Reset();
-        TweenManager::Clear();
-    }
-    void TearDown() override {
-        TweenManager::Clear();
-        World::Reset();
-    }
     static void Update(float dt) { TweenManager::Update(dt, dt); }
 };
 

@@ -5,19 +5,18 @@
 #include "engine/core/World.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Paths.h"
+#include "tests/support/AppFixture.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
-class AssetsTest : public ::testing::Test {
+class AssetsTest : public engine::testing::AppFixture {
 protected:
     fs::path dir;
     void SetUp() override {
-        World::Reset();
-        Catalog::Clear();
-        dir = fs::temp_directory_path() / ("zorbel-assets-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
+        AppFixture::SetUp();
+        dir = dataDir().parent_path() / "assets";
         fs::create_directories(dir / "json");
         fs::create_directories(dir / "Resources/Levels");
         Write("json/a.json", "{\"a\":1}");
@@ -31,12 +30,7 @@ protected:
             {"address":"Assets/Json/Escape.json","labels":["Json"],"kind":"TextAsset","file":"../outside.json"},
             {"address":"Assets/Other.json","labels":[],"kind":"TextAsset","file":"json/b.json"}]})");
         Paths::SetContentFolder(dir);
-        setenv("ZORBEL_CONTENT_DIR", dir.c_str(), 1);
-    }
-    void TearDown() override {
-        World::Reset();
-        Catalog::Clear();
-        fs::remove_all(dir);
+        SetEnv("ZORBEL_CONTENT_DIR", dir.string());
     }
     void Write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
 };

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "tests/engine/audio/SoundFixtures.h"
+#include "tests/support/AppFixture.h"
 
 using namespace engine;
 using namespace soundtest;
@@ -30,20 +31,12 @@ double Mean(const std::vector<float>& st, size_t from, size_t to) {
     return to > from ? sum / double(to - from) : 0.0;
 }
 
-class AudioSourceTest : public ::testing::Test {
+class AudioSourceTest : public engine::testing::AppFixture {
 protected:
     void SetUp() override {
-        audio::Install(true, AudioOutput::Mode::Clock);
-        World::Reset();
-        AudioListener::volume = 1;
-        AudioListener::pause = false;
+        AppFixture::SetUp();
         audio::Output().SetCapture(true);
         audio::Output().TakeCapture();
-    }
-    void TearDown() override {
-        World::Reset();
-        AudioListener::volume = 1;
-        AudioListener::pause = false;
     }
     AudioSource* Source(Entity* e, std::shared_ptr<AudioClip> clip, bool loop = false) {
         auto* s = e->AddComponent<AudioSource>();

@@ -6,6 +6,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "tests/support/AppFixture.h"
 
 namespace coretest {
 
@@ -31,14 +32,13 @@ protected:
     void OnDestroyed() override { Trace().push_back(Who() + ".OnDestroyed"); }
 };
 
-class CoreTest : public ::testing::Test {
+class CoreTest : public engine::testing::AppFixture {
 protected:
     void SetUp() override {
-        engine::World::Reset();
+        AppFixture::SetUp();
         engine::Random::InitState(1);
         Trace().clear();
     }
-    void TearDown() override { engine::World::Reset(); }
     static constexpr float kStep = 1.0f / 60.0f;
     void Frames(int n, float dt = kStep) { for (int i = 0; i < n; ++i) engine::World::Step(dt); }
     void Seconds(float s, float dt = kStep) {

@@ -1,57 +1,20 @@
 #include "DeviceTest.h"
-#include <stdlib.h>
 #include <algorithm>
 #include <fstream>
 #include <sstream>
-#include "engine/core/MainThread.h"
-#include "engine/device/Ads.h"
-#include "engine/device/Analytics.h"
-#include "engine/device/Consent.h"
 #include "engine/device/DeviceInfo.h"
-#include "engine/device/RemoteConfig.h"
-#include "engine/net/Http.h"
-#include "engine/storage/Settings.h"
 
 namespace fs = std::filesystem;
 
 void DeviceTest::SetUp() {
-    std::string pattern = (fs::temp_directory_path() / "zorbel-device-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    _root = pattern;
-    fs::create_directories(DataDir());
-    fs::create_directories(ContentDir());
-    fs::create_directories(_root / "home" / ".config");
-    SetEnv("ZORBEL_DATA_DIR", DataDir().string());
-    SetEnv("ZORBEL_CONTENT_DIR", ContentDir().string());
-    SetEnv("HOME", (_root / "home").string());
-    SetEnv("XDG_CONFIG_HOME", (_root / "home" / ".config").string());
-    engine::Settings::Clear();
-    engine::MainThread::BindToCurrentThread();
-    engine::MainThread::Clear();
-    engine::Http::SetOffline(false);
-    engine::device::Ads::Reset();
-    engine::device::Analytics::Reset();
-    engine::device::Consent::Reset();
-    engine::device::RemoteConfig::Reset();
+    AppFixture::SetUp();
+    const fs::path home = dataDir().parent_path() / "home";
+    fs::create_directories(home / ".config");
+    SetEnv("HOME", home.string());
+    SetEnv("XDG_CONFIG_HOME", (home / ".config").string());
+    // What the host tells the device layer; none here.
     engine::device::DeviceInfo::SetSafeArea(std::nullopt);
     engine::device::DeviceInfo::SetScreenSleepHook(nullptr);
-}
-
-void DeviceTest::TearDown() {
-    engine::MainThread::Clear();
-    engine::Settings::Clear();
-    for (auto it = _savedEnv.rbegin(); it != _savedEnv.rend(); ++it) {
-        if (it->second) ::setenv(it->first.c_str(), it->second->c_str(), 1);
-        else ::unsetenv(it->first.c_str());
-    }
-    std::error_code ec;
-    if (!_root.empty()) fs::remove_all(_root, ec);
-}
-
-void DeviceTest::SetEnv(const char* name, const std::string& value) {
-    const char* old = ::getenv(name);
-    _savedEnv.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-    ::setenv(name, value.c_str(), 1);
 }
 
 void DeviceTest::WriteText(const fs::path& path, const std::string& text) {

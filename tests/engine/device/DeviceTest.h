@@ -1,28 +1,22 @@
-// Fixture for the device services: every folder the app would touch points into a fresh
-// temporary tree, settings start empty, and the main-thread queue is this thread's.
+// Fixture for the device services: a fresh run on the headless host with every folder the app
+// would touch in a temporary tree, the services answering by themselves.
 #pragma once
 #include <gtest/gtest.h>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
+#include "tests/support/AppFixture.h"
 
-class DeviceTest : public ::testing::Test {
+class DeviceTest : public engine::testing::AppFixture {
 protected:
+    DeviceTest() : AppFixture(Content::Empty, DevicePanels::Answered) {}
     void SetUp() override;
-    void TearDown() override;
 
-    std::filesystem::path DataDir() const { return _root / "data"; }
-    std::filesystem::path ContentDir() const { return _root / "content"; }
-    std::filesystem::path PicturesDir() const { return _root / "home" / "Pictures"; }
+    std::filesystem::path DataDir() const { return dataDir(); }
+    std::filesystem::path ContentDir() const { return contentDir(); }
+    std::filesystem::path PicturesDir() const { return dataDir().parent_path() / "home" / "Pictures"; }
     static void WriteText(const std::filesystem::path& path, const std::string& text);
     static std::string ReadText(const std::filesystem::path& path);
     /// Files of the folder whose names start with the prefix, sorted.
     static std::vector<std::string> FilesStartingWith(const std::filesystem::path& folder, const std::string& prefix);
-
-private:
-    void SetEnv(const char* name, const std::string& value);
-
-    std::filesystem::path _root;
-    std::vector<std::pair<std::string, std::optional<std::string>>> _savedEnv;
 };

@@ -1,13 +1,9 @@
-// Fixture for the device panels: a clean world at 1024 x 768 with the UI and the panels
-// installed, fresh settings and a temporary data folder, and taps by entity.
+// Fixture for the device panels: a fresh run on the headless host at 1024 x 768, with the panels
+// installed as the host installs them, and taps by entity.
 #pragma once
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <filesystem>
-#include <fstream>
-#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 #include "engine/assets/Catalog.h"
 #include "engine/core/Application.h"
@@ -23,53 +19,20 @@
 #include "engine/storage/Settings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/AppFixture.h"
 
 namespace engine::testing {
 
-class DeviceUiTest : public ::testing::Test {
+/// No shipped art here: an empty catalog, so the panels keep their plain shapes.
+class DeviceUiTest : public AppFixture {
 protected:
-    static constexpr float Dt = 1.0f / 60.0f;
+    static constexpr float Dt = FrameStep;
+
+    DeviceUiTest() : AppFixture(Content::Empty) {}
 
     void SetUp() override {
-        Input::Install();
-        std::string pattern = (std::filesystem::temp_directory_path() / "zorbel-devui-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        _root = pattern;
-        SetEnv("ZORBEL_DATA_DIR", DataDir().string());
-        SetEnv("ZORBEL_CONTENT_DIR", (_root / "content").string());
-        // No shipped art here: an empty catalog, so the panels keep their plain shapes.
-        std::filesystem::create_directories(_root / "content");
-        std::ofstream(_root / "content" / "catalog.json") << R"({"assets": []})";
-        Catalog::Clear();
-
-        World::Reset();
-        InputInjector::Reset();
-        Graphics::SetWindowTarget(nullptr);
-        Screen::width = 1024;
-        Screen::height = 768;
+        AppFixture::SetUp();
         Screen::dpi = 96;
-        Settings::Clear();
-        MainThread::BindToCurrentThread();
-        MainThread::Clear();
-        device::Ads::Reset();
-        device::Consent::Reset();
-        device::ui::Install();
-    }
-    void TearDown() override {
-        InputInjector::Reset();
-        World::Reset();
-        device::Ads::Reset();
-        device::Consent::Reset();
-        MainThread::Clear();
-        Settings::Clear();
-        Catalog::Clear();
-        for (auto it = _savedEnv.rbegin(); it != _savedEnv.rend(); ++it) {
-            if (it->second) ::setenv(it->first.c_str(), it->second->c_str(), 1);
-            else ::unsetenv(it->first.c_str());
-        }
-        _savedEnv.clear();
-        std::error_code ec;
-        std::filesystem::remove_all(_root, ec);
     }
 
     /// Frames, with the ad service's clock stepped along as the app's ads handler does.
@@ -111,17 +74,7 @@ protected:
         Tap(ScreenRect(e).center());
     }
 
-    std::filesystem::path DataDir() const { return _root / "data"; }
-
-private:
-    void SetEnv(const char* name, const std::string& value) {
-        const char* old = ::getenv(name);
-        _savedEnv.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-        ::setenv(name, value.c_str(), 1);
-    }
-
-    std::filesystem::path _root;
-    std::vector<std::pair<std::string, std::optional<std::string>>> _savedEnv;
+    std::filesystem::path DataDir() const { return dataDir(); }
 };
 
 }  // namespace engine::testing

@@ -1,4 +1,4 @@
-// Small fixtures for the renderer tests: clean global drawing state and quick ways to draw.
+// The renderer tests' fixture and quick ways to draw.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -15,24 +15,15 @@
 #include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/Shader.h"
 #include "engine/gfx/Texture2D.h"
+#include "tests/support/AppFixture.h"
 
 namespace gfxtest {
 
 using namespace engine;
 
-/// Every test starts with no target, identity matrices and the fast paths on.
-class GfxTest : public ::testing::Test {
-protected:
-    void SetUp() override { ResetState(); }
-    void TearDown() override { ResetState(); }
-    static void ResetState() {
-        RenderTexture::active = nullptr;
-        Graphics::SetWindowTarget(nullptr);
-        GL::Reset();
-        raster::SetFastPaths(true);
-        raster::ResetCounters();
-    }
-};
+/// Every test starts a fresh run: no target, identity matrices, the fast paths on and the
+/// counters at zero.
+class GfxTest : public engine::testing::AppFixture {};
 
 /// An 8-bit render texture filled with one colour.
 inline RenderTexturePtr MakeTarget(int w, int h, Color32 fill = {0, 0, 0, 0}, int depth = 0,

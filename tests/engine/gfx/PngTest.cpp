@@ -26,12 +26,16 @@ struct LargestAllocation {
 };
 }  // namespace
 
-void* operator new(size_t n) {
+// The nothrow form too: the library's own (std::stable_sort's buffer) would meet our free().
+void* operator new(size_t n, const std::nothrow_t&) noexcept {
     if (g_watching) {
         size_t seen = g_largest;
         while (n > seen && !g_largest.compare_exchange_weak(seen, n)) {}
     }
-    if (void* p = std::malloc(n ? n : 1)) return p;
+    return std::malloc(n ? n : 1);
+}
+void* operator new(size_t n) {
+    if (void* p = operator new(n, std::nothrow)) return p;
     throw std::bad_alloc();
 }
 // Out of line, or the compiler sees free() meet a pointer from new and warns.

@@ -18,6 +18,7 @@
 #include "engine/gfx/scene/Camera.h"
 #include "engine/gfx/scene/Install.h"
 #include "engine/gfx/scene/SceneRendering.h"
+#include "tests/support/AppFixture.h"
 #include "engine/gfx/scene/SortingLayer.h"
 #include "engine/gfx/scene/SpriteRenderer.h"
 
@@ -27,26 +28,14 @@ using namespace engine;
 
 constexpr int W = 64, H = 48;
 
-class SceneTest : public ::testing::Test {
+class SceneTest : public engine::testing::AppFixture {
 protected:
     void SetUp() override {
-        World::Reset();
-        SortingLayer::Reset();
-        SceneRendering::Reset();
-        SceneRendering::skipUnchangedFrames = true;
-        RenderTexture::active = nullptr;
-        GL::Reset();
+        AppFixture::SetUp();
         Random::InitState(1234);
-        gfx::scene::Install();
         window = RenderTexture::Make(W, H, 24);
         window->Create();
         Graphics::SetWindowTarget(window.get());
-        raster::ResetCounters();
-    }
-    void TearDown() override {
-        World::Reset();
-        Graphics::SetWindowTarget(nullptr);
-        RenderTexture::active = nullptr;
     }
 
 public:

@@ -1,19 +1,16 @@
-// Shared fixture: a clean input state and a clock at zero for every case.
+// Shared fixture: a fresh run, so input starts clean and the clock at zero, for every case;
+// input frames are begun by hand.
 #pragma once
 #include <gtest/gtest.h>
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputInjector.h"
+#include "tests/support/AppFixture.h"
 
 namespace engine::testing {
 
-class InputCase : public ::testing::Test {
+class InputCase : public AppFixture {
 protected:
-    void SetUp() override {
-        InputInjector::Reset();
-        Time::unscaledTime = 0;
-    }
-    void TearDown() override { InputInjector::Reset(); }
     static void Frame() { Input::BeginFrame(); }
     /// The listed touch with this finger id; fails the test when it is missing.
     static Touch Finger(int id) {

@@ -247,29 +247,52 @@ TEST_F(EventSystemTest, DisabledSystemSendsNothingAndStaysCurrent) {
     EXPECT_EQ(EventLog::lines, (std::vector<std::string>{"A:enter", "A:down", "A:up", "A:exit"}));
 }
 
-class FakeWorldRaycaster : public IWorldRaycaster {
+class FakeWorldRaycaster : public Behaviour, public IWorldRaycaster {
 public:
     void Raycast(Vector2 p, std::vector<WorldRaycastHit>& hits) override {
+        ++calls;
         if (target && p.x < 500) hits.push_back({target, sortingOrder, 0, 5.0f, {p.x, p.y, 0}});
     }
     Ref<Entity> target;
     int sortingOrder = 0;
+    static inline int calls = 0;
 };
 
 TEST_F(EventSystemTest, WorldHitsMergeBelowOverlayCanvases) {
     Entity* thing = Entity::Create("WorldThing");
     thing->AddComponent<ClickRecorder>();
-    FakeWorldRaycaster world;
-    world.target = thing;
-    EventSystem::AddWorldRaycaster(&world);
+    auto* world = Entity::Create("WorldRaycaster")->AddComponent<FakeWorldRaycaster>();
+    world->target = thing;
+    EventSystem::AddWorldRaycaster(world);
     Tap(450, 450);
     EXPECT_TRUE(EventLog::Has("WorldThing:click"));
     EventLog::lines.clear();
     Tap(150, 150);  // the overlay canvas's image is above any world entity
     EXPECT_TRUE(EventLog::Has("A:click"));
     EXPECT_FALSE(EventLog::Has("WorldThing:click"));
-    EventSystem::RemoveWorldRaycaster(&world);
+    EventSystem::RemoveWorldRaycaster(world);
     EXPECT_FALSE(system->RaycastFirst({450, 450}).isValid());
+}
+
+TEST_F(EventSystemTest, RaycastersOfAnEarlierRunAreNotReached) {
+    // A world reset destroys the raycaster without its OnDisabled; the list must not keep it.
+    auto* world = Entity::Create("WorldRaycaster")->AddComponent<FakeWorldRaycaster>();
+    EventSystem::AddWorldRaycaster(world);
+    World::Reset();
+    FakeWorldRaycaster::calls = 0;
+    EventSystem* next = MakeEventSystem();
+    EXPECT_FALSE(next->RaycastFirst({450, 450}).isValid());
+    EXPECT_EQ(FakeWorldRaycaster::calls, 0);
+
+    // Only components can be kept by handle; anything else is refused.
+    struct Loose : IWorldRaycaster {
+        void Raycast(Vector2, std::vector<WorldRaycastHit>&) override { ++FakeWorldRaycaster::calls; }
+    } loose;
+    LogCapture log;
+    EventSystem::AddWorldRaycaster(&loose);
+    next->RaycastAll({450, 450});
+    EXPECT_EQ(FakeWorldRaycaster::calls, 0);
+    EXPECT_TRUE(log.Contains("must be a component"));
 }
 
 class Selecting : public Behaviour, public ISelectHandler, public IPointerClickHandler {

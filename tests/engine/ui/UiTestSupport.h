@@ -1,5 +1,5 @@
-// Shared fixture for the UI tests: a clean world at 1024 x 768, input reset, the UI installed,
-// and small builders for canvases, boxes and event recorders.
+// The UI tests' fixture: a fresh run on the headless host at 1024 x 768, and small builders for
+// canvases, boxes and event recorders.
 #pragma once
 #include <gtest/gtest.h>
 #include <string>
@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
+#include "tests/support/AppFixture.h"
 
 namespace engine::testing {
 
@@ -79,30 +80,17 @@ public:
     Vector2 beginPosition;
 };
 
-class UiCase : public ::testing::Test {
+class UiCase : public AppFixture {
 protected:
-    static constexpr float Dt = 1.0f / 60.0f;
+    static constexpr float Dt = FrameStep;
 
     void SetUp() override {
-        Input::Install();
-        World::Reset();
-        InputInjector::Reset();
-        Graphics::SetWindowTarget(nullptr);
-        Screen::width = 1024;
-        Screen::height = 768;
+        AppFixture::SetUp();
         Screen::dpi = 96;
-        Ui::Install();
         EventLog::lines.clear();
     }
-    void TearDown() override {
-        Graphics::SetWindowTarget(nullptr);
-        InputInjector::Reset();
-        World::Reset();
-    }
 
-    static void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) World::Step(Dt);
-    }
+    static void Step(int frames = 1) { StepFrames(frames); }
 
     static EventSystem* MakeEventSystem() {
         return Entity::Create("EventSystem")->AddComponent<EventSystem>();

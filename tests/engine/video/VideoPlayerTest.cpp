@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/gfx/Texture2D.h"
 #include "tests/engine/video/VideoFixtures.h"
+#include "tests/support/AppFixture.h"
 
 using namespace engine;
 using namespace videotest;
@@ -22,13 +23,13 @@ struct Counts {
     std::string error;
 };
 
-class VideoPlayerTest : public ::testing::Test {
+class VideoPlayerTest : public engine::testing::AppFixture {
 protected:
     void SetUp() override {
-        audio::Install(true, AudioOutput::Mode::Clock);
-        World::Reset();
+        AppFixture::SetUp();
+        // The decoder works in real time here; the clock-locked playback has tests of its own.
+        Time::simulatedClock = false;
     }
-    void TearDown() override { World::Reset(); }
 
     VideoPlayer* Player(const std::string& file, bool looping, Counts& c) {
         auto* p = Entity::Create("Screen")->AddComponent<VideoPlayer>();

@@ -9,6 +9,7 @@
 #include "learn_to_draw/core/SceneEvent.h"
 #include "learn_to_draw/core/SceneNode.h"
 #include "learn_to_draw/core/SceneStack.h"
+#include "tests/support/AppFixture.h"
 
 namespace {
 
@@ -44,10 +45,8 @@ public:
     }
 };
 
-class SceneRecordsTest : public ::testing::Test {
+class SceneRecordsTest : public engine::testing::AppFixture {
 protected:
-    void SetUp() override { engine::World::Reset(); }
-    void TearDown() override { engine::World::Reset(); }
     static void Run(float seconds) {
         for (int i = 0, n = int(seconds / Dt + 0.5f); i < n; ++i) engine::World::Step(Dt);
     }

@@ -1,8 +1,6 @@
-// A small ads world: a temporary data folder, the local ad and consent services reset, frames
-// stepped by hand.
+// A small ads world: a fresh run on the headless host, ads answered after half a second.
 #pragma once
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,35 +11,22 @@
 #include "engine/net/Http.h"
 #include "engine/storage/Settings.h"
 #include "services/ads/AdsHandler.h"
+#include "tests/support/AppFixture.h"
 
 namespace adstest {
 
 constexpr float Dt = 1 / 60.f;
 
-class AdsTest : public ::testing::Test {
+class AdsTest : public engine::testing::AppFixture {
 protected:
     std::filesystem::path dir;
 
+    AdsTest() : AppFixture(Content::Shipped, DevicePanels::Answered) {}
+
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zorbel-ads-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        ::setenv("ZORBEL_DATA_DIR", dir.c_str(), 1);
-        engine::Settings::Clear();
+        AppFixture::SetUp();
+        dir = dataDir();
         engine::Settings::Set("ads.loadDelay", "0.5");
-        engine::Http::SetOffline(false);
-        engine::device::Ads::Reset();
-        engine::device::Consent::Reset();
-        engine::World::Reset();
-    }
-    void TearDown() override {
-        engine::World::Reset();
-        engine::device::Ads::Reset();
-        engine::device::Consent::Reset();
-        engine::Settings::Clear();
-        engine::Http::SetOffline(false);
-        ::unsetenv("ZORBEL_DATA_DIR");
-        std::filesystem::remove_all(dir);
     }
     // The answer a user gave in an earlier run of the app.
     void StoreConsent(bool accepted) {
@@ -53,9 +38,7 @@ protected:
         h->ShowBannerAtStart = showAtStart;
         return h;
     }
-    static void Run(float seconds) {
-        for (int i = 0, n = int(seconds / Dt + 0.5f); i < n; ++i) engine::World::Step(Dt);
-    }
+    static void Run(float seconds) { RunSeconds(seconds); }
 };
 
 }  // namespace adstest

@@ -12,42 +12,22 @@
 #include "engine/net/Http.h"
 #include "engine/storage/JsonValue.h"
 #include "services/analytics/ServicesManager.h"
+#include "tests/support/AppFixture.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
-class ServicesManagerTest : public ::testing::Test {
+class ServicesManagerTest : public engine::testing::AppFixture {
 protected:
-    fs::path root;
+    fs::path root;  // holds data/ and an empty content/
+    ServicesManagerTest() : AppFixture(Content::Empty, DevicePanels::Answered) {}
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "zorbel-services-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-        fs::create_directories(root / "data");
-        fs::create_directories(root / "content");
-        ::setenv("ZORBEL_DATA_DIR", (root / "data").c_str(), 1);
-        ::setenv("ZORBEL_CONTENT_DIR", (root / "content").c_str(), 1);
-        World::Reset();
-        MainThread::BindToCurrentThread();
-        MainThread::Clear();
-        Http::SetOffline(false);
-        device::Analytics::Reset();
-        device::RemoteConfig::Reset();
-        ServicesManager::Instance = nullptr;
-        ServicesManager::zorbelLabGamesString.reset();
-    }
-    void TearDown() override {
-        World::Reset();
-        MainThread::Clear();
-        device::CrashReporter::Uninstall();
-        Http::SetOffline(false);
-        ::unsetenv("ZORBEL_DATA_DIR");
-        ::unsetenv("ZORBEL_CONTENT_DIR");
-        fs::remove_all(root);
+        AppFixture::SetUp();
+        root = dataDir().parent_path();
     }
     static ServicesManager* Make(const char* name = "Services") { return Entity::Create(name)->AddComponent<ServicesManager>(); }
-    static void Frames(int n) { for (int i = 0; i < n; ++i) World::Step(1 / 60.f); }
+    static void Frames(int n) { StepFrames(n); }
     std::vector<JsonValue> Events() {
         std::vector<JsonValue> out;
         std::ifstream in(root / "data" / "analytics.jsonl");

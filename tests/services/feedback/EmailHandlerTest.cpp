@@ -2,19 +2,19 @@
 #include <gtest/gtest.h>
 #include "engine/core/Log.h"
 #include "engine/storage/Settings.h"
+#include "tests/support/AppFixture.h"
 
 using VazeDuzOzadiv::EmailHandler;
 
 namespace {
 
-class EmailHandlerTest : public ::testing::Test {
+class EmailHandlerTest : public engine::testing::AppFixture {
 protected:
     void SetUp() override {
-        engine::Settings::Clear();
+        AppFixture::SetUp();
         engine::Settings::Set("links.dryRun", "true");
         engine::Settings::Set(EmailHandler::SupportEmailSetting, "help@zorbel.example");
     }
-    void TearDown() override { engine::Settings::Clear(); }
 };
 
 constexpr const char* EscapedSubject = "FeedBack%20-%20Wombrel%20Coloring%20Pages";
