@@ -7,6 +7,7 @@
 #include "engine/assets/Catalog.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Reset.h"
 #include "engine/core/Scene.h"
 #include "engine/gfx/SpriteAtlas.h"
 #include "engine/ui/Canvas.h"
@@ -20,6 +21,12 @@ namespace content::kit {
 using engine::Vector2;
 using engine::Vector3;
 
+namespace {
+// Atlases by catalog address. The catalog may name other files after a reset, so they go with it.
+std::map<std::string, std::shared_ptr<engine::SpriteAtlas>> g_atlases;
+const engine::ResetEntry reset{"content.kit.atlases", engine::ResetPhase::Services, [] { g_atlases.clear(); }};
+}  // namespace
+
 std::optional<engine::AssetLocation> detail::Locate(const std::string& address) {
     std::optional<engine::AssetLocation> loc = engine::Catalog::Find(address);
     if (!loc) engine::Log::Error(engine::Str("content missing from the catalog: ", address));
@@ -27,8 +34,7 @@ std::optional<engine::AssetLocation> detail::Locate(const std::string& address) 
 }
 
 engine::SpritePtr AtlasSprite(const std::string& atlasAddress, const std::string& name) {
-    static std::map<std::string, std::shared_ptr<engine::SpriteAtlas>> atlases;
-    std::shared_ptr<engine::SpriteAtlas>& atlas = atlases[atlasAddress];
+    std::shared_ptr<engine::SpriteAtlas>& atlas = g_atlases[atlasAddress];
     if (!atlas) atlas = Load<engine::SpriteAtlas>(atlasAddress);
     if (!atlas) return nullptr;
     engine::SpritePtr s = atlas->GetSprite(name);
