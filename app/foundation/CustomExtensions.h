@@ -9,6 +9,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
+namespace AppShell {
+
 /// The older, app-wide set of object-list helpers; they work on the list they are given, without
 /// taking a copy first.
 class CustomExtensions {
@@ -63,3 +65,5 @@ private:
             if (o) o->SetActive(state);
     }
 };
+
+}  // namespace AppShell

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 
+namespace AppShell {
+
 void TimingExtensions::Invoke(engine::Behaviour* component, Action action, float delay) {
     if (!component) return;
     component->StartRoutine(InvokeRoutine(std::move(action), delay));
@@ -32,3 +34,5 @@ engine::Routine TimingExtensions::_WaitForAndInvoke(Condition condition, Action 
     co_await engine::Until(std::move(condition));
     if (action) action();
 }
+
+}  // namespace AppShell

@@ -4,6 +4,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 
+namespace AppShell {
+
 /// Delayed, conditional and repeated calls on a component. Every routine belongs to the given
 /// component and ends with it, and then the action never runs.
 class TimingExtensions {
@@ -20,3 +22,5 @@ public:
     static engine::Routine InvokeRoutine(Action action, float delay);
     static engine::Routine _WaitForAndInvoke(Condition condition, Action action);
 };
+
+}  // namespace AppShell

@@ -1,7 +1,7 @@
 // app/framework/BgSounds.h
 #pragma once
 
-namespace _ZorbelColoring::_MainApp::Scripts::Common {
+namespace ZorbelColoring::MainApp::Scripts::Common {
 
 /// Music tracks of the app's areas, named as their audio assets are.
 struct BgSounds {
@@ -13,4 +13,4 @@ struct BgSounds {
     static constexpr const char* GlowColoring = "BGmusicBakeryStickers.mp3";
 };
 
-}  // namespace _ZorbelColoring::_MainApp::Scripts::Common
+}  // namespace ZorbelColoring::MainApp::Scripts::Common

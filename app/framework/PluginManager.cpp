@@ -22,6 +22,8 @@
 #include "engine/storage/Settings.h"
 #include "learn_to_draw/core/SceneDelegate.h"
 
+using namespace DrawingLessons;
+
 namespace VazeDuzOzadiv {
 namespace {
 // Set by the banner service of the run.

@@ -14,7 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 
-class SceneDelegate;
+namespace DrawingLessons { class SceneDelegate; }
 
 namespace VazeDuzOzadiv {
 
@@ -54,7 +54,7 @@ public:
     static inline engine::Ref<PluginManager> Instance;
 
     /// The current learn-to-draw controller; it sets itself here.
-    engine::Fresh<engine::Ref<SceneDelegate>> sceneDelegate;
+    engine::Fresh<engine::Ref<DrawingLessons::SceneDelegate>> sceneDelegate;
 
     /// Hides the banner when back is pressed. The ads module sets it: the framework does not link
     /// the ads code, which builds on it.

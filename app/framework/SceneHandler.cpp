@@ -18,7 +18,7 @@
 namespace VazeDuzOzadiv {
 namespace {
 const engine::ResetEntry reset{"app.scene-handler", engine::ResetPhase::Scene, [] { SceneHandler::sceneLoader = nullptr; }};
-using _ZorbelColoring::_MainApp::Scripts::Common::BgSounds;
+using ZorbelColoring::MainApp::Scripts::Common::BgSounds;
 
 constexpr const char* LearnToDrawSelection = "Scene9_LearnToDrawSelection";
 constexpr const char* SelectionScene = "Scene11_SelectionScene";

@@ -9,6 +9,8 @@
 #include "engine/storage/BinaryRecord.h"
 #include "engine/storage/Paths.h"
 
+namespace AppShell {
+
 namespace {
 // The path names the data folder of the run that made it.
 const engine::ResetEntry reset{"app.date-and-time", engine::ResetPhase::Settings,
@@ -61,3 +63,5 @@ std::optional<DateAndTimeManager::DateSave> DateAndTimeManager::LoadDateData() {
     engine::Log::Info("Loaded Date Data Successfully!");
     return data;
 }
+
+}  // namespace AppShell

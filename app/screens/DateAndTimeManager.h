@@ -5,6 +5,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Clock.h"
 
+namespace AppShell {
+
 /// Reads and writes the splash's promo-date record "DateData.sav".
 ///
 /// The file is our own fixed layout (engine::BinaryWriter): the int32 tag 0x5A445331 ("ZDS1"),
@@ -39,3 +41,5 @@ public:
 protected:
     void OnCreated() override;
 };
+
+}  // namespace AppShell

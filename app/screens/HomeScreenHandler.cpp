@@ -7,6 +7,8 @@
 #include "engine/device/Consent.h"
 #include "services/ads/AdsHandler.h"
 
+namespace AppShell {
+
 using VazeDuzOzadiv::CommonSound;
 using VazeDuzOzadiv::PluginManager;
 using engine::device::Consent;
@@ -52,3 +54,5 @@ void HomeScreenHandler::OpenSettings() {
 void HomeScreenHandler::ToggleConsentButton(bool value) {
     if (consentButton) consentButton->entity()->SetActive(value);
 }
+
+}  // namespace AppShell

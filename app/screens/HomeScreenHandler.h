@@ -4,6 +4,8 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 
+namespace AppShell {
+
 /// The home screen: play, settings and the consent button, which is only offered when the device
 /// is online and the privacy options are required. Reveals its scene when created, so the scene
 /// builder sets the fields before the entity is activated.
@@ -25,3 +27,5 @@ public:
 protected:
     void OnCreated() override;
 };
+
+}  // namespace AppShell

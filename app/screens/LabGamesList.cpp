@@ -4,6 +4,10 @@
 #include "engine/core/Log.h"
 #include "services/analytics/ServicesManager.h"
 
+using namespace AppServices;
+
+namespace AppShell {
+
 using VazeDuzOzadiv::CommonSound;
 using VazeDuzOzadiv::PluginManager;
 
@@ -38,3 +42,5 @@ void LabGamesList::OnFirstFrame() {
     if (emptyState) emptyState->SetActive(_games.empty());
     engine::Log::Info(engine::Str("Lab games listed: ", _games.size()));
 }
+
+}  // namespace AppShell

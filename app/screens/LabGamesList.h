@@ -8,6 +8,8 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
 
+namespace AppShell {
+
 /// The lab screen's list: one card per game the remote configuration names
 /// (ServicesManager::zorbelLabGamesString, comma-separated), each opening the scene of that name;
 /// with no names (not fetched yet, or empty) the friendly empty state shows instead.
@@ -36,3 +38,5 @@ protected:
 private:
     engine::Fresh<std::vector<std::string>> _games;
 };
+
+}  // namespace AppShell

@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reset.h"
 
+namespace AppShell {
+
 using VazeDuzOzadiv::CommonSound;
 using VazeDuzOzadiv::PluginManager;
 
@@ -49,3 +51,5 @@ void LabSelectionScreenHandler::GoBack() {
     pm->PlaySound(CommonSound::ButtonClick);
     pm->SwitchScene(BackScene, true, 0.5f);
 }
+
+}  // namespace AppShell

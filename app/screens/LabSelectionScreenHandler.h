@@ -4,6 +4,8 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/ScrollRect.h"
 
+namespace AppShell {
+
 /// The lab-games screen "Scene17_LabSelectionScreen": reveals itself and eases its list to the
 /// remembered position (the left end, since nothing saves one).
 class LabSelectionScreenHandler : public SingletonComponent<LabSelectionScreenHandler> {
@@ -27,3 +29,5 @@ public:
 protected:
     void OnCreated() override;
 };
+
+}  // namespace AppShell

@@ -5,6 +5,10 @@
 #include "services/ads/BannerAdLoader.h"
 #include "services/analytics/ServicesManager.h"
 
+using namespace AppServices;
+
+namespace AppShell {
+
 using VazeDuzOzadiv::PluginManager;
 
 namespace {
@@ -87,3 +91,5 @@ void MainScreenHandler::GoToScene(const std::string& sceneName) {
     DestroySelectionBanner();
     Switch(sceneName, true);
 }
+
+}  // namespace AppShell

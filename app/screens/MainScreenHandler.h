@@ -6,6 +6,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/ui/RectTransform.h"
 
+namespace AppShell {
+
 /// The coloring-and-stickers hub "Scene2_MainSelectionScreen". Reveals itself when created and
 /// shows the banner once the reveal is over; every button hides the banner before it leaves.
 class MainScreenHandler : public SingletonComponent<MainScreenHandler> {
@@ -32,3 +34,5 @@ private:
     void DestroySelectionBanner();
     void PlayClip();
 };
+
+}  // namespace AppShell

@@ -2,6 +2,8 @@
 #include "app/screens/SelectionAnimationManager.h"
 #include "engine/core/Random.h"
 
+namespace AppShell {
+
 void SelectionAnimationManager::OnFirstFrame() {
     // With nothing to pick from there is nothing to animate.
     if (!availableAnims.empty()) StartRoutine(PlayAnimations());
@@ -23,3 +25,5 @@ engine::Routine SelectionAnimationManager::PlayAnimations() {
         co_await engine::Wait(animationSwitchDelay);
     }
 }
+
+}  // namespace AppShell

@@ -7,6 +7,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
+namespace AppShell {
+
 /// Idle life on a selection screen: every animationSwitchDelay seconds one or two of its
 /// animations (picked at random, possibly the same one twice) play with their particles, the
 /// rest rest.
@@ -30,3 +32,5 @@ private:
     engine::Routine PlayAnimations();
     static void SetPlaying(AnimationDataHolder& entry, bool on);
 };
+
+}  // namespace AppShell

@@ -12,6 +12,10 @@
 #include "services/ads/BannerAdLoader.h"
 #include "services/analytics/ServicesManager.h"
 
+using namespace AppServices;
+
+namespace AppShell {
+
 using VazeDuzOzadiv::PluginManager;
 
 namespace {
@@ -103,3 +107,5 @@ void SelectionSceneController::OpenNativeAppStore() {
 void SelectionSceneController::BannerAdDestroyer() {
     if (BannerAdLoader* b = BannerAdLoader::Instance.get()) b->HideBannerAd();
 }
+
+}  // namespace AppShell

@@ -10,6 +10,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/ScrollRect.h"
 
+namespace AppShell {
+
 /// The main hub "Scene11_SelectionScene": its buttons play a tap, send the area's analytics event,
 /// switch scene and change the music to the scene's own track. Its audio source stays muted
 /// until a second after the reveal, so the hub is quiet while it slides in.
@@ -49,3 +51,5 @@ private:
 
     engine::Fresh<engine::Ref<engine::AudioSource>> _audioSource;
 };
+
+}  // namespace AppShell

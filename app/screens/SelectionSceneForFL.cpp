@@ -3,6 +3,10 @@
 #include "engine/core/Log.h"
 #include "services/analytics/ServicesManager.h"
 
+using namespace AppServices;
+
+namespace AppShell {
+
 void SelectionSceneForFL::OnCreated() {
     if (withoutFL) withoutFL->SetActive(false);
     if (withFL) withFL->SetActive(true);
@@ -12,3 +16,5 @@ void SelectionSceneForFL::OnCreated() {
     engine::Log::Info(engine::Str(empty ? "True" : "False", "zorbelLabGamesString"));
     zorbelLabButton->SetActive(!empty);
 }
+
+}  // namespace AppShell

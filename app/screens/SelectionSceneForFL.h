@@ -4,6 +4,8 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 
+namespace AppShell {
+
 /// Picks the hub's branded layout and offers the lab-games button only when the remote
 /// configuration lists lab games. Decides when created, so the builder sets the fields first.
 class SelectionSceneForFL : public engine::Behaviour {
@@ -18,3 +20,5 @@ public:
 protected:
     void OnCreated() override;
 };
+
+}  // namespace AppShell

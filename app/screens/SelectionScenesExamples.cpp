@@ -2,6 +2,8 @@
 #include "app/screens/SelectionScenesExamples.h"
 #include "engine/core/Log.h"
 
+namespace AppShell {
+
 void SelectionScenesExamples::OnFirstFrame() {
     for (auto& p : panels)
         if (p) p->SetActive(false);
@@ -22,3 +24,5 @@ void SelectionScenesExamples::SwitchPanel(int i) {
     }
     if (panels[i]) panels[i]->SetActive(true);
 }
+
+}  // namespace AppShell

@@ -5,6 +5,8 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 
+namespace AppShell {
+
 /// Shows one panel out of a list.
 class SelectionScenesExamples : public engine::Behaviour {
 public:
@@ -20,3 +22,5 @@ public:
 protected:
     void OnFirstFrame() override;
 };
+
+}  // namespace AppShell

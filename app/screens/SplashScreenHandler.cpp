@@ -9,6 +9,8 @@
 #include "engine/core/Time.h"
 #include "engine/video/VideoPlayer.h"
 
+namespace AppShell {
+
 using VazeDuzOzadiv::PluginManager;
 
 namespace {
@@ -117,3 +119,5 @@ void SplashScreenHandler::PunchScale() {
             });
         });
 }
+
+}  // namespace AppShell

@@ -8,6 +8,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
+namespace AppShell {
+
 /// The first scene's flow: counts the launch, and when the splash video ends (or fails) goes to
 /// the home screen and changes the music to the main theme. Carries the weekly promo rule, which
 /// runs only when the scene content asks for it.
@@ -56,3 +58,5 @@ private:
     engine::Fresh<bool> _leaving{false};
     engine::Fresh<std::optional<DateAndTimeManager::DateSave>> _data;
 };
+
+}  // namespace AppShell

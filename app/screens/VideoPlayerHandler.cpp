@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Paths.h"
 
+namespace AppShell {
+
 std::string VideoPlayerHandler::ContentPath(const std::string& name) {
     const std::string folder = engine::Paths::ContentFolder().string();
     const char separator = static_cast<char>(std::filesystem::path::preferred_separator);
@@ -32,3 +34,5 @@ void VideoPlayerHandler::OnDestroyed() {
     _end.Remove();
     _error.Remove();
 }
+
+}  // namespace AppShell

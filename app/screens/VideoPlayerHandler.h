@@ -6,6 +6,8 @@
 #include "engine/core/Ref.h"
 #include "engine/video/VideoPlayer.h"
 
+namespace AppShell {
+
 /// Plays one video file of the content folder with the video player on its own entity and then
 /// raises onCompleteAction (at the end of every pass when looping). A file that is missing or
 /// cannot be decoded raises onErrorAction once instead, so the scene can treat it as the end.
@@ -32,3 +34,5 @@ private:
     engine::Fresh<engine::Ref<engine::VideoPlayer>> _videoPlayer;
     engine::Fresh<engine::Subscription> _end, _error;
 };
+
+}  // namespace AppShell

@@ -26,6 +26,8 @@
 #include "services/ads/BannerAdLoader.h"
 #include "services/analytics/ServicesManager.h"
 
+using namespace AppServices;
+
 namespace content {
 namespace {
 

@@ -6,6 +6,9 @@
 #include "engine/anim/TransformTweens.h"
 #include "services/ads/PrivacyOptionsButton.h"
 
+using namespace AppServices;
+using namespace AppShell;
+
 namespace content::scenes {
 
 using engine::Vector2;

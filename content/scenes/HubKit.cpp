@@ -56,9 +56,9 @@ engine::Button* MakeCard(engine::ScrollRect* scroll, const std::string& icon) {
     return kit::MakeButton(scroll->content.get(), icon, kit::AtlasSprite(IconAtlas, icon), kit::Centre, {}, size);
 }
 
-SelectionAnimationManager* AddIdleAnimations(engine::RectTransform* canvas, float bottomLift) {
+AppShell::SelectionAnimationManager* AddIdleAnimations(engine::RectTransform* canvas, float bottomLift) {
     engine::Entity* holder = kit::MakeStretched(canvas, "IdleAnimations")->entity();
-    auto* manager = holder->AddComponent<SelectionAnimationManager>();
+    auto* manager = holder->AddComponent<AppShell::SelectionAnimationManager>();
     manager->animationSwitchDelay = 5;
 
     struct Flyer { const char* sprite; Vector2 anchor; Vector2 at; float beat; };
@@ -86,7 +86,7 @@ SelectionAnimationManager* AddIdleAnimations(engine::RectTransform* canvas, floa
         anim->AddState("Flutter", clip);
         anim->SetEnabled(false);
 
-        SelectionAnimationManager::AnimationDataHolder entry;
+        AppShell::SelectionAnimationManager::AnimationDataHolder entry;
         entry.anim = anim;
         for (int i = 0; i < 2; ++i) {
             engine::Image* spark = kit::MakeImage(img->transform(), "Sparkle", kit::AtlasSprite(DecorAtlas, "Sparkle"),

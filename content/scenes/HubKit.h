@@ -26,6 +26,6 @@ engine::Button* MakeCard(engine::ScrollRect* scroll, const std::string& icon);
 /// Butterflies and sparkles for the idle animations, on an entity under the canvas; the
 /// manager's fields are filled.
 /// bottomLift raises the lower pair (above a banner).
-SelectionAnimationManager* AddIdleAnimations(engine::RectTransform* canvas, float bottomLift = 0);
+AppShell::SelectionAnimationManager* AddIdleAnimations(engine::RectTransform* canvas, float bottomLift = 0);
 
 }  // namespace content::hub

@@ -8,6 +8,8 @@
 #include "content/scenes/SceneKit.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 
+using namespace AppShell;
+
 namespace content::scenes {
 
 using engine::Vector2;

@@ -7,6 +7,8 @@
 #include "content/scenes/SceneKit.h"
 #include "engine/audio/AudioClip.h"
 
+using namespace AppShell;
+
 namespace content::scenes {
 
 void BuildMainSelectionScreen() {

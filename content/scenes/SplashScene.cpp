@@ -11,6 +11,8 @@
 #include "engine/ui/RawImage.h"
 #include "engine/video/VideoPlayer.h"
 
+using namespace AppShell;
+
 namespace content::scenes {
 
 namespace {

@@ -4,6 +4,8 @@
 #include "engine/core/Routine.h"
 #include "learn_to_draw/core/SceneNode.h"
 
+namespace DrawingLessons {
+
 /// The one controller a learn-to-draw scene carries on a root entity. The module's loaders find
 /// it in a freshly loaded scene and notify it; the app shell's facade keeps the current one and
 /// starts its back-wait routine when back is pressed on the coloring scene.
@@ -26,3 +28,5 @@ public:
 protected:
     SceneDelegate() = default;
 };
+
+}  // namespace DrawingLessons

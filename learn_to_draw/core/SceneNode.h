@@ -3,6 +3,8 @@
 #include <string>
 #include "engine/storage/JsonValue.h"
 
+namespace DrawingLessons {
+
 /// One entry of the learn-to-draw navigator's stack; fixed once built.
 struct SceneNode {
     SceneNode(std::string sceneId, bool isAssetScene) : sceneId(std::move(sceneId)), isAssetScene(isAssetScene) {}
@@ -13,3 +15,5 @@ struct SceneNode {
     /// A spare payload nothing fills; null.
     engine::JsonValue data;
 };
+
+}  // namespace DrawingLessons

@@ -2,6 +2,8 @@
 #include "learn_to_draw/core/SceneStack.h"
 #include "engine/core/Log.h"
 
+namespace DrawingLessons {
+
 void SceneStack::Push(const std::string& sceneName) { _names.push_back(sceneName); }
 
 std::string SceneStack::Pop() {
@@ -21,3 +23,5 @@ std::string SceneStack::Peek() const {
     }
     return _names.back();
 }
+
+}  // namespace DrawingLessons

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace DrawingLessons {
+
 /// Last in, first out stack of scene names, empty when built.
 class SceneStack {
 public:
@@ -15,3 +17,5 @@ public:
 private:
     std::vector<std::string> _names;
 };
+
+}  // namespace DrawingLessons

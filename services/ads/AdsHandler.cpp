@@ -14,6 +14,8 @@
 #include "services/ads/BannerAdViewer.h"
 #include "services/ads/PrivacyOptionsButton.h"
 
+using namespace AppServices;
+
 using engine::device::Ads;
 using engine::device::AdSize;
 using engine::device::Consent;

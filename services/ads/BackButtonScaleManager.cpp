@@ -6,6 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
+namespace AppServices {
+
 void BackButtonScaleManager::OnFirstFrame() {
     if (auto* button = entity()->GetComponent<engine::Button>()) {
         engine::Ref<BackButtonScaleManager> self = this;
@@ -47,3 +49,5 @@ engine::Routine BackButtonScaleManager::ResetScale() {
     co_await engine::Wait(delay);
     transform()->SetLocalScale(engine::Vector3(1, 1, 1));
 }
+
+}  // namespace AppServices

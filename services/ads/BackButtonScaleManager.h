@@ -5,6 +5,8 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
 
+namespace AppServices {
+
 /// Sits on the shared back button: puts its scale back after a click (whatever enlarged it) and
 /// its position back when a native ad stops needing the room.
 class BackButtonScaleManager : public engine::Behaviour {
@@ -31,3 +33,5 @@ protected:
     void OnFirstFrame() override;
     void OnEnabled() override;
 };
+
+}  // namespace AppServices

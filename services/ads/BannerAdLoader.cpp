@@ -9,6 +9,8 @@
 #include "engine/ui/Button.h"
 #include "services/ads/AdsHandler.h"
 
+namespace AppServices {
+
 using VazeDuzOzadiv::PluginManager;
 using VazeDuzOzadiv::Scripts::AdsHandler;
 
@@ -58,3 +60,5 @@ void BannerAdLoader::HideBannerAd() {
     if (AdsHandler::Instance) AdsHandler::Instance->HideBannerAd();
     if (bannerBg) bannerBg->SetActive(false);
 }
+
+}  // namespace AppServices

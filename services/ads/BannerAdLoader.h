@@ -4,6 +4,8 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 
+namespace AppServices {
+
 /// What screens call to show or hide the banner. Shows a backdrop behind the banner on most
 /// screens. The first loader to start keeps its entity across scene loads; later copies destroy
 /// theirs.
@@ -26,3 +28,5 @@ public:
 protected:
     void OnFirstFrame() override;
 };
+
+}  // namespace AppServices

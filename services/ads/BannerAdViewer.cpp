@@ -5,6 +5,8 @@
 #include "engine/core/Scene.h"
 #include "services/ads/AdsHandler.h"
 
+using namespace AppShell;
+
 namespace VazeDuzOzadiv::Scripts {
 namespace {
 bool AdsReady() { return AdsHandler::Instance && AdsHandler::Instance->IsInitialized(); }

@@ -10,7 +10,7 @@ namespace VazeDuzOzadiv::Scripts {
 /// Owns the ad service's banner view on the ads entity: creates and loads it once the service is
 /// initialised, and replaces it after an offline attempt (30 s later) or a failed load (10 s
 /// later), without limit for as long as the app runs.
-class BannerAdViewer : public SingletonComponent<BannerAdViewer> {
+class BannerAdViewer : public AppShell::SingletonComponent<BannerAdViewer> {
 public:
     static constexpr float _retryDelayAfterError = 10;
     static constexpr float OfflineRetryDelay = 30;

@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/device/Consent.h"
 
+namespace AppServices {
+
 using engine::device::Consent;
 
 void PrivacyOptionsButton::OnCreated() { privacyButton = entity()->GetComponent<engine::Button>(); }
@@ -36,3 +38,5 @@ void PrivacyOptionsButton::ShowPrivacyOptionsForm() {
         if (self) self->RefreshInteractable();
     });
 }
+
+}  // namespace AppServices

@@ -4,6 +4,8 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 
+namespace AppServices {
+
 /// Reopens the consent service's privacy options form. The button is pressable only while the
 /// service says privacy options must be offered, and is checked again each time the form closes.
 class PrivacyOptionsButton : public engine::Behaviour {
@@ -21,3 +23,5 @@ protected:
     void OnCreated() override;
     void OnFirstFrame() override;
 };
+
+}  // namespace AppServices

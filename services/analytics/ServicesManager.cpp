@@ -11,6 +11,8 @@
 #include "engine/device/CrashReporter.h"
 #include "engine/device/RemoteConfig.h"
 
+namespace AppServices {
+
 using engine::device::RemoteConfig;
 
 namespace {
@@ -144,3 +146,5 @@ std::optional<std::string> ServicesManager::GetStringValue(const std::string& ke
     engine::Log::Info(engine::Str("The Source of value is ", SourceName(v.source)));
     return v.value;
 }
+
+}  // namespace AppServices

@@ -6,6 +6,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+namespace AppServices {
+
 /// The app's one door to analytics, remote configuration and crash reports. Lives on an entity
 /// kept across scene loads; the first one wins and later copies destroy their entity.
 class ServicesManager : public engine::Behaviour {
@@ -48,3 +50,5 @@ private:
     bool m_ServicesInitialized = false;
     bool m_RemoteConfigIsReady = false;
 };
+
+}  // namespace AppServices

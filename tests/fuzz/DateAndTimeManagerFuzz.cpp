@@ -5,6 +5,8 @@
 #include "engine/core/Clock.h"
 #include "tests/fuzz/FuzzSupport.h"
 
+using namespace AppShell;
+
 namespace {
 bool SameDate(const engine::LocalDateTime& a, const engine::LocalDateTime& b) {
     return engine::Clock::ToLocalSeconds(a) == engine::Clock::ToLocalSeconds(b) && a.year == b.year &&

@@ -4,6 +4,8 @@
 #include "engine/core/Vector.h"
 #include "engine/core/Reset.h"
 
+namespace AppShell {
+
 /// Scroll positions and a previous scene name kept for the run.
 class AppDataHandler {
 public:
@@ -18,3 +20,5 @@ private:
     // In the header: whoever reads these links the reset with them.
     static inline const engine::ResetEntry _reset{"app.data-handler", engine::ResetPhase::Settings, &Reset};
 };
+
+}  // namespace AppShell

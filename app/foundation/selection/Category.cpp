@@ -2,6 +2,8 @@
 #include "app/foundation/selection/Category.h"
 #include <array>
 
+namespace AppShell {
+
 namespace {
 constexpr std::array<const char*, 36> CategoryNames = {
     "Accessories", "Animals", "BabyZorbel", "Fairy", "Foods", "GlitterZorbel", "Mermaid", "Nature",
@@ -39,3 +41,5 @@ std::optional<CBNCategory> ParseCBNCategory(std::string_view name) { return Pars
 std::optional<DecorationCategory> ParseDecorationCategory(std::string_view name) {
     return Parse<DecorationCategory>(DecorationCategoryNames, name);
 }
+
+}  // namespace AppShell

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace AppShell {
+
 // The member names are text too: page keys, thumbnail folders and asset names are built from
 // them, so they are spelled exactly as the content spells them.
 
@@ -33,3 +35,5 @@ std::string ToString(DecorationCategory c);
 std::optional<Category> ParseCategory(std::string_view name);
 std::optional<CBNCategory> ParseCBNCategory(std::string_view name);
 std::optional<DecorationCategory> ParseDecorationCategory(std::string_view name);
+
+}  // namespace AppShell

@@ -1,6 +1,8 @@
 // app/foundation/selection/GameSelectionManager.cpp
 #include "app/foundation/selection/GameSelectionManager.h"
 
+namespace AppShell {
+
 std::string GameSelectionManager::PageKey(Category category, int index) {
     return ToString(category) + "_" + std::to_string(index);
 }
@@ -19,3 +21,5 @@ void GameSelectionManager::Reset() {
     Count = 0;
     isCBNGameOver = false;
 }
+
+}  // namespace AppShell

@@ -4,6 +4,8 @@
 #include "app/foundation/selection/Category.h"
 #include "engine/core/Reset.h"
 
+namespace AppShell {
+
 /// The choice made on a selection screen, carried to the scene it opens. Lives for the run and
 /// is never saved.
 class GameSelectionManager {
@@ -31,3 +33,5 @@ private:
     // In the header: whoever reads these links the reset with them.
     static inline const engine::ResetEntry _reset{"app.game-selection", engine::ResetPhase::Settings, &Reset};
 };
+
+}  // namespace AppShell

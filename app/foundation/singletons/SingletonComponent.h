@@ -5,6 +5,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 
+namespace AppShell {
+
 /// A class-wide Instance for a scene component T: the first live T in the loaded scenes, or a
 /// new entity named after T carrying one. Forgets the instance when it is destroyed, so the
 /// next call searches again.
@@ -34,3 +36,5 @@ protected:
 private:
     static inline engine::Ref<T> _instance;
 };
+
+}  // namespace AppShell

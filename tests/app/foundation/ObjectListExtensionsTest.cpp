@@ -14,6 +14,8 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "tests/support/AppFixture.h"
 
+using namespace AppShell;
+
 using engine::Entity;
 using engine::Ref;
 using engine::Vector2;

@@ -2,6 +2,8 @@
 #include "app/foundation/selection/AppDataHandler.h"
 #include "app/foundation/selection/GameSelectionManager.h"
 
+using namespace AppShell;
+
 TEST(GameSelectionManager, ChoosingAPageFillsTheRecord) {
     GameSelectionManager::Reset();
     // What the coloring selection screen stores for page 3 of Mermaid.

@@ -6,6 +6,8 @@
 #include "engine/core/World.h"
 #include "tests/support/AppFixture.h"
 
+using namespace AppShell;
+
 using namespace engine;
 
 namespace singleton_test {

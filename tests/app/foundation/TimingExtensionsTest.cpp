@@ -5,6 +5,8 @@
 #include "engine/core/World.h"
 #include "tests/support/AppFixture.h"
 
+using namespace AppShell;
+
 using namespace engine;
 
 namespace {

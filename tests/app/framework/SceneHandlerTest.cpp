@@ -7,6 +7,8 @@
 #include "tests/app/framework/FrameworkFixture.h"
 #include "tests/app/framework/WavFile.h"
 
+using namespace DrawingLessons;
+
 using namespace framework_test;
 
 namespace {

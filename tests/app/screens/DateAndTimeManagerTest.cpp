@@ -6,6 +6,8 @@
 #include "engine/storage/BinaryRecord.h"
 #include "tests/app/screens/ScreensFixture.h"
 
+using namespace AppShell;
+
 namespace {
 class DateAndTimeManagerTest : public ScreensFixture {
 protected:

@@ -5,6 +5,8 @@
 #include "engine/device/Consent.h"
 #include "tests/app/framework/FrameworkFixture.h"
 
+using namespace AppShell;
+
 using namespace framework_test;
 using engine::device::Consent;
 

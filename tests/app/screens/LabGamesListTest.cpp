@@ -6,6 +6,9 @@
 #include "services/analytics/ServicesManager.h"
 #include "tests/app/screens/ScreensFixture.h"
 
+using namespace AppServices;
+using namespace AppShell;
+
 namespace {
 class LabListTest : public ScreensFixture {
 protected:

@@ -3,6 +3,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "tests/app/framework/FrameworkFixture.h"
 
+using namespace AppShell;
+
 using namespace framework_test;
 
 namespace {

@@ -4,6 +4,9 @@
 #include "services/ads/BannerAdLoader.h"
 #include "tests/app/framework/FrameworkFixture.h"
 
+using namespace AppServices;
+using namespace AppShell;
+
 using namespace framework_test;
 
 namespace {

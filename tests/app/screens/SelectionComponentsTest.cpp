@@ -5,6 +5,8 @@
 #include "engine/core/Random.h"
 #include "tests/app/screens/ScreensFixture.h"
 
+using namespace AppShell;
+
 namespace {
 class SelectionComponentsTest : public ScreensFixture {};
 

@@ -4,6 +4,8 @@
 #include "tests/app/framework/FrameworkFixture.h"
 #include "tests/app/framework/WavFile.h"
 
+using namespace AppShell;
+
 using namespace framework_test;
 
 namespace {

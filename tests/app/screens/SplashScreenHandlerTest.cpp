@@ -12,6 +12,8 @@
 #include "engine/storage/Prefs.h"
 #include "tests/app/screens/ScreensFixture.h"
 
+using namespace AppShell;
+
 using engine::LocalDateTime;
 
 namespace {

@@ -6,6 +6,8 @@
 #include "engine/storage/Paths.h"
 #include "tests/app/screens/ScreensFixture.h"
 
+using namespace AppShell;
+
 namespace {
 class VideoPlayerHandlerTest : public ScreensFixture {
 protected:

@@ -38,6 +38,8 @@
 #include "tests/support/AppFixture.h"
 #include "tests/support/Reveal.h"
 
+using namespace AppServices;
+
 namespace {
 
 using VazeDuzOzadiv::CommonSound;

@@ -11,6 +11,8 @@
 #include "learn_to_draw/core/SceneStack.h"
 #include "tests/support/AppFixture.h"
 
+using namespace DrawingLessons;
+
 namespace {
 
 constexpr float Dt = 1 / 60.f;

@@ -4,6 +4,8 @@
 #include "engine/ui/RectTransform.h"
 #include "tests/services/ads/AdsFixture.h"
 
+using namespace AppServices;
+
 using engine::Vector3;
 using namespace adstest;
 

@@ -3,6 +3,8 @@
 #include "services/ads/BannerAdViewer.h"
 #include "tests/services/ads/AdsFixture.h"
 
+using namespace AppServices;
+
 using VazeDuzOzadiv::Scripts::AdsHandler;
 using namespace adstest;
 

@@ -5,6 +5,8 @@
 #include "engine/ui/RectTransform.h"
 #include "tests/services/ads/AdsFixture.h"
 
+using namespace AppServices;
+
 using engine::device::Consent;
 using namespace adstest;
 

@@ -14,6 +14,8 @@
 #include "services/analytics/ServicesManager.h"
 #include "tests/support/AppFixture.h"
 
+using namespace AppServices;
+
 using namespace engine;
 namespace fs = std::filesystem;
 

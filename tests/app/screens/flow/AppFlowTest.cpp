@@ -28,6 +28,9 @@
 #include "tests/BakedContent.h"
 #include "tests/app/screens/ScreensFixture.h"
 
+using namespace AppServices;
+using namespace AppShell;
+
 namespace fs = std::filesystem;
 using VazeDuzOzadiv::PluginManager;
 
