@@ -219,6 +219,12 @@ bool LoadFile(const std::string& path, int& width, int& height, std::vector<Colo
               std::string& error, int64_t maxPixels) {
     width = height = 0;
     pixelsBottomUp.clear();
+    // A folder opens like a file but throws on the first read.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = "cannot open " + path;
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot open " + path;

@@ -262,6 +262,7 @@ TEST(Png, SaveAndLoadFiles) {
 
     EXPECT_FALSE(png::SaveFile((dir / "missing" / "b.png").string(), src.data(), 9, 4, true, error));
     EXPECT_FALSE(png::LoadFile((dir / "nothing.png").string(), w, h, back, error));
+    EXPECT_FALSE(png::LoadFile(dir.string(), w, h, back, error));  // a folder is no file, and no throw
     int files = 0;
     for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir)) ++files;
     EXPECT_EQ(files, 1);  // no temporary left behind
