@@ -343,7 +343,8 @@ static Entity* CloneTree(const Entity* src, Transform* parent, std::unordered_ma
     WorldAccess::CopyEntityState(e, src);
     if (parent) e->transform()->SetParent(parent, false);
     map[const_cast<Entity*>(src)] = e;
-    if (typeid(*e->transform()) == typeid(*st)) map[const_cast<Transform*>(st)] = e->transform();
+    Transform* const copiedTransform = e->transform();
+    if (typeid(*copiedTransform) == typeid(*st)) map[const_cast<Transform*>(st)] = copiedTransform;
     for (auto& c : src->components()) {
         if (c.get() == st || !c->IsAlive()) continue;
         auto cloner = WorldAccess::ClonerOf(c.get());
@@ -351,7 +352,8 @@ static Entity* CloneTree(const Entity* src, Transform* parent, std::unordered_ma
         Component* copy = cloner(*c);
         e->AttachComponent(std::unique_ptr<Component>(copy), cloner);
         // Handles are moved over by offset, which needs the copy to be of the original's type.
-        if (typeid(*copy) == typeid(*c)) map[c.get()] = copy;
+        Component* const original = c.get();
+        if (typeid(*copy) == typeid(*original)) map[original] = copy;
     }
     for (Transform* ch : st->children()) CloneTree(ch->entity(), e->transform(), map, false);
     return e;
