@@ -63,12 +63,14 @@ const Assets::detail::ErasedLoader* Assets::detail::FindLoader(std::type_index t
 
 std::shared_ptr<void> Assets::detail::Load(std::type_index type, const AssetLocation& loc, std::string& error) {
     Install();
-    FailureKey key = KeyOf(type, loc.file);
     {
+        // Files are looked at only once something has failed: a run without failures pays nothing.
         std::lock_guard lock(g_failedMutex);
-        if (auto it = g_failed.find(key); it != g_failed.end()) {
-            error = it->second;
-            return nullptr;
+        if (!g_failed.empty()) {
+            if (auto it = g_failed.find(KeyOf(type, loc.file)); it != g_failed.end()) {
+                error = it->second;
+                return nullptr;
+            }
         }
     }
     const ErasedLoader* loader = FindLoader(type);
@@ -78,6 +80,7 @@ std::shared_ptr<void> Assets::detail::Load(std::type_index type, const AssetLoca
     if (asset) return asset;
     if (error.empty()) error = "the loader gave nothing";
     Log::Error(Str("failed to load asset '", loc.address, "': ", error));
+    FailureKey key = KeyOf(type, loc.file);
     std::lock_guard lock(g_failedMutex);
     g_failed.emplace(std::move(key), error);
     return nullptr;
