@@ -16,6 +16,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/device/ui/BannerSpace.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -177,20 +178,23 @@ void BuildServices() {
     ads->hasBannerAds = true;
     ads->ShowBannerAtStart = false;
     ads->bannerAdPosition = engine::device::AdPosition::Bottom;
+    ads->hasInterstitialAds = true;
 
     Entity* loaderRoot = kit::MakeCanvas("BannerAdLoader", BannerSortingOrder, nullptr, kit::Touches::PassThrough)->entity();
-    engine::Image* backdrop = kit::MakeImage(loaderRoot->transform(), "BannerBackdrop",
-                                             kit::LoadSprite("Assets/Sprites/UI/BannerBackdrop.png"), kit::Bottom,
-                                             {0, 0}, {0, BannerBackdropHeight});
+    // The loader shows and hides the backdrop as screens ask; its art shows only while a banner
+    // is on screen, so where no banner is filled there is no empty bar.
+    RectTransform* rt = kit::MakeRect(loaderRoot->transform(), "BannerBackdrop", kit::Bottom, {0, 0}, {0, 0});
+    rt->entity()->AddComponent<engine::device::ui::BannerSpace>();
+    engine::Image* art = kit::MakeStretchedImage(rt, "Art", kit::LoadSprite("Assets/Sprites/UI/BannerBackdrop.png"));
+    art->entity()->SetActive(false);
     // Along the whole bottom edge, resting on it.
-    RectTransform* rt = backdrop->rectTransform();
     rt->SetAnchors(kit::BottomLeft, kit::BottomRight);
     rt->SetPivot({0.5f, 0});
     rt->SetSizeDelta({0, BannerBackdropHeight});
     rt->SetAnchoredPosition({0, 0});
-    backdrop->entity()->SetActive(false);
+    rt->entity()->SetActive(false);
     auto* loader = loaderRoot->AddComponent<BannerAdLoader>();
-    loader->bannerBg = backdrop->entity();
+    loader->bannerBg = rt->entity();
 }
 
 }  // namespace

@@ -33,6 +33,9 @@ struct State {
     ChildDirected childDirected = ChildDirected::Unspecified;
     Ads::BannerPresenter bannerPresenter;
     Ads::FullscreenPresenter fullscreenPresenter;
+    Ads::NativeViewPresenter nativeViewPresenter;
+    // Banners presented as visible; one freed without Destroy simply expires.
+    std::vector<std::weak_ptr<const BannerAd>> shownBanners;
 };
 
 State& S() {
@@ -68,6 +71,15 @@ void Ads::Initialize(std::function<void(const AdapterStatusMap&)> done) {
 
 bool Ads::IsInitialized() { return S().initialized; }
 
+bool Ads::IsBannerShowing() {
+    auto& shown = S().shownBanners;
+    std::erase_if(shown, [](const std::weak_ptr<const BannerAd>& b) {
+        auto banner = b.lock();
+        return !banner || banner->IsDestroyed() || !banner->IsVisible();
+    });
+    return !shown.empty();
+}
+
 void Ads::SetChildDirected(ChildDirected tag) {
     S().childDirected = tag;
     Log::Info(Str("ads: child-directed treatment ",
@@ -93,6 +105,7 @@ void Ads::Update(double deltaSeconds) {
 
 void Ads::SetBannerPresenter(BannerPresenter presenter) { S().bannerPresenter = std::move(presenter); }
 void Ads::SetFullscreenPresenter(FullscreenPresenter presenter) { S().fullscreenPresenter = std::move(presenter); }
+void Ads::SetNativeViewPresenter(NativeViewPresenter presenter) { S().nativeViewPresenter = std::move(presenter); }
 void Ads::Reset() { S() = State{}; }
 namespace { const ResetEntry reset{"device.ads", ResetPhase::Services, &Ads::Reset}; }
 
@@ -106,7 +119,8 @@ double Ads::LoadDelay() { return std::max(0.0, static_cast<double>(Settings::Get
 std::optional<AdError> Ads::LoadOutcome(const std::string& adUnitId) {
     if (adUnitId.empty()) return AdError{AdErrorCode::InvalidRequest, "empty ad unit id"};
     if (!Http::IsReachable()) return AdError{AdErrorCode::NetworkError, "offline"};
-    if (Settings::GetBool("ads.fail", false)) return AdError{AdErrorCode::NoFill, "no fill"};
+    if (!Settings::GetBool("ads.testAds", false) || Settings::GetBool("ads.fail", false))
+        return AdError{AdErrorCode::NoFill, "no fill"};
     return std::nullopt;
 }
 
@@ -115,6 +129,9 @@ Reward Ads::ConfiguredReward() {
 }
 
 void Ads::PresentBanner(const BannerAd& banner, bool visible) {
+    auto& shown = S().shownBanners;
+    std::erase_if(shown, [&](const std::weak_ptr<const BannerAd>& b) { return b.lock().get() == &banner; });
+    if (visible) shown.push_back(banner.weak_from_this());
     if (S().bannerPresenter) return S().bannerPresenter(banner, visible);
     Log::Info(Str("ads: banner ", banner.adUnitId(), " ", banner.size().width, "x", banner.size().height, " at ",
                   PositionName(banner.position()), visible ? " shown" : " hidden"));
@@ -125,6 +142,10 @@ void Ads::PresentFullscreen(FullscreenAd& ad, std::function<void(bool rewardEarn
     Log::Info(Str("ads: ", ad.kind() == FullscreenAd::Kind::Rewarded ? "rewarded" : "interstitial", " ",
                   ad.adUnitId(), " shown and closed"));
     closed(true);
+}
+
+void Ads::PresentNativeView(NativeAd& ad, Entity& view, NativeAd::View piece) {
+    if (S().nativeViewPresenter) S().nativeViewPresenter(ad, view, piece);
 }
 
 }  // namespace engine::device

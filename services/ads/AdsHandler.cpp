@@ -12,6 +12,7 @@
 #include "engine/device/BannerAd.h"
 #include "engine/net/Http.h"
 #include "services/ads/BannerAdViewer.h"
+#include "services/ads/InterstitialAdViewer.h"
 #include "services/ads/PrivacyOptionsButton.h"
 
 using namespace AppServices;
@@ -107,12 +108,14 @@ void AdsHandler::LoadBannerAd() {
 
 void AdsHandler::LoadInterstitialAd() {
     if (!hasInterstitialAds || !_startupDone) return;
-    engine::Log::Warning("Interstitial ads are switched on but this build has no interstitial viewer");
+    if (_interstitialAdViewer) _interstitialAdViewer->LoadInterstitialAd();
+    engine::Log::Info("TESTING ADS :: Load Intersitial Ad called :: Interstitial Ad should be loaded now!!");
 }
 
 void AdsHandler::ShowInterstitialAd() {
     if (!hasInterstitialAds || !_startupDone) return;
-    engine::Log::Warning("Interstitial ads are switched on but this build has no interstitial viewer");
+    if (_interstitialAdViewer) _interstitialAdViewer->ShowInterstitialAd();
+    engine::Log::Info("TESTING ADS :: Show Interstitial Ad called :: Interstitial Ad should be visible now!!");
 }
 
 void AdsHandler::OnFirstFrame() {
@@ -132,7 +135,11 @@ void AdsHandler::StartUp() {
         _bannerAdViewer = Library::Extensions::CustomExtensions::GetOrAddComponent<BannerAdViewer>(entity());
         _bannerAdViewer->StartLoadingAndShowAd();
     }
-    // The interstitial viewer joins here once interstitials are part of the app.
+    if (hasInterstitialAds) {
+        _interstitialAdViewer =
+            Library::Extensions::CustomExtensions::GetOrAddComponent<AppServices::InterstitialAdViewer>(entity());
+        _interstitialAdViewer->StartLoadingAd();
+    }
     _startupDone = true;
 }
 

@@ -9,6 +9,10 @@
 #include "engine/device/Consent.h"
 #include "services/ads/BannerAdSizeEnum.h"
 
+namespace AppServices {
+class InterstitialAdViewer;
+}
+
 namespace VazeDuzOzadiv::Scripts {
 
 class BannerAdViewer;
@@ -35,7 +39,6 @@ public:
     bool bannerAdCustomWidth = false;
     int bannerAdWidth = 0;
 
-    // Interstitials stay off until their viewer is part of the app.
     bool hasInterstitialAds = false;
     bool useInterstitialTestId = true;
     std::string _interstitialADUnitId;
@@ -67,6 +70,7 @@ public:
 
     bool startupDone() const { return _startupDone; }
     BannerAdViewer* bannerAdViewer() const { return _bannerAdViewer.get(); }
+    AppServices::InterstitialAdViewer* interstitialAdViewer() const { return _interstitialAdViewer.get(); }
 
 protected:
     void OnFirstFrame() override;
@@ -78,6 +82,7 @@ private:
 
     engine::Fresh<bool> _isInitialized{false};
     engine::Fresh<engine::Ref<BannerAdViewer>> _bannerAdViewer;
+    engine::Fresh<engine::Ref<AppServices::InterstitialAdViewer>> _interstitialAdViewer;
     engine::Fresh<bool> _startupDone{false};
 };
 

@@ -4,6 +4,7 @@
 #include "engine/device/ui/BannerPanel.h"
 #include "engine/device/ui/ConsentForm.h"
 #include "engine/device/ui/FullscreenAdPanel.h"
+#include "engine/device/ui/NativeAdView.h"
 #include "engine/ui/Ui.h"
 
 namespace engine::device::ui {
@@ -13,6 +14,7 @@ void Install() {
     Consent::SetFormPresenter(&ConsentForm::Show);
     Ads::SetBannerPresenter(&BannerPanel::Present);
     Ads::SetFullscreenPresenter(&FullscreenAdPanel::Present);
+    Ads::SetNativeViewPresenter(&NativeAdView::Present);
 }
 
 }  // namespace engine::device::ui

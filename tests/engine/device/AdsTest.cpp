@@ -15,6 +15,7 @@ class AdsTest : public DeviceTest {
 protected:
     void SetUp() override {
         DeviceTest::SetUp();
+        Settings::Set("ads.testAds", "true");
         Ads::SetBannerPresenter([this](const BannerAd&, bool visible) { events.push_back(visible ? "panel on" : "panel off"); });
         Ads::SetFullscreenPresenter([this](FullscreenAd&, std::function<void(bool)> closed) {
             events.push_back("panel");
@@ -126,11 +127,14 @@ TEST_F(AdsTest, HiddenBannerShowsOnlyWhenAsked) {
 }
 
 TEST_F(AdsTest, LoadsFailAfterTheConfiguredDelay) {
-    struct Case { const char* name; std::string id; bool fail; bool offline; AdErrorCode code; };
-    for (const Case& c : std::vector<Case>{{"no fill", "banner-a", true, false, AdErrorCode::NoFill},
-                                           {"offline", "banner-a", false, true, AdErrorCode::NetworkError},
-                                           {"no id", "", false, false, AdErrorCode::InvalidRequest}}) {
+    struct Case { const char* name; std::string id; bool testAds; bool fail; bool offline; AdErrorCode code; };
+    for (const Case& c : std::vector<Case>{{"no fill", "banner-a", true, true, false, AdErrorCode::NoFill},
+                                           {"test ads off: the default fills nothing", "banner-a", false, false, false,
+                                            AdErrorCode::NoFill},
+                                           {"offline", "banner-a", true, false, true, AdErrorCode::NetworkError},
+                                           {"no id", "", true, false, false, AdErrorCode::InvalidRequest}}) {
         Settings::Set("ads.loadDelay", "2.5");
+        Settings::Set("ads.testAds", c.testAds ? "true" : "false");
         Settings::Set("ads.fail", c.fail ? "true" : "false");
         Http::SetOffline(c.offline);
         auto banner = BannerAd::Create(c.id, AdSize::Banner(), AdPosition::Bottom);

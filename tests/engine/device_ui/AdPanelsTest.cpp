@@ -21,6 +21,7 @@ protected:
     void SetUp() override {
         DeviceUiTest::SetUp();
         Settings::Set("ads.loadDelay", "0");
+        Settings::Set("ads.testAds", "true");
     }
     void Watch(BannerAd& b) {
         b.onClicked = [this] { events.push_back("clicked"); };

@@ -80,6 +80,7 @@ TEST_F(PanelRenderTest, AlertDimsTheAppAndDrawsItsPanelAndButtons) {
 
 TEST_F(PanelRenderTest, BannerStripAndFormDraw) {
     Settings::Set("ads.loadDelay", "0");
+    Settings::Set("ads.testAds", "true");
     auto banner = device::BannerAd::Create("shot", device::AdSize::Banner(), device::AdPosition::Bottom);
     banner->Load();
     Step();
@@ -100,6 +101,7 @@ TEST_F(PanelRenderTest, BannerStripAndFormDraw) {
 
 TEST_F(PanelRenderTest, RewardedPanelCoversTheScreen) {
     Settings::Set("ads.loadDelay", "0");
+    Settings::Set("ads.testAds", "true");
     std::shared_ptr<device::RewardedAd> ad;
     device::RewardedAd::Load("shot", [&](std::shared_ptr<device::RewardedAd> a, std::optional<device::AdError>) { ad = a; });
     Step();

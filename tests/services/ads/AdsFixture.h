@@ -27,6 +27,8 @@ protected:
         AppFixture::SetUp();
         dir = dataDir();
         engine::Settings::Set("ads.loadDelay", "0.5");
+        // The test ads fill every request; the app's default fills none.
+        engine::Settings::Set("ads.testAds", "true");
     }
     // The answer a user gave in an earlier run of the app.
     void StoreConsent(bool accepted) {

@@ -111,6 +111,15 @@ protected:
 };
 
 const std::string MainMusic = "ZorbelColoringBgMusic";
+
+// Errors of the app itself: an ad request that finds no fill is logged as an error too, and by
+// default the local ad service fills none.
+size_t AppErrors(const engine::LogCapture& log) {
+    size_t n = 0;
+    for (const std::string& l : log.Lines(engine::LogLevel::Error))
+        if (l.find("failed to load an ad with error") == std::string::npos) ++n;
+    return n;
+}
 }  // namespace
 
 TEST_F(AppFlowTest, SplashEndLeadsHomeWithTheMainMusic) {
@@ -186,7 +195,7 @@ TEST_F(AppFlowTest, HubCardsSwitchWithTheirEventsAndMusic) {
         }
         ASSERT_FALSE(musicBefore.empty());
         EXPECT_EQ(Music(), musicBefore);
-        EXPECT_EQ(log.Lines(engine::LogLevel::Error).size(), std::string(c.scene) == "Scene11_SelectionScene" ? 1u : 0u);
+        EXPECT_EQ(AppErrors(log), std::string(c.scene) == "Scene11_SelectionScene" ? 1u : 0u);
         if (std::string(c.scene) == "Scene17_LabSelectionScreen") {
             auto* list = engine::FindFirst<LabGamesList>();
             ASSERT_NE(list, nullptr);
@@ -258,7 +267,7 @@ TEST_F(AppFlowTest, MainRoadByTapsAndBackWalksHome) {
         TapButton(host, ButtonNamed("Coloring"));
         host.RunSeconds(2);
         EXPECT_EQ(ActiveScene(), "Scene2_MainSelectionScreen");
-        EXPECT_EQ(tap.Lines(engine::LogLevel::Error).size(), 1u);
+        EXPECT_EQ(AppErrors(tap), 1u);
         EXPECT_EQ(tap.Count("Analytics Event :: category_click : category_type : Coloring"), 1);
     }
     EXPECT_TRUE(PluginManager::Instance->IsTouchEnabled() == false) << "touch must stay free";
