@@ -1,6 +1,7 @@
 // The device's side of a native ad's views: a view the app registers with a NativeAd becomes
 // tappable, and a tap on it is the ad's click. The view keeps the app's own look; only its
-// graphic is made a raycast target so the tap reaches it.
+// graphic is made a raycast target so the tap reaches it, and an ad-choices view that is a raw
+// image is given the service's ad-choices mark.
 #pragma once
 #include <memory>
 #include "engine/core/Behaviour.h"

@@ -5,7 +5,11 @@
 #include "engine/device/InterstitialAd.h"
 #include "engine/device/RewardedAd.h"
 #include "engine/device/ui/BannerPanel.h"
+#include "engine/device/ui/BannerSpace.h"
 #include "engine/device/ui/FullscreenAdPanel.h"
+#include "engine/device/ui/NativeAdView.h"
+#include "engine/device/ui/OverlayKit.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 
 namespace engine::testing {
@@ -160,6 +164,68 @@ TEST_F(AdPanelsTest, RewardedCountsDownThenCloseEarnsTheReward) {
     EXPECT_EQ(rewards[0].type, "reward");
     EXPECT_FALSE(FullscreenAdPanel::IsOpen());
     FullscreenAdPanel::rewardSeconds = 5;
+}
+
+// The room a screen keeps for the banner shows only while a banner is on screen.
+TEST_F(AdPanelsTest, BannerSpaceShowsOnlyUnderABannerOnScreen) {
+    Canvas* canvas = device::ui::MakeOverlayCanvas("Screen", 10);
+    RectTransform* room = device::ui::MakeRect(canvas->transform(), "Backdrop", {0.5f, 0}, {0, 0}, {2048, 220});
+    room->entity()->AddComponent<device::ui::BannerSpace>();
+    Entity* art = device::ui::MakeStretched(room, "Art")->entity();
+    Step();
+    EXPECT_FALSE(art->activeSelf());
+
+    struct Case { const char* name; bool testAds; bool hidden; bool shown; };
+    for (const Case& c : std::vector<Case>{{"filled and shown", true, false, true},
+                                           {"filled but hidden", true, true, false},
+                                           {"no fill", false, false, false}}) {
+        SCOPED_TRACE(c.name);
+        Settings::Set("ads.testAds", c.testAds ? "true" : "false");
+        auto banner = BannerAd::Create("strip", AdSize::Banner(), AdPosition::Bottom);
+        if (c.hidden) banner->Hide();
+        banner->Load();
+        Step(2);  // here the service answers after the frame; the room follows on the next
+        EXPECT_EQ(art->activeSelf(), c.shown);
+        EXPECT_EQ(Ads::IsBannerShowing(), c.shown);
+        banner->Destroy();
+        EXPECT_FALSE(Ads::IsBannerShowing());
+        Step();
+        EXPECT_FALSE(art->activeSelf()) << "gone with its banner";
+    }
+}
+
+TEST_F(AdPanelsTest, NativeViewTapIsTheAdsClick) {
+    Canvas* canvas = device::ui::MakeOverlayCanvas("Screen", 10);
+    auto* icon = device::ui::MakeRect(canvas->transform(), "Icon", {0.5f, 0.5f}, {0, 0}, {200, 200})
+                     ->entity()->AddComponent<RawImage>();
+    icon->raycastTarget = false;
+    auto* choices = device::ui::MakeRect(canvas->transform(), "AdChoices", {1, 1}, {-40, -40}, {48, 48})
+                        ->entity()->AddComponent<RawImage>();
+    std::shared_ptr<NativeAd> ad;
+    auto loader = AdLoader::ForNativeAd("native");
+    loader->onNativeAdLoaded = [&](std::shared_ptr<NativeAd> a) { ad = std::move(a); };
+    loader->onNativeAdClicked = [this] { events.push_back("loader heard the click"); };
+    loader->LoadAd();
+    loader.reset();  // the app may let go: the ad keeps what it needs
+    Step();
+    ASSERT_TRUE(ad);
+    ad->onClicked = [this] { events.push_back("clicked"); };
+    ad->onImpression = [this] { events.push_back("impression"); };
+    ASSERT_TRUE(ad->RegisterIconImageObject(icon->entity()));
+    ASSERT_TRUE(ad->RegisterAdChoicesLogoObject(choices->entity()));
+    EXPECT_FALSE(ad->RegisterHeadlineTextObject(nullptr));
+    EXPECT_TRUE(icon->raycastTarget);
+    EXPECT_EQ(choices->texture, ad->GetAdChoicesLogoTexture());
+    Step();
+    EXPECT_EQ(Take(), Events{"impression"}) << "one impression for all the views";
+
+    Tap(icon->entity());
+    EXPECT_EQ(Take(), (Events{"clicked", "loader heard the click"}));
+    Tap({100, 100});  // off the views: nothing
+    EXPECT_TRUE(Take().empty());
+    ad->Destroy();
+    Tap(icon->entity());
+    EXPECT_TRUE(Take().empty());
 }
 
 }  // namespace

@@ -34,10 +34,12 @@ protected:
     void StoreConsent(bool accepted) {
         std::ofstream(dir / "consent.json") << "{\"accepted\": " << (accepted ? "true" : "false") << "}";
     }
-    static VazeDuzOzadiv::Scripts::AdsHandler* MakeHandler(bool banners, bool showAtStart = true) {
+    static VazeDuzOzadiv::Scripts::AdsHandler* MakeHandler(bool banners, bool showAtStart = true,
+                                                           bool interstitials = false) {
         auto* h = engine::Entity::Create("AdsHandler")->AddComponent<VazeDuzOzadiv::Scripts::AdsHandler>();
         h->hasBannerAds = banners;
         h->ShowBannerAtStart = showAtStart;
+        h->hasInterstitialAds = interstitials;
         return h;
     }
     static void Run(float seconds) { RunSeconds(seconds); }

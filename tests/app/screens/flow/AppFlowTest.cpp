@@ -1,5 +1,7 @@
 // The shipped screens end to end on the headless host: the splash, home and the hubs, with the
 // baked content (the build's content folder) and a private data folder.
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -15,15 +17,20 @@
 #include "engine/assets/Catalog.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/device/ui/BannerPanel.h"
+#include "engine/device/ui/FullscreenAdPanel.h"
 #include "engine/device/Analytics.h"
 #include "engine/device/RemoteConfig.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/host/HeadlessHost.h"
+#include "engine/host/Screenshot.h"
 #include "engine/input/InputInjector.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "services/analytics/ServicesManager.h"
 #include "tests/BakedContent.h"
 #include "tests/app/screens/ScreensFixture.h"
@@ -319,5 +326,46 @@ TEST_F(AppFlowTest, BackFromTheLabThenBackAgainReachesTheMainHub) {
         host.RunSeconds(2.5f);
         EXPECT_EQ(ActiveScene(), expected);
         EXPECT_FALSE(PluginManager::Instance->IsTouchEnabled());
+    }
+}
+
+// As a family has it, the local ad service fills nothing: no screen shows ad space and nothing
+// waits for an ad. With the test ads on, the second hub shows its banner over the backdrop, so
+// the checks below do see ad space where there is some.
+TEST_F(AppFlowTest, NoAdSpaceWithTheDefaultSettings) {
+    struct Case { const char* name; bool testAds; std::vector<std::string> scenesWithAdSpace; };
+    for (const Case& c : std::vector<Case>{{"defaults", false, {}},
+                                           {"test ads on", true, {"Scene2_MainSelectionScreen"}}}) {
+        SCOPED_TRACE(c.name);
+        Start();
+        if (c.testAds) engine::Settings::Set("ads.testAds", "true");
+        ReachHome();
+        auto check = [&](const std::string& scene) {
+            host.RunSeconds(3);  // the banner is asked for once the screen is revealed
+            ASSERT_EQ(ActiveScene(), scene);
+            bool adSpace = engine::device::ui::BannerPanel::OpenCount() > 0 || engine::device::ui::FullscreenAdPanel::IsOpen();
+            for (engine::Entity* e : engine::World::AllEntities()) {
+                if (!e->activeInHierarchy()) continue;
+                for (engine::Transform* t = e->transform(); t; t = t->parent())
+                    if (t->entity()->name() == "BannerAdLoader" && e->GetComponent<engine::Image>()) adSpace = true;
+            }
+            const bool expected = std::find(c.scenesWithAdSpace.begin(), c.scenesWithAdSpace.end(), scene) !=
+                                  c.scenesWithAdSpace.end();
+            EXPECT_EQ(adSpace, expected) << scene;
+            EXPECT_FALSE(PluginManager::Instance->IsTouchEnabled()) << scene << ": touch must stay free";
+            if (const char* shots = std::getenv("ZORBEL_SHOT_DIR")) {
+                std::string err;
+                const std::string file = std::string(c.testAds ? "testads-" : "") + scene + ".png";
+                EXPECT_TRUE(engine::Screenshot::Save(*frame, (fs::path(shots) / file).string(), err)) << err;
+            }
+        };
+        check("Scene1_HomeScreen");
+        TapButton(host, ButtonNamed("PlayButton"));
+        check("Scene11_SelectionScene");
+        TapButton(host, ButtonNamed("ColoringStickers"));
+        check("Scene2_MainSelectionScreen");
+        TapButton(host, ButtonNamed("LabGames"));
+        check("Scene17_LabSelectionScreen");
+        host.Shutdown();
     }
 }
