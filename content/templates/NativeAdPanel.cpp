@@ -13,20 +13,25 @@ namespace {
 
 using engine::Vector2;
 
-// To the right of the back button (x 130, 150 wide) along the top edge, clear of the screen's
-// own buttons; tall enough for the panel art's slices.
-constexpr Vector2 PanelPosition{560, -150};
-constexpr Vector2 PanelSize{680, 260};
-constexpr Vector2 IconSize{150, 150};
+// To the right of the back button (x 130, 150 wide) along the top edge; tall enough for the
+// panel art's slices, with room inside for the shadow under the body.
+constexpr Vector2 PanelPosition{630, -180};
+constexpr Vector2 PanelSize{760, 320};
+constexpr Vector2 IconSize{160, 160};
+constexpr float IconX = 140;
 constexpr Vector2 AdChoicesSize{48, 48};
-constexpr Vector2 PriceSize{220, 106};
-constexpr float TextLeft = 220;       // where the words start, right of the icon
-constexpr float TextWidth = 400;
+constexpr Vector2 PriceSize{200, 92};
+constexpr float TextLeft = 250;  // where the words start, right of the icon
+constexpr float TextWidth = 440;
 
-engine::Text* MakeWords(engine::RectTransform* panel, const char* name, int fontSize, float y, float height) {
-    engine::Text* t = kit::MakeText(panel, name, "", fontSize, kit::Left, {TextLeft + TextWidth / 2, y},
+engine::Text* MakeWords(engine::RectTransform* panel, const char* name, int minSize, int maxSize, float y,
+                        float height) {
+    engine::Text* t = kit::MakeText(panel, name, "", maxSize, kit::Left, {TextLeft + TextWidth / 2, y},
                                     {TextWidth, height});
     t->alignment = engine::TextAlignment::MiddleLeft;
+    t->resizeTextForBestFit = true;
+    t->resizeTextMinSize = minSize;
+    t->resizeTextMaxSize = maxSize;
     return t;
 }
 
@@ -41,28 +46,25 @@ NativeAdLoader* BuildNativeAdPanel(engine::RectTransform* canvas) {
     auto* panel = card->rectTransform();
 
     // The icon sits in a lavender slot, as the app's panels hold their pictures.
-    kit::MakeImage(panel, "IconInset", kit::LoadSprite("Assets/Sprites/UI/InputSlot.png"),
-                                          kit::Left, {40 + IconSize.x / 2 + 6, 10}, IconSize + Vector2{16, 16});
-    auto* icon = kit::MakeRect(panel, "Icon", kit::Left, {40 + IconSize.x / 2 + 6, 10}, IconSize)
-                     ->entity()->AddComponent<engine::RawImage>();
+    kit::MakeImage(panel, "IconSlot", kit::LoadSprite("Assets/Sprites/UI/InputSlot.png"), kit::Left, {IconX, 10},
+                   IconSize + Vector2{20, 20});
+    auto* icon = kit::MakeRect(panel, "Icon", kit::Left, {IconX, 10}, IconSize)->entity()->AddComponent<engine::RawImage>();
     icon->raycastTarget = false;
 
+    // Ads for children say that they are ads.
     engine::Image* tag = kit::MakeImage(panel, "AdTag", kit::LoadSprite("Assets/Sprites/UI/ButtonPillSunny.png"),
-                                        kit::TopLeft, {62, -40}, {110, 54});
+                                        kit::TopLeft, {74, -34}, {110, 54});
     kit::MakeText(tag->rectTransform(), "Text", "Ad", 30, kit::Centre, {0, 4}, {90, 44});
 
-    engine::Text* title = MakeWords(panel, "Title", 36, 58, 56);
-    engine::Text* detail = MakeWords(panel, "Detail", 24, -8, 72);
-    detail->resizeTextForBestFit = true;
-    detail->resizeTextMinSize = 18;
-    detail->resizeTextMaxSize = 24;
+    engine::Text* title = MakeWords(panel, "Title", 26, 36, 78, 56);
+    engine::Text* detail = MakeWords(panel, "Detail", 18, 26, 14, 76);
 
     engine::Image* pill = kit::MakeImage(panel, "Price", kit::LoadSprite("Assets/Sprites/UI/ButtonPillLeaf.png"),
-                                         kit::BottomRight, {-40 - PriceSize.x / 2, 74}, PriceSize);
-    engine::Text* cost = kit::MakeText(pill->rectTransform(), "Text", "", 32, kit::Centre, {0, 8}, {180, 60},
+                                         kit::BottomRight, {-44 - PriceSize.x / 2, 80}, PriceSize);
+    engine::Text* cost = kit::MakeText(pill->rectTransform(), "Text", "", 30, kit::Centre, {0, 6}, {160, 56},
                                        engine::Color::white());
 
-    auto* choices = kit::MakeRect(panel, "AdChoices", kit::TopRight, {-44, -44}, AdChoicesSize)
+    auto* choices = kit::MakeRect(panel, "AdChoices", kit::TopRight, {-46, -46}, AdChoicesSize)
                         ->entity()->AddComponent<engine::RawImage>();
     choices->raycastTarget = false;
 
