@@ -57,6 +57,7 @@ void AppFixture::SetUp() {
         device::Consent::SetFormPresenter(nullptr);
         device::Ads::SetBannerPresenter(nullptr);
         device::Ads::SetFullscreenPresenter(nullptr);
+        device::Ads::SetNativeViewPresenter(nullptr);
     }
 }
 
