@@ -26,6 +26,9 @@ TEST_F(AdsTest, InterstitialLoadsAfterStartUpAndKeepsTheMinimumInterval) {
     EXPECT_EQ(v->entity(), h->entity());
     EXPECT_EQ(v->adLoadState, AdLoadState::Loading);
     EXPECT_EQ(log.Count(Loading), 1);
+    h->LoadInterstitialAd();  // the handler's own load: one at a time
+    EXPECT_TRUE(log.Contains("TESTING ADS :: Load Intersitial Ad called :: Interstitial Ad should be loaded now!!"));
+    EXPECT_EQ(log.Count(Loading), 1);
 
     // The request load waits 2 s before it asks; the service answers after half a second more.
     h->ShowInterstitialAd();
