@@ -193,6 +193,8 @@ TEST(ScoreParser, MistakesAreReportedWithTheirLine) {
              {"instrument b2\n  osc sine ratio 0\nend\n", "bad value for osc option 'ratio'"},
              {"include missing.inst\n", "cannot read included file"},
              {"loop\nlength 1\nvoice a bell\n  r/1 C4/4\nend\n", "after the end of the loop"},
+             {"loop\nvoice a bell\n  C4/1 | D4/1 |\nend\nvoice b bell\n  E4/1 |\nend\n",
+              "voice 'b' ends after bar 1 of the 2-bar loop"},
              {"", "no notes"}}) {
         std::string error = ParseError(c.body);
         EXPECT_NE(error.find(c.message), std::string::npos) << "got: " << error << "\nfor:\n" << c.body;

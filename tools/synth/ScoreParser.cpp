@@ -53,6 +53,7 @@ private:
     ParsePlace _place;
     PatternMap _patterns;
     double _endBeat = 0.0;
+    std::vector<double> _voiceEnds;  // beats, by voice
     double _endSeconds = 0.0;
     double _lengthBars = -1.0;
     double _lengthSeconds = -1.0;
@@ -105,6 +106,8 @@ bool Parser::Text(std::string_view text, const std::string& name, const std::str
                 if (!reader.Read(tokens, voice)) return false;
                 _place.line = endLine;
                 _endBeat = std::max(_endBeat, voice.pos);
+                _voiceEnds.resize(_score.voices.size());
+                _voiceEnds[voice.voice] = voice.pos;
             }
             block = Block::None;
             continue;
@@ -536,7 +539,16 @@ bool Parser::Finish() {
     } else if (_lengthBars > 0) {
         _score.length = _lengthBars * bar * beat;
     } else if (_score.loop) {
-        _score.length = std::ceil(_endBeat / bar - 1e-9) * bar * beat;
+        const double bars = std::ceil(_endBeat / bar - 1e-9);
+        _score.length = bars * bar * beat;
+        // A voice written a bar short falls silent before the loop comes round, and a voice a bar
+        // long stretches every other: in long scores both are easy to miss by ear.
+        for (size_t v = 0; v < _voiceEnds.size(); ++v) {
+            const double ends = std::ceil(_voiceEnds[v] / bar - 1e-9);
+            if (ends < bars)
+                return Fail("voice '" + _score.voices[v] + "' ends after bar " + std::to_string(int(ends)) + " of the " +
+                            std::to_string(int(bars)) + "-bar loop (write its rests to the end)");
+        }
     } else {
         _score.length = std::max(_endBeat * beat, _endSeconds);
     }

@@ -116,3 +116,30 @@ TEST_F(ShippedSounds, EachSoundAlonePlaysAtItsOwnLevel) {
         EXPECT_EQ(changed, 0u);
     }
 }
+
+TEST_F(ShippedSounds, MusicLoopsForAMinuteAndAHalfWithoutASeam) {
+    // A child stays on one screen for minutes: a loop heard twice inside a minute feels like a
+    // stuck record. Played round, the last frame must run into the first as any frame runs into
+    // the next, and the level must not dip or swell across the wrap.
+    constexpr double MinimumSeconds = 90.0;
+    for (const AudioClipPtr& clip : music) {
+        SCOPED_TRACE(clip->name());
+        const std::vector<float>& s = clip->samples();
+        const int64_t n = clip->frameCount();
+        EXPECT_GE(double(n) / MixRate, MinimumSeconds);
+        double sumStep = 0;
+        for (int64_t i = 1; i < n; ++i)
+            for (int c = 0; c < 2; ++c) sumStep += std::fabs(s[size_t(i * 2 + c)] - s[size_t((i - 1) * 2 + c)]);
+        const double meanStep = sumStep / double(2 * (n - 1));
+        for (int c = 0; c < 2; ++c) EXPECT_LT(std::fabs(s[size_t(c)] - s[size_t((n - 1) * 2 + c)]), 4 * meanStep);
+
+        auto rmsDb = [&](int64_t from, int64_t frames) {
+            double sum = 0;
+            for (int64_t i = from; i < from + frames; ++i) sum += double(s[size_t(i * 2)]) * s[size_t(i * 2)];
+            return 10 * std::log10(sum / double(frames) + 1e-20);
+        };
+        const double whole = rmsDb(0, n), second = MixRate;
+        EXPECT_NEAR(rmsDb(n - int64_t(second), int64_t(second)), whole, 8.0) << "the last second";
+        EXPECT_NEAR(rmsDb(0, int64_t(second)), whole, 8.0) << "the first second";
+    }
+}
