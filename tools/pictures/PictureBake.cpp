@@ -239,8 +239,12 @@ bool BakePicture(const BakeOptions& o, std::vector<std::string>& errors) {
                                 "carry (see through, gradient, or a highlight under a line?)"));
 
     const std::string out = o.outDir + "/";
-    const int thumbH = o.item ? o.thumbWidth : o.thumbHeight;
-    Image thumb = FromPixels(src.width(), src.height(), composed).Downscale(o.thumbWidth, thumbH);
+    const int thumbW = std::max(1, o.thumbWidth), thumbH = o.item ? thumbW : std::max(1, o.thumbHeight);
+    // The middle of the picture at the thumbnail's aspect: a page's subject stands in its middle.
+    const int W = src.width(), H = src.height();
+    const int cropW = std::min(W, static_cast<int>(std::lround(double(H) * thumbW / thumbH)));
+    const int cropH = std::min(H, static_cast<int>(std::lround(double(W) * thumbH / thumbW)));
+    Image thumb = FromPixels(W, H, composed).Crop({(W - cropW) / 2, (H - cropH) / 2, cropW, cropH}).Downscale(thumbW, thumbH);
     if (!engine::png::SaveGrayFile(out + "Line.png", gray.data(), src.width(), src.height(), err) ||
         !engine::png::SaveGrayFile(out + "Regions.png", map.ids.data(), src.width(), src.height(), err) ||
         (!shineCover.empty() &&

@@ -21,7 +21,9 @@ struct BakeOptions {
     std::string addressPrefix = "Assets/Pictures";
     /// A coloring item: one character on nothing, in the square frame, with a subject.
     bool item = false;
-    int thumbWidth = 512, thumbHeight = 384;  // an item's thumbnail is square, thumbWidth a side
+    /// The thumbnail shows the middle of the picture at its own aspect; an item's is square,
+    /// thumbWidth a side, since the selection screens show square ones.
+    int thumbWidth = 512, thumbHeight = 384;
 };
 
 /// Inks the paper regions of at most maxArea pixels; returns how many pixels it inked.

@@ -41,15 +41,17 @@ TEST(SvgInline, CopiesBorrowedPiecesAndWhatTheyPointAt) {
     EXPECT_FALSE(InlineExternalRefs(missingFile, out, err));
 }
 
+// A 400 x 300 page: a pink ball of radius 60 at (100, 100) on a sky.
+constexpr const char* BallPage =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 400 300\" stroke=\"#000\" stroke-width=\"10\" "
+    "stroke-linejoin=\"round\" stroke-linecap=\"round\">"
+    "<g id=\"Sky\"><rect width=\"400\" height=\"300\" fill=\"#CDEFFF\"/></g>"
+    "<g id=\"Ball\"><circle cx=\"100\" cy=\"100\" r=\"60\" fill=\"#FF5C9A\"/></g></svg>";
+
 TEST(BakePicture, WritesTheStoredFormAndThePartsPlaces) {
     if (!HaveRasterizer()) GTEST_SKIP() << "rsvg-convert is not installed";
     TempDir dir;
-    std::string svg = dir.Write(
-        "Ball.svg",
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 400 300\" stroke=\"#000\" stroke-width=\"10\" "
-        "stroke-linejoin=\"round\" stroke-linecap=\"round\">"
-        "<g id=\"Sky\"><rect width=\"400\" height=\"300\" fill=\"#CDEFFF\"/></g>"
-        "<g id=\"Ball\"><circle cx=\"100\" cy=\"100\" r=\"60\" fill=\"#FF5C9A\"/></g></svg>");
+    std::string svg = dir.Write("Ball.svg", BallPage);
     BakeOptions o;
     o.source = svg;
     o.name = "Ball";
@@ -104,6 +106,27 @@ TEST(BakePicture, WritesTheStoredFormAndThePartsPlaces) {
     ASSERT_TRUE(manifest.ok);
     EXPECT_EQ(manifest.value["assets"].Size(), 4u);  // Picture.json, line, regions, thumbnail
     EXPECT_NE(mtext.find("\"Assets/Pictures/Ball/Regions.png\""), std::string::npos);
+}
+
+TEST(BakePicture, ASquareThumbnailShowsThePicturesMiddle) {
+    if (!HaveRasterizer()) GTEST_SKIP() << "rsvg-convert is not installed";
+    TempDir dir;
+    BakeOptions o;
+    o.source = dir.Write("Ball.svg", BallPage);
+    o.name = "Ball";
+    o.outDir = (dir.path / "Ball").string();
+    o.workDir = (dir.path / "work").string();
+    o.thumbWidth = o.thumbHeight = 60;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(BakePicture(o, errors)) << (errors.empty() ? "" : errors.front());
+    Image thumb;
+    std::string err;
+    ASSERT_TRUE(thumb.Load(o.outDir + "/Thumb.png", err)) << err;
+    ASSERT_EQ(thumb.width, 60);
+    ASSERT_EQ(thumb.height, 60);
+    // The middle 300 x 300, not the page squeezed: 5 px in and 25 down is (75, 125) on the page,
+    // inside the ball; squeezed it would be (33, 125), the sky.
+    EXPECT_EQ(thumb.At(5, 59 - 25), (engine::Color32{0xFF, 0x5C, 0x9A, 255}));
 }
 
 TEST(BakePicture, RefusesABrokenSource) {

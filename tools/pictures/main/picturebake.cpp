@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
                       "picturebake --source page.svg --name Name --out <content>/pictures/Name "
                       "--work <scratch dir> [--item] [--file-dir pictures/Name] [--manifest manifest.json] "
                       "[--report regions.json] [--check check.json] [--look <dir for Color.png, Line.png>] "
-                      "[--address-prefix Assets/Pictures]"))
+                      "[--thumb 512x384] [--address-prefix Assets/Pictures]"))
         return 2;
     pictures::BakeOptions o;
     o.source = args.Get("source");
@@ -25,6 +25,10 @@ int main(int argc, char** argv) {
     o.look = args.Get("look");
     o.item = args.Has("item");
     o.addressPrefix = args.Get("address-prefix", o.addressPrefix);
+    if (args.Has("thumb") && std::sscanf(args.Get("thumb").c_str(), "%dx%d", &o.thumbWidth, &o.thumbHeight) != 2) {
+        std::fprintf(stderr, "picturebake: --thumb is WxH\n");
+        return 2;
+    }
     std::vector<std::string> errors;
     bool ok = pictures::BakePicture(o, errors);
     for (const std::string& e : errors) std::fprintf(stderr, "picturebake: %s\n", e.c_str());
