@@ -3,7 +3,8 @@
 set(_splash_work ${ZORBEL_BAKE_DIR}/splash)
 set(_splash_fps 30)
 set(_splash_seconds 3)
-set(_splash_size 1024x768)
+# Made at the reference screen size, so it is shown 1:1 and never scaled up.
+set(_splash_size 2048x1536)
 math(EXPR _splash_frames "${_splash_fps} * ${_splash_seconds}")
 find_file(ZORBEL_SPLASH_FONT DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED NO_DEFAULT_PATH)
 
@@ -57,7 +58,6 @@ add_custom_command(OUTPUT ${_jingle}
   VERBATIM)
 
 set(_splash ${ZORBEL_CONTENT_DIR}/video/Splash.mp4)
-set(_splash_copy ${ZORBEL_CONTENT_DIR}/Resources/Video/Splash.mp4)
 add_custom_command(OUTPUT ${_splash}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${ZORBEL_CONTENT_DIR}/video
   COMMAND ${ZORBEL_FFMPEG} -y -loglevel error -framerate ${_splash_fps} -i ${_splash_work}/frames/frame_%03d.png
@@ -69,11 +69,6 @@ add_custom_command(OUTPUT ${_splash}
   DEPENDS ${_frames} ${_jingle}
   COMMENT "Encoding the splash video"
   VERBATIM)
-add_custom_command(OUTPUT ${_splash_copy}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${ZORBEL_CONTENT_DIR}/Resources/Video
-  COMMAND ${CMAKE_COMMAND} -E copy ${_splash} ${_splash_copy}
-  DEPENDS ${_splash}
-  COMMENT "Copying the splash video into Resources"
-  VERBATIM)
-zorbel_content_output(${_splash} ${_splash_copy})
+# Shipped once: the splash scene plays it from video/ by its path.
+zorbel_content_output(${_splash})
 zorbel_catalog_entry(ADDRESS "Assets/Video/Splash.mp4" KIND Video FILE "video/Splash.mp4")

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <new>
 #include <unistd.h>
 #include <fcntl.h>
@@ -106,18 +107,22 @@ void WriteBytes(png_structp png, png_bytep data, png_size_t n) {
 
 void FlushNothing(png_structp) {}
 
-bool WriteImage(png_structp png, png_infop info, int width, int height, bool withAlpha, int level,
+enum class Layout { Rgb, Rgba, Gray };
+
+bool WriteImage(png_structp png, png_infop info, int width, int height, Layout layout, int level,
                 std::vector<png_bytep>& rows, WriteSink& sink) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_write_fn(png, &sink, WriteBytes, FlushNothing);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 withAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    int type = layout == Layout::Gray ? PNG_COLOR_TYPE_GRAY
+               : layout == Layout::Rgba ? PNG_COLOR_TYPE_RGB_ALPHA
+                                        : PNG_COLOR_TYPE_RGB;
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, type,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png, level);
     png_set_compression_buffer_size(png, 256 * 1024);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, layout == Layout::Gray ? PNG_ALL_FILTERS : PNG_FILTER_SUB);
     png_write_info(png, info);
-    if (!withAlpha) png_set_filler(png, 0, PNG_FILLER_AFTER);  // drops the fourth byte of each pixel
+    if (layout == Layout::Rgb) png_set_filler(png, 0, PNG_FILLER_AFTER);  // drops the fourth byte of each pixel
     png_write_image(png, rows.data());
     png_write_end(png, info);
     return true;
@@ -179,14 +184,10 @@ bool Decode(const uint8_t* data, size_t size, int& width, int& height, std::vect
     return Decode(data, size, width, height, pixelsBottomUp, error, hasAlpha);
 }
 
-bool Encode(const Color32* pixelsBottomUp, int width, int height, bool withAlpha, std::vector<uint8_t>& out,
-            int level) {
-    out.clear();
-    if (!pixelsBottomUp || width <= 0 || height <= 0 || static_cast<int64_t>(width) * height > MaxPixels) {
-        Log::Error(Str("PNG encode: invalid image ", width, " x ", height));
-        return false;
-    }
-    level = std::clamp(level, 0, 6);
+namespace {
+/// One encode, whatever the layout: rowAt(r) is the file's row r (top-down).
+bool EncodeRows(int width, int height, Layout layout, int level, const std::function<png_bytep(int)>& rowAt,
+                std::vector<uint8_t>& out) {
     ErrorState err;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &err, OnError, OnWarning);
     if (!png) return false;
@@ -198,12 +199,10 @@ bool Encode(const Color32* pixelsBottomUp, int width, int height, bool withAlpha
     bool ok = false;
     try {
         std::vector<png_bytep> rows(static_cast<size_t>(height));
-        for (int r = 0; r < height; ++r)
-            rows[r] = reinterpret_cast<png_bytep>(
-                const_cast<Color32*>(pixelsBottomUp + static_cast<size_t>(height - 1 - r) * width));
+        for (int r = 0; r < height; ++r) rows[r] = rowAt(r);
         out.reserve(static_cast<size_t>(width) * height);
         WriteSink sink{&out};
-        ok = WriteImage(png, info, width, height, withAlpha, level, rows, sink);
+        ok = WriteImage(png, info, width, height, layout, level, rows, sink);
     } catch (const std::bad_alloc&) {
         std::snprintf(err.message, sizeof err.message, "out of memory");
     }
@@ -213,6 +212,31 @@ bool Encode(const Color32* pixelsBottomUp, int width, int height, bool withAlpha
         out.clear();
     }
     return ok;
+}
+
+bool ValidToEncode(const void* pixels, int width, int height) {
+    if (pixels && width > 0 && height > 0 && static_cast<int64_t>(width) * height <= MaxPixels) return true;
+    Log::Error(Str("PNG encode: invalid image ", width, " x ", height));
+    return false;
+}
+}  // namespace
+
+bool Encode(const Color32* pixelsBottomUp, int width, int height, bool withAlpha, std::vector<uint8_t>& out,
+            int level) {
+    out.clear();
+    if (!ValidToEncode(pixelsBottomUp, width, height)) return false;
+    auto row = [&](int r) {
+        return reinterpret_cast<png_bytep>(
+            const_cast<Color32*>(pixelsBottomUp + static_cast<size_t>(height - 1 - r) * width));
+    };
+    return EncodeRows(width, height, withAlpha ? Layout::Rgba : Layout::Rgb, std::clamp(level, 0, 6), row, out);
+}
+
+bool EncodeGray(const uint8_t* pixelsBottomUp, int width, int height, std::vector<uint8_t>& out, int level) {
+    out.clear();
+    if (!ValidToEncode(pixelsBottomUp, width, height)) return false;
+    auto row = [&](int r) { return const_cast<png_bytep>(pixelsBottomUp + static_cast<size_t>(height - 1 - r) * width); };
+    return EncodeRows(width, height, Layout::Gray, std::clamp(level, 0, 9), row, out);
 }
 
 bool LoadFile(const std::string& path, int& width, int& height, std::vector<Color32>& pixelsBottomUp,
@@ -239,13 +263,8 @@ bool LoadFile(const std::string& path, int& width, int& height, std::vector<Colo
     return Decode(bytes.data(), bytes.size(), width, height, pixelsBottomUp, error, hasAlpha, maxPixels);
 }
 
-bool SaveFile(const std::string& path, const Color32* pixelsBottomUp, int width, int height, bool withAlpha,
-              std::string& error, int level) {
-    std::vector<uint8_t> bytes;
-    if (!Encode(pixelsBottomUp, width, height, withAlpha, bytes, level)) {
-        error = "encoding failed";
-        return false;
-    }
+namespace {
+bool WriteBytesAtomically(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
     std::string tmp = path + ".tmp" + std::to_string(::getpid());
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -273,6 +292,28 @@ bool SaveFile(const std::string& path, const Color32* pixelsBottomUp, int width,
         ::close(dfd);
     }
     return true;
+}
+
+}  // namespace
+
+bool SaveFile(const std::string& path, const Color32* pixelsBottomUp, int width, int height, bool withAlpha,
+              std::string& error, int level) {
+    std::vector<uint8_t> bytes;
+    if (!Encode(pixelsBottomUp, width, height, withAlpha, bytes, level)) {
+        error = "encoding failed";
+        return false;
+    }
+    return WriteBytesAtomically(path, bytes, error);
+}
+
+bool SaveGrayFile(const std::string& path, const uint8_t* pixelsBottomUp, int width, int height, std::string& error,
+                  int level) {
+    std::vector<uint8_t> bytes;
+    if (!EncodeGray(pixelsBottomUp, width, height, bytes, level)) {
+        error = "encoding failed";
+        return false;
+    }
+    return WriteBytesAtomically(path, bytes, error);
 }
 
 }  // namespace engine::png

@@ -35,11 +35,19 @@ bool Decode(const uint8_t* data, size_t size, int& width, int& height, std::vect
 bool Encode(const Color32* pixelsBottomUp, int width, int height, bool withAlpha, std::vector<uint8_t>& out,
             int level = 2);
 
+/// Encodes one 8-bit channel as a grey PNG (rows bottom-up): line art and label maps, which
+/// need a quarter of the bytes of RGBA. Content is written once and read many times, so every
+/// filter is tried and levels go up to 9.
+bool EncodeGray(const uint8_t* pixelsBottomUp, int width, int height, std::vector<uint8_t>& out, int level = 9);
+
 bool LoadFile(const std::string& path, int& width, int& height, std::vector<Color32>& pixelsBottomUp,
               std::string& error, int64_t maxPixels = MaxDecodePixels);
 /// Writes through a temporary file in the same folder and renames it, so a failed save never
 /// leaves a half-written picture behind.
 bool SaveFile(const std::string& path, const Color32* pixelsBottomUp, int width, int height, bool withAlpha,
               std::string& error, int level = 2);
+/// EncodeGray written the way SaveFile writes.
+bool SaveGrayFile(const std::string& path, const uint8_t* pixelsBottomUp, int width, int height, std::string& error,
+                  int level = 9);
 
 }  // namespace engine::png

@@ -202,6 +202,9 @@ std::string Composer::Write(const PagePlan& page, const std::string& backdrop) c
     root.append_attribute("stroke-width") = "10";
     root.append_attribute("stroke-linejoin") = "round";
     root.append_attribute("stroke-linecap") = "round";
+    // The subject motif names what the page shows: the library check compares pages by it.
+    for (const Placement& p : page.placements)
+        if (p.slot == "subject") root.append_attribute("data-subject") = p.motif->name.c_str();
     root.append_child("title").text().set(page.name.c_str());
     pugi::xml_node back = root.append_child("g");
     back.append_attribute("id") = "Backdrop";

@@ -4,27 +4,31 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <numeric>
+#include "coloring/pictures/StoredPicture.h"
+#include "engine/core/Log.h"
+#include "engine/gfx/Png.h"
 #include "engine/storage/JsonValue.h"
+#include "tools/pictures/ItemRules.h"
+#include "tools/pictures/LineSignature.h"
+#include "tools/pictures/PictureSource.h"
+#include "tools/pictures/RegionCheck.h"
 #include "tools/pictures/RegionLabels.h"
+#include "tools/pictures/RegionMap.h"
+#include "tools/pictures/SvgRenderer.h"
 
 namespace pictures {
 namespace {
 
-constexpr int BoundsScale = 4;   // the bounds sheet is drawn at a quarter size
-constexpr int BoundsColumns = 8;
-constexpr int BoundsMargin = 8;  // page pixels added around what the small sheet showed
-constexpr int SheetGap = 4;
 // Where two lines nearly meet, anti-aliasing leaves dots of paper a few pixels big. Nobody can
 // see or tap them; they would only count as regions, so they are inked. Anything bigger is a
 // real pocket in the drawing and is left for the region check to report.
 constexpr int SpeckInk = 16;
-
-engine::JsonValue Rect(PixelRect r) {
-    engine::JsonValue a = engine::JsonValue::Array();
-    for (int v : {r.x, r.y, r.width, r.height}) a.Push(v);
-    return a;
-}
+// The composed picture against the render: edges where two fills meet without a line blend a
+// little differently, nothing more may differ.
+constexpr double MaxMeanDiff = 1.5, MaxFarShare = 0.002;
+// Files the bake has ever written into a picture's folder; older forms are cleared away.
+constexpr const char* Written[] = {"Picture.json", "Line.png", "Regions.png", "Shine.png", "Thumb.png",
+                                   "Color.png", "Parts.json"};
 
 engine::JsonValue Numbers(std::initializer_list<double> values) {
     engine::JsonValue a = engine::JsonValue::Array();
@@ -44,9 +48,79 @@ engine::JsonValue Entry(const std::string& address, const char* label, const cha
     if (sprite) {
         e.Set("pivot", Numbers({0.5, 0.5}));
         e.Set("ppu", 100);
-        e.Set("border", Rect({0, 0, 0, 0}));
+        e.Set("border", Numbers({0, 0, 0, 0}));
     }
     return e;
+}
+
+// Sixteen greys smooth a line's edge as well as 256 to the eye, and the file takes half the bytes.
+constexpr int GreyStep = 17;
+
+std::vector<uint8_t> Gray(const Image& page) {
+    std::vector<uint8_t> out(page.pixels.size());
+    for (size_t i = 0; i < out.size(); ++i) {
+        const engine::Color32 p = page.pixels[i];
+        int gray = (p.r * 299 + p.g * 587 + p.b * 114) / 1000;
+        int over = 255 - p.a * (255 - gray) / 255;  // over white
+        out[i] = static_cast<uint8_t>((over + GreyStep / 2) / GreyStep * GreyStep);
+    }
+    return out;
+}
+
+Image FromPixels(int w, int h, std::vector<engine::Color32> pixels) {
+    Image img;
+    img.width = w;
+    img.height = h;
+    img.pixels = std::move(pixels);
+    return img;
+}
+
+/// The picture's parts as Picture.json lists them: only parts that own a region.
+engine::JsonValue PartsJson(const PictureSource& src, const RegionMap& map) {
+    const int W = map.width, H = map.height;
+    const size_t n = src.parts().size();
+    std::vector<int> x0(n, W), y0(n, H), x1(n, -1), y1(n, -1);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            int id = map.ids[static_cast<size_t>(x) + static_cast<size_t>(y) * W];
+            if (!id) continue;
+            size_t p = static_cast<size_t>(map.part[static_cast<size_t>(id)]);
+            x0[p] = std::min(x0[p], x);
+            x1[p] = std::max(x1[p], x);
+            y0[p] = std::min(y0[p], y);
+            y1[p] = std::max(y1[p], y);
+        }
+    engine::JsonValue parts = engine::JsonValue::Array();
+    for (size_t p = 0; p < n; ++p) {
+        if (x1[p] < 0) continue;
+        engine::JsonValue ids = engine::JsonValue::Array();
+        for (int id = 1; id <= map.Count(); ++id)
+            if (map.part[static_cast<size_t>(id)] == static_cast<int>(p)) ids.Push(id);
+        engine::JsonValue part = engine::JsonValue::Object();
+        part.Set("name", src.parts()[p].id);
+        part.Set("color", src.parts()[p].color);
+        part.Set("regions", ids);
+        engine::JsonValue rect = engine::JsonValue::Array();
+        for (int v : {x0[p], y0[p], x1[p] - x0[p] + 1, y1[p] - y0[p] + 1}) rect.Push(v);
+        part.Set("rect", rect);
+        parts.Push(part);
+    }
+    return parts;
+}
+
+/// The line art the library compares: an item whole; a composed page only its subject motif,
+/// since every composed page shares grounds and skies with many others.
+LineSignature SubjectSignature(const PictureSource& src, const RegionMap& map, const std::vector<uint8_t>& line,
+                               bool item) {
+    if (item || src.subject().empty()) return MakeLineSignature(line, map.width, map.height);
+    const std::string prefix = src.subject() + "_";
+    std::vector<bool> keep(static_cast<size_t>(map.Count()) + 1, false);
+    for (int id = 1; id <= map.Count(); ++id)
+        keep[static_cast<size_t>(id)] = src.parts()[static_cast<size_t>(map.part[static_cast<size_t>(id)])].id.starts_with(prefix);
+    std::vector<uint8_t> masked(line.size(), 255);
+    for (size_t i = 0; i < line.size(); ++i)
+        if (keep[map.ids[i]]) masked[i] = line[i];
+    return MakeLineSignature(masked, map.width, map.height);
 }
 
 }  // namespace
@@ -64,89 +138,22 @@ int InkSpecks(Image& page, int maxArea, int threshold) {
     return inked;
 }
 
-std::vector<PixelRect> PartBounds(const PictureSource& src, const SvgRenderer& svg, const std::string& stem,
-                                  std::string& error) {
-    const int W = src.width(), H = src.height();
-    const int cw = (W + BoundsScale - 1) / BoundsScale, ch = (H + BoundsScale - 1) / BoundsScale;
-    const int n = static_cast<int>(src.parts().size());
-    const int cols = std::min(n, BoundsColumns), rows = (n + BoundsColumns - 1) / BoundsColumns;
-    std::vector<SheetCell> cells;
-    for (int i = 0; i < n; ++i)
-        cells.push_back({i, false, 0, 0, double(W), double(H), double(i % cols * cw), double(i / cols * ch),
-                         double(W) / BoundsScale, double(H) / BoundsScale});
-    Image sheet;
-    if (!svg.Render(src.SheetSvg(cells, cols * cw, rows * ch), stem, &sheet, error)) return {};
-    std::vector<PixelRect> out;
-    for (int i = 0; i < n; ++i) {
-        int topRow = i / cols;
-        PixelRect cell{i % cols * cw, sheet.height - (topRow + 1) * ch, cw, ch};
-        PixelRect b = sheet.Crop(cell).AlphaBounds();
-        if (b.Empty()) {
-            out.push_back({});
-            continue;
-        }
-        int top = ch - (b.y + b.height);  // from the cell's top, the page's way up
-        int x0 = std::max(0, b.x * BoundsScale - BoundsMargin), y0 = std::max(0, top * BoundsScale - BoundsMargin);
-        int x1 = std::min(W, (b.x + b.width) * BoundsScale + BoundsMargin);
-        int y1 = std::min(H, (top + b.height) * BoundsScale + BoundsMargin);
-        out.push_back({x0, y0, x1 - x0, y1 - y0});  // top-down here: y counts from the page top
+Likeness Compare(const Image& a, const std::vector<engine::Color32>& b) {
+    Likeness l;
+    if (a.pixels.size() != b.size() || b.empty()) return {255, 1};
+    double sum = 0;
+    size_t far = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        const engine::Color32 p = a.pixels[i], q = b[i];
+        // Colour under no cover is no colour: compare what shows.
+        int d = std::max({std::abs(p.r * p.a - q.r * q.a) / 255, std::abs(p.g * p.a - q.g * q.a) / 255,
+                          std::abs(p.b * p.a - q.b * q.a) / 255, std::abs(p.a - q.a)});
+        sum += d;
+        if (d > 64) ++far;
     }
-    return out;
-}
-
-Packed PackSkyline(const std::vector<std::pair<int, int>>& sizes, int sheetWidth, int gap) {
-    Packed p;
-    p.at.resize(sizes.size());
-    for (const auto& [w, h] : sizes) sheetWidth = std::max(sheetWidth, w);
-    p.width = sheetWidth;
-    std::vector<size_t> order(sizes.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    // Tallest first, then widest: big pieces set the skyline and small ones fill the dips.
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return sizes[a].second != sizes[b].second ? sizes[a].second > sizes[b].second : sizes[a].first > sizes[b].first;
-    });
-    struct Step { int x, width, y; };
-    // Every piece carries its gap on the right; the last one in a row may hang it past the edge.
-    std::vector<Step> sky{{0, sheetWidth + gap, 0}};
-    for (size_t i : order) {
-        const int w = sizes[i].first + gap, h = sizes[i].second + gap;
-        int bestY = INT32_MAX, bestX = 0;
-        size_t bestStep = 0;
-        // Bottom-left rule: the lowest spot where the piece fits, leftmost among equals.
-        for (size_t s = 0; s < sky.size(); ++s) {
-            if (sky[s].x + w > sheetWidth + gap) break;
-            int y = 0, covered = 0;
-            for (size_t t = s; t < sky.size() && covered < w; ++t) {
-                y = std::max(y, sky[t].y);
-                covered += sky[t].width;
-            }
-            if (covered < w) break;
-            if (y < bestY) {
-                bestY = y;
-                bestX = sky[s].x;
-                bestStep = s;
-            }
-        }
-        if (bestY == INT32_MAX) {  // cannot happen: the sheet is as wide as the widest piece
-            bestX = 0;
-            bestY = p.height + gap;
-            bestStep = 0;
-        }
-        p.at[i] = {bestX, bestY};
-        p.height = std::max(p.height, bestY + h - gap);
-        // Raise the skyline under the piece.
-        Step raised{bestX, w, bestY + h};
-        std::vector<Step> next(sky.begin(), sky.begin() + static_cast<long>(bestStep));
-        next.push_back(raised);
-        for (size_t t = bestStep; t < sky.size(); ++t) {
-            int end = sky[t].x + sky[t].width;
-            if (end <= raised.x + raised.width) continue;
-            int start = std::max(sky[t].x, raised.x + raised.width);
-            next.push_back({start, end - start, sky[t].y});
-        }
-        sky = std::move(next);
-    }
-    return p;
+    l.meanDiff = sum / double(b.size());
+    l.farShare = double(far) / double(b.size());
+    return l;
 }
 
 bool BakePicture(const BakeOptions& o, std::vector<std::string>& errors) {
@@ -160,104 +167,117 @@ bool BakePicture(const BakeOptions& o, std::vector<std::string>& errors) {
         for (const std::string& p : src.problems()) errors.push_back(o.source + ": " + p);
         return false;
     }
+    if (o.item) {
+        std::vector<std::string> problems = src.ItemProblems();
+        for (const std::string& p : problems) errors.push_back(o.source + ": " + p);
+        if (!problems.empty()) return false;
+    }
     std::error_code ec;
-    fs::create_directories(fs::path(o.outDir) / "parts", ec);
+    fs::create_directories(o.outDir, ec);
     fs::create_directories(o.workDir, ec);
     if (ec) return fail("cannot make folders: " + ec.message());
-    // Parts that vanished since the last bake must not linger in the folder.
-    for (const auto& f : fs::directory_iterator(fs::path(o.outDir) / "parts", ec)) fs::remove(f.path(), ec);
+    // Whatever an older bake left must not linger: a picture that now fails ships nothing.
+    for (const char* f : Written) fs::remove(fs::path(o.outDir) / f, ec);
+    fs::remove_all(fs::path(o.outDir) / "parts", ec);
 
     SvgRenderer svg;
     std::string err;
     const std::string stem = (fs::path(o.workDir) / o.name).string();
-    const std::string out = o.outDir + "/";
-    Image color;
-    if (!svg.Render(src.ColoredSvg(), stem + ".color", &color, err, "white")) return fail(err);
-    if (!svg.Render(src.LineSvg(), stem + ".line", nullptr, err, "white")) return fail(err);
-    if (!svg.Render(src.IdMapSvg(), stem + ".idmap", nullptr, err)) return fail(err);
-    fs::copy_file(stem + ".color.png", out + "Color.png", fs::copy_options::overwrite_existing, ec);
-    if (ec) return fail("cannot copy into " + o.outDir + ": " + ec.message());
-    Image line;
-    if (!line.Load(stem + ".line.png", err)) return fail(err);
+    Image color, line, ids, shine;
+    if (!svg.Render(src.ColoredSvg(), stem + ".color", &color, err)) return fail(err);
+    if (!svg.Render(src.LineSvg(), stem + ".line", &line, err, "white")) return fail(err);
+    if (!svg.Render(src.IdMapSvg(), stem + ".idmap", &ids, err)) return fail(err);
+    if (src.HasShine() && !svg.Render(src.ShineSvg(), stem + ".shine", &shine, err, "black")) return fail(err);
     InkSpecks(line, SpeckInk);
-    if (!line.Save(out + "Line.png", false, err)) return fail(err);
-    if (!color.Downscale(o.thumbWidth, o.thumbHeight).Save(out + "Thumb.png", false, err)) return fail(err);
 
-    // Every part twice (coloured, then blank), packed on one big sheet rendered in one go.
-    std::vector<PixelRect> bounds = PartBounds(src, svg, stem + ".bounds", err);
-    if (bounds.empty()) return fail(err);
-    std::vector<std::pair<int, int>> sizes;
-    std::vector<int> placed;
-    for (size_t i = 0; i < bounds.size(); ++i) {
-        if (bounds[i].Empty()) {
-            errors.push_back(o.name + ": part " + src.parts()[i].id + " draws nothing (warning)");
-            continue;
-        }
-        placed.push_back(static_cast<int>(i));
-        sizes.push_back({bounds[i].width, bounds[i].height});
-        sizes.push_back({bounds[i].width, bounds[i].height});
-    }
-        double area = 0;
-    for (const auto& [w, h] : sizes) area += double(w + SheetGap) * (h + SheetGap);
-    Packed pack = PackSkyline(sizes, static_cast<int>(std::sqrt(area * 1.1)), SheetGap);
-    std::vector<SheetCell> cells;
-    for (size_t k = 0; k < sizes.size(); ++k) {
-        const PixelRect& b = bounds[placed[k / 2]];
-        cells.push_back({placed[k / 2], k % 2 == 1, double(b.x), double(b.y), double(b.width), double(b.height),
-                         double(pack.at[k].first), double(pack.at[k].second), double(b.width), double(b.height)});
-    }
-    Image sheet;
-    if (!svg.Render(src.SheetSvg(cells, pack.width, pack.height), stem + ".parts", &sheet, err)) return fail(err);
+    std::vector<std::string> names;
+    for (const PartInfo& p : src.parts()) names.push_back(p.id);
+    RegionLimits limits;
+    limits.item = o.item;
+    RegionReport report = CheckRegions(line, ids, names, limits);
+    for (const Violation& v : report.violations)
+        errors.push_back(engine::Str(o.source, ": ", ToString(v.kind), ": ", v.message));
+    if (!report.Ok()) return false;
+    if (!o.report.empty() && !WriteTextFile(o.report, ReportJson(report), err)) return fail(err);
 
-    engine::JsonValue partsJson = engine::JsonValue::Array();
-    std::vector<engine::JsonValue> entries;
-    const std::string prefix = o.addressPrefix + "/" + o.name + "/";
-    for (size_t k = 0; k < cells.size(); k += 2) {
-        const SheetCell& c = cells[k];
-        const PartInfo& part = src.parts()[c.part];
-        auto cellRect = [&](const SheetCell& s) {
-            return PixelRect{int(s.dstX), sheet.height - int(s.dstY + s.dstH), int(s.dstW), int(s.dstH)};
-        };
-        Image colored = sheet.Crop(cellRect(c)), blank = sheet.Crop(cellRect(cells[k + 1]));
-        PixelRect t = colored.AlphaBounds(), tb = blank.AlphaBounds();
-        if (t.Empty()) continue;
-        if (!tb.Empty()) {
-            int x0 = std::min(t.x, tb.x), y0 = std::min(t.y, tb.y);
-            int x1 = std::max(t.x + t.width, tb.x + tb.width), y1 = std::max(t.y + t.height, tb.y + tb.height);
-            t = {x0, y0, x1 - x0, y1 - y0};
-        }
-        int top = int(c.srcY) + int(c.dstH) - (t.y + t.height);
-        PixelRect onPage{int(c.srcX) + t.x, src.height() - (top + t.height), t.width, t.height};
-        std::string file = "parts/" + part.id + ".png", lineFile = "parts/" + part.id + "_Line.png";
-        if (!colored.Crop(t).Save(out + file, true, err) || !blank.Crop(t).Save(out + lineFile, true, err))
-            return fail(err);
-        engine::JsonValue p = engine::JsonValue::Object();
-        p.Set("name", part.id);
-        p.Set("color", part.color);
-        p.Set("rect", Rect(onPage));
-        p.Set("sprite", file);
-        p.Set("lineSprite", lineFile);
-        partsJson.Push(p);
-        entries.push_back(Entry(prefix + "Parts/" + part.id + ".png", "Sprites", "Sprite", o.fileDir + "/" + file, true));
-        entries.push_back(
-            Entry(prefix + "Parts/" + part.id + "_Line.png", "Sprites", "Sprite", o.fileDir + "/" + lineFile, true));
+    RegionMap map;
+    if (!BuildRegionMap(report, names, map, err)) return fail(err);
+    if (o.item) {
+        std::vector<std::string> problems = CheckItemRules(map, names);
+        for (const std::string& p : problems) errors.push_back(o.source + ": " + p);
+        if (!problems.empty()) return false;
     }
 
+    std::vector<uint8_t> gray = Gray(line), shineCover;
+    if (!shine.Empty()) {
+        shineCover.resize(shine.pixels.size());
+        for (size_t i = 0; i < shineCover.size(); ++i) shineCover[i] = shine.pixels[i].r;
+        if (std::none_of(shineCover.begin(), shineCover.end(), [](uint8_t s) { return s > 0; })) shineCover.clear();
+    }
     engine::JsonValue doc = engine::JsonValue::Object();
     doc.Set("name", o.name);
     doc.Set("width", src.width());
     doc.Set("height", src.height());
+    doc.Set("drawn", o.item);
+    doc.Set("subject", o.item ? src.subject() : std::string());
     doc.Set("line", "Line.png");
-    doc.Set("color", "Color.png");
+    doc.Set("regions", "Regions.png");
+    if (!shineCover.empty()) doc.Set("shine", "Shine.png");
     doc.Set("thumbnail", "Thumb.png");
-    doc.Set("parts", partsJson);
-    if (!WriteTextFile(out + "Parts.json", doc.Dump(true) + "\n", err)) return fail(err);
+    doc.Set("parts", PartsJson(src, map));
+    const std::string json = doc.Dump(true) + "\n";
 
+    // The bake reads its own output back the way the app will, and holds it to the render.
+    std::optional<Coloring::StoredPicture> stored = Coloring::StoredPicture::FromPixels(
+        json, src.width(), src.height(), gray, map.ids, shineCover, err);
+    if (!stored) return fail("the stored form does not read back: " + err);
+    std::vector<engine::Color32> composed = stored->Colored();
+    Likeness like = Compare(color, composed);
+    if (like.meanDiff > MaxMeanDiff || like.farShare > MaxFarShare)
+        return fail(engine::Str("composed at load it differs from its render (mean ", like.meanDiff, ", ",
+                                like.farShare * 100, " % of pixels far off): a fill the region map cannot "
+                                "carry (see through, gradient, or a highlight under a line?)"));
+
+    const std::string out = o.outDir + "/";
+    const int thumbW = std::max(1, o.thumbWidth), thumbH = o.item ? thumbW : std::max(1, o.thumbHeight);
+    // The middle of the picture at the thumbnail's aspect: a page's subject stands in its middle.
+    const int W = src.width(), H = src.height();
+    const int cropW = std::min(W, static_cast<int>(std::lround(double(H) * thumbW / thumbH)));
+    const int cropH = std::min(H, static_cast<int>(std::lround(double(W) * thumbH / thumbW)));
+    Image thumb = FromPixels(W, H, composed).Crop({(W - cropW) / 2, (H - cropH) / 2, cropW, cropH}).Downscale(thumbW, thumbH);
+    if (!engine::png::SaveGrayFile(out + "Line.png", gray.data(), src.width(), src.height(), err) ||
+        !engine::png::SaveGrayFile(out + "Regions.png", map.ids.data(), src.width(), src.height(), err) ||
+        (!shineCover.empty() &&
+         !engine::png::SaveGrayFile(out + "Shine.png", shineCover.data(), src.width(), src.height(), err)) ||
+        !thumb.Save(out + "Thumb.png", true, err) || !WriteTextFile(out + "Picture.json", json, err))
+        return fail(err);
+
+    if (!o.look.empty()) {
+        fs::create_directories(o.look, ec);
+        if (!FromPixels(src.width(), src.height(), composed).Save(o.look + "/Color.png", true, err) ||
+            !FromPixels(src.width(), src.height(), stored->LineArt()).Save(o.look + "/Line.png", true, err))
+            return fail(err);
+    }
+    if (!o.check.empty()) {
+        engine::JsonValue c = engine::JsonValue::Object();
+        c.Set("name", o.name);
+        c.Set("drawn", o.item);
+        c.Set("subject", src.subject());
+        c.Set("regions", map.Count());
+        engine::JsonValue cells = engine::JsonValue::Array();
+        for (float v : SubjectSignature(src, map, gray, o.item).cells) cells.Push(std::round(v * 1e5) / 1e5);
+        c.Set("signature", cells);
+        if (!WriteTextFile(o.check, c.Dump() + "\n", err)) return fail(err);
+    }
+
+    const std::string prefix = o.addressPrefix + "/" + o.name + "/";
+    std::vector<engine::JsonValue> entries;
+    entries.push_back(Entry(prefix + "Picture.json", "Json", "TextAsset", o.fileDir + "/Picture.json", false));
     entries.push_back(Entry(prefix + "Line.png", nullptr, "Texture", o.fileDir + "/Line.png", false));
-    entries.push_back(Entry(prefix + "Color.png", "Sprites", "Sprite", o.fileDir + "/Color.png", true));
+    entries.push_back(Entry(prefix + "Regions.png", nullptr, "Texture", o.fileDir + "/Regions.png", false));
+    if (!shineCover.empty())
+        entries.push_back(Entry(prefix + "Shine.png", nullptr, "Texture", o.fileDir + "/Shine.png", false));
     entries.push_back(Entry(prefix + "Thumb.png", "Sprites", "Sprite", o.fileDir + "/Thumb.png", true));
-    entries.push_back(Entry(prefix + "Parts.json", "Json", "TextAsset", o.fileDir + "/Parts.json", false));
-    // The catalog's manifest form: {"assets": [...]}.
     engine::JsonValue assets = engine::JsonValue::Array();
     for (engine::JsonValue& e : entries) assets.Push(std::move(e));
     engine::JsonValue manifest = engine::JsonValue::Object();

@@ -1,11 +1,10 @@
-// Bakes one picture page into every form the games read: the line page, the coloured page, the
-// thumbnail, one sprite per part (coloured and blank) with its place, and catalog entries.
+// Bakes one picture into the form it ships in (see coloring/pictures/StoredPicture.h): the grey
+// line art, the region map, the highlights, the parts and a thumbnail, with catalog entries.
+// Every rule a picture keeps is checked on the way; a picture that breaks one is not written.
 #pragma once
 #include <string>
 #include <vector>
 #include "tools/pictures/Image.h"
-#include "tools/pictures/PictureSource.h"
-#include "tools/pictures/SvgRenderer.h"
 
 namespace pictures {
 
@@ -14,25 +13,26 @@ struct BakeOptions {
     std::string name;            // picture name: folder and address
     std::string outDir;          // <content>/pictures/<name>
     std::string fileDir;         // outDir relative to the content folder, for the catalog
-    std::string workDir;         // scratch files and the ID map the region check reads
+    std::string workDir;         // scratch renders
     std::string manifest;        // catalog entries: {"assets": [...]}
+    std::string report;          // the region check's report, when wanted
+    std::string check;           // what the library check reads: subject, regions, line signature
+    std::string look;            // a folder for Color.png and Line.png as composed at load, to look at
     std::string addressPrefix = "Assets/Pictures";
+    /// A coloring item: one character on nothing, in the square frame, with a subject.
+    bool item = false;
+    /// The thumbnail shows the middle of the picture at its own aspect; an item's is square,
+    /// thumbWidth a side, since the selection screens show square ones.
     int thumbWidth = 512, thumbHeight = 384;
 };
 
-/// Where each part sits, found from a quarter-size sheet (a part is drawn alone in each cell),
-/// grown by a margin so anti-aliased edges lost at small size are kept. Unlike the rest of the
-/// tools these rects count y from the page top, the way the SVG places things.
-std::vector<PixelRect> PartBounds(const PictureSource& src, const SvgRenderer& svg, const std::string& workStem,
-                                  std::string& error);
-
-/// Where rectangles go on a sheet of a given width (widened to the widest piece), with a gap
-/// between neighbours; the sheet is as tall as it needs to be.
-struct Packed { int width = 0, height = 0; std::vector<std::pair<int, int>> at; };
-Packed PackSkyline(const std::vector<std::pair<int, int>>& sizes, int sheetWidth, int gap);
-
 /// Inks the paper regions of at most maxArea pixels; returns how many pixels it inked.
 int InkSpecks(Image& linePage, int maxArea, int threshold = 128);
+
+/// How far a picture composed at load may be from the render of its source: the mean difference
+/// per channel (0..255, colours weighted by cover), and the share of pixels off by more than 64.
+struct Likeness { double meanDiff = 0, farShare = 0; };
+Likeness Compare(const Image& a, const std::vector<engine::Color32>& b);
 
 bool BakePicture(const BakeOptions& options, std::vector<std::string>& errors);
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <set>
 #include <sstream>
+#include "engine/core/Log.h"
 #include "tools/pictures/Svg.h"
 
 namespace pictures {
@@ -82,7 +83,9 @@ void PictureSource::Check() {
     _parts.clear();
     _partNodes.clear();
     _width = _height = 0;
+    _shines = 0;
     pugi::xml_node root = _doc.document_element();
+    _subject = root.attribute("data-subject").as_string();
     if (std::string_view(root.name()) != "svg") {
         _problems.push_back("the root element is not <svg>");
         return;
@@ -134,7 +137,10 @@ void PictureSource::CheckShape(pugi::xml_node shape, int part) {
     ShapeRole role = RoleOf(shape);
     std::string fill = svg::NormalizeColor(svg::InheritedProperty(shape, "fill", "#000000"));
     std::string stroke = svg::NormalizeColor(svg::InheritedProperty(shape, "stroke", "none"));
-    if (role == ShapeRole::Shine) return;  // highlights only decorate the coloured page
+    if (role == ShapeRole::Shine) {  // highlights only decorate the coloured page
+        ++_shines;
+        return;
+    }
     if (role == ShapeRole::Ink) {
         if (fill != "#000000" && fill != "none") _problems.push_back(where + ": ink must be black");
         return;
@@ -221,42 +227,29 @@ std::string PictureSource::IdMapSvg() const {
     return Serialize(doc);
 }
 
-std::string PictureSource::SheetSvg(const std::vector<SheetCell>& cells, int sheetW, int sheetH) const {
-    pugi::xml_document colored, lined;
-    colored.reset(_doc);
-    lined.load_string(LineSvg().c_str());
-    std::vector<pugi::xml_node> colorParts, lineParts;
-    for (pugi::xml_node n : colored.document_element().children())
-        for (const PartInfo& p : _parts)
-            if (p.id == n.attribute("id").as_string()) colorParts.push_back(n);
-    for (pugi::xml_node n : lined.document_element().children())
-        for (const PartInfo& p : _parts)
-            if (p.id == n.attribute("id").as_string()) lineParts.push_back(n);
+std::string PictureSource::ShineSvg() const {
+    pugi::xml_document doc;
+    doc.reset(_doc);
+    ForEachShape(doc.document_element(), [](pugi::xml_node shape) {
+        const char* paint = RoleOf(shape) == ShapeRole::Shine ? "#FFFFFF" : "#000000";
+        if (svg::NormalizeColor(svg::InheritedProperty(shape, "fill", "#000000")) != "none")
+            svg::SetProperty(shape, "fill", paint);
+        if (svg::NormalizeColor(svg::InheritedProperty(shape, "stroke", "none")) != "none")
+            svg::SetProperty(shape, "stroke", paint);
+    });
+    return Serialize(doc);
+}
 
-    pugi::xml_document sheet;
-    pugi::xml_node root = sheet.append_copy(_doc.document_element());
-    root.remove_children();
-    root.attribute("width").set_value(sheetW);
-    root.attribute("height").set_value(sheetH);
-    root.attribute("viewBox").set_value(("0 0 " + std::to_string(sheetW) + " " + std::to_string(sheetH)).c_str());
-    for (pugi::xml_node n : _doc.document_element().children())
-        if (std::string_view(n.name()) == "defs") root.append_copy(n);
-    for (const SheetCell& cell : cells) {
-        if (cell.part < 0 || cell.part >= static_cast<int>(colorParts.size())) continue;
-        // A nested viewport clips to its box, so a part's neighbours on the sheet never bleed in.
-        pugi::xml_node port = root.append_child("svg");
-        port.append_attribute("x") = svg::FormatNumber(cell.dstX).c_str();
-        port.append_attribute("y") = svg::FormatNumber(cell.dstY).c_str();
-        port.append_attribute("width") = svg::FormatNumber(cell.dstW).c_str();
-        port.append_attribute("height") = svg::FormatNumber(cell.dstH).c_str();
-        port.append_attribute("viewBox") = (svg::FormatNumber(cell.srcX) + " " + svg::FormatNumber(cell.srcY) + " " +
-                                            svg::FormatNumber(cell.srcW) + " " + svg::FormatNumber(cell.srcH))
-                                               .c_str();
-        port.append_attribute("preserveAspectRatio") = "none";
-        port.append_attribute("overflow") = "hidden";
-        port.append_copy(cell.lineVersion ? lineParts[cell.part] : colorParts[cell.part]);
-    }
-    return Serialize(sheet);
+std::vector<std::string> PictureSource::ItemProblems() const {
+    std::vector<std::string> out;
+    if (_width != ItemSide || _height != ItemSide)
+        out.push_back(engine::Str("an item's frame is ", ItemSide, " x ", ItemSide, ", not ", _width, " x ", _height));
+    bool plain = !_subject.empty() && _subject.size() <= 40 && std::islower(static_cast<unsigned char>(_subject[0]));
+    for (char ch : _subject)
+        plain = plain && (std::islower(static_cast<unsigned char>(ch)) || std::isdigit(static_cast<unsigned char>(ch)) || ch == '-');
+    if (!plain)
+        out.push_back("data-subject \"" + _subject + "\" must be a short lowercase id (letters, digits, -)");
+    return out;
 }
 
 // Index in red, its complement in green and a fixed blue: a colour that happens to come out of

@@ -17,19 +17,12 @@ struct PartInfo {
     int fillShapes = 0;
 };
 
-/// Where a part goes on a sheet: the page rectangle it covers and the sheet rectangle it lands
-/// in, both top-down SVG pixels of equal size.
-struct SheetCell {
-    int part = 0;
-    bool lineVersion = false;  // white fill and black lines instead of the colours
-    double srcX = 0, srcY = 0, srcW = 0, srcH = 0;
-    double dstX = 0, dstY = 0, dstW = 0, dstH = 0;
-};
-
 class PictureSource {
 public:
     /// Line widths every picture uses at page scale, in pixels.
     static constexpr double OuterLine = 10, InnerLine = 6, LineTolerance = 0.75;
+    /// An item's frame: square, this many pixels a side.
+    static constexpr int ItemSide = 1536;
 
     bool LoadFile(const std::string& path);
     bool LoadText(const std::string& text);
@@ -37,6 +30,11 @@ public:
     int width() const { return _width; }
     int height() const { return _height; }
     const std::vector<PartInfo>& parts() const { return _parts; }
+    /// What the drawing shows, from the root's data-subject ("castle-princess"); may be empty.
+    const std::string& subject() const { return _subject; }
+    bool HasShine() const { return _shines > 0; }
+    /// The rules a coloring item keeps beyond a page's: its square frame and its subject.
+    std::vector<std::string> ItemProblems() const;
     /// Every broken rule, one line each; the page is fit to bake when this is empty.
     const std::vector<std::string>& problems() const { return _problems; }
 
@@ -47,8 +45,9 @@ public:
     /// Each part's fills in its own flat colour, outlines black, no detail lines, no ink and no
     /// anti-aliasing: the truth the region check compares a line page against.
     std::string IdMapSvg() const;
-    /// A sheet of sheetW x sheetH holding the cells, each a window onto one part alone.
-    std::string SheetSvg(const std::vector<SheetCell>& cells, int sheetW, int sheetH) const;
+    /// The highlights white on black, everything else black: how much of each pixel a highlight
+    /// covers, with whatever is drawn over a highlight still hiding it.
+    std::string ShineSvg() const;
 
     /// The ID-map colour of part index i (0-based) and back; -1 for a colour no part uses.
     static engine::Color32 IdColor(int part);
@@ -63,6 +62,8 @@ private:
     std::vector<PartInfo> _parts;
     std::vector<pugi::xml_node> _partNodes;
     std::vector<std::string> _problems;
+    std::string _subject;
+    int _shines = 0;
 };
 
 /// The role a shape plays, from its class and its fill.

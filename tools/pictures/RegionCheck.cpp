@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include "engine/core/Log.h"
+#include "engine/storage/JsonValue.h"
 #include "tools/pictures/PictureSource.h"
 #include "tools/pictures/RegionLabels.h"
 
@@ -29,6 +30,7 @@ const char* ToString(ViolationKind k) {
         case ViolationKind::Speck: return "speck";
         case ViolationKind::Leak: return "leak";
         case ViolationKind::Split: return "split";
+        case ViolationKind::Edge: return "edge";
     }
     return "?";
 }
@@ -75,17 +77,30 @@ RegionReport CheckRegions(const Image& line, const Image& ids, const std::vector
         regionsOfArea[key.second].push_back({key.first, count});
     }
 
-    report.regionCount = static_cast<int>(regions.components.size());
+    const int W = line.width;
+    bool surrounded = false;  // an item has paper around it that no part fills
     for (size_t r = 0; r < regions.components.size(); ++r) {
         const Component& c = regions.components[r];
         int sx = c.seedX, sy = H - 1 - c.seedY;
         auto& owners = areasOfRegion[r];
         std::sort(owners.begin(), owners.end(), [](auto& a, auto& b) { return a.second > b.second; });
         int key = owners.empty() ? -1 : areas.components[owners[0].first].key;
+        const PixelRect& b = c.bounds;
+        const bool onEdge = b.x == 0 || b.y == 0 || b.x + b.width == W || b.y + b.height == H;
+        const bool outside = limits.item && key == PageKey;
         report.regionArea.push_back(c.area);
         report.regionPart.push_back(key > 0 && key - 1 < static_cast<int>(names.size()) ? names[key - 1] : "");
+        report.regionOutside.push_back(outside);
+        surrounded = surrounded || (outside && onEdge);
+        if (!outside) ++report.regionCount;
         std::string what = engine::Str("region at ", At(sx, sy), " (", key >= 0 ? AreaName(key, names) : "no area", ")");
-        if (c.area < report.minArea || c.thickness < limits.minWidth - 1)
+        if (limits.item && onEdge && key > 0)
+            report.violations.push_back(
+                {ViolationKind::Edge,
+                 engine::Str(what, " reaches the frame's edge: an item is drawn on nothing, clear of the edges"), sx, sy});
+        // The outside around an item is nobody's to tap; a pocket of it inside the drawing still
+        // shows as paper and must be big enough to read as a gap.
+        if (!(outside && onEdge) && (c.area < report.minArea || c.thickness < limits.minWidth - 1))
             report.violations.push_back({ViolationKind::Speck,
                                          engine::Str(what, " is a speck: ", c.area, " px, ", c.thickness,
                                                      " px wide; needs ", report.minArea, " px and ",
@@ -110,11 +125,31 @@ RegionReport CheckRegions(const Image& line, const Image& ids, const std::vector
                                                  " regions by a line across it"),
                                      sx, sy});
     }
+    if (limits.item && !surrounded)
+        report.violations.push_back({ViolationKind::Edge,
+                                     "nothing of the frame's edge is left bare: an item is drawn on no background"});
     if (report.regionCount > limits.maxRegions)
         report.violations.push_back({ViolationKind::TooManyRegions,
                                      engine::Str(report.regionCount, " regions; at most ", limits.maxRegions,
                                                  " a page")});
+    report.regions = std::move(regions);
     return report;
+}
+
+std::string ReportJson(const RegionReport& report) {
+    engine::JsonValue doc = engine::JsonValue::Object();
+    doc.Set("regions", report.regionCount);
+    doc.Set("minArea", report.minArea);
+    engine::JsonValue list = engine::JsonValue::Array();
+    for (size_t i = 0; i < report.regionPart.size(); ++i) {
+        if (i < report.regionOutside.size() && report.regionOutside[i]) continue;
+        engine::JsonValue r = engine::JsonValue::Object();
+        r.Set("part", report.regionPart[i]);
+        r.Set("area", report.regionArea[i]);
+        list.Push(r);
+    }
+    doc.Set("list", list);
+    return doc.Dump(true) + "\n";
 }
 
 }  // namespace pictures

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include "tools/pictures/Image.h"
+#include "tools/pictures/RegionLabels.h"
 
 namespace pictures {
 
@@ -14,9 +15,12 @@ struct RegionLimits {
     int maxRegions = 60;
     int paperThreshold = 128;        // a pixel lighter than this (0..255) is paper
     int overlapTolerance = 8;        // pixels of another area a region may touch: rounding, not a leak
+    /// An item is drawn on nothing: paper no part fills is outside it (transparent, not a region),
+    /// and no part may reach the frame's edge.
+    bool item = false;
 };
 
-enum class ViolationKind { SizeMismatch, TooManyRegions, Speck, Leak, Split };
+enum class ViolationKind { SizeMismatch, TooManyRegions, Speck, Leak, Split, Edge };
 
 struct Violation {
     ViolationKind kind;
@@ -25,10 +29,12 @@ struct Violation {
 };
 
 struct RegionReport {
-    int regionCount = 0;
+    int regionCount = 0;                 // the colorable regions: an item's outside is none
     int minArea = 0;
     std::vector<int> regionArea;         // per region
     std::vector<std::string> regionPart; // per region: the part it colours ("" for the page)
+    std::vector<bool> regionOutside;     // per region: an item's outside (paper no part fills)
+    Labels regions;                      // the paper regions of the line page
     std::vector<Violation> violations;
     bool Ok() const { return violations.empty(); }
     int Count(ViolationKind k) const;
@@ -40,5 +46,8 @@ RegionReport CheckRegions(const Image& linePage, const Image& idMap, const std::
                           const RegionLimits& limits = {});
 
 const char* ToString(ViolationKind k);
+
+/// The report as JSON text: {"regions", "minArea", "list": [{"part", "area"}]}, the outside left out.
+std::string ReportJson(const RegionReport& report);
 
 }  // namespace pictures

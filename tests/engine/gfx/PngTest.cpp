@@ -154,6 +154,30 @@ TEST(Png, EncodedRowsAreTopDown) {
     EXPECT_EQ(b[0], Color32(255, 0, 0, 255));  // bottom row first in memory
 }
 
+TEST(Png, GreyFilesKeepEveryLevelAndTheRowOrder) {
+    struct Case { int w, h; };
+    for (Case c : {Case{1, 1}, Case{5, 3}, Case{64, 33}}) {
+        std::vector<uint8_t> src(static_cast<size_t>(c.w) * c.h);
+        for (size_t i = 0; i < src.size(); ++i) src[i] = static_cast<uint8_t>(i * 37 + c.w);
+        std::vector<uint8_t> bytes;
+        ASSERT_TRUE(png::EncodeGray(src.data(), c.w, c.h, bytes));
+        int w = 0, h = 0;
+        std::vector<Color32> back;
+        std::string error;
+        bool hasAlpha = true;
+        ASSERT_TRUE(png::Decode(bytes.data(), bytes.size(), w, h, back, error, hasAlpha)) << error;
+        EXPECT_EQ(w, c.w);
+        EXPECT_EQ(h, c.h);
+        EXPECT_FALSE(hasAlpha);
+        ASSERT_EQ(back.size(), src.size());
+        for (size_t i = 0; i < src.size(); ++i) ASSERT_EQ(back[i], Color32(src[i], src[i], src[i], 255)) << i;
+    }
+    std::vector<uint8_t> bytes;
+    EXPECT_FALSE(png::EncodeGray(nullptr, 4, 4, bytes));
+    const uint8_t one = 0;
+    EXPECT_FALSE(png::EncodeGray(&one, 0, 1, bytes));
+}
+
 TEST(Png, DecodesEveryColourTypeToRgba8) {
     struct Case {
         const char* what;

@@ -5,45 +5,13 @@
 #include <fstream>
 #include "engine/storage/JsonValue.h"
 #include "tools/pictures/PictureBake.h"
+#include "tests/tools/pictures/PictureFixtures.h"
 #include "tools/pictures/SvgInline.h"
 
 namespace pictures {
 namespace {
 
-namespace fs = std::filesystem;
-
-struct TempDir {
-    fs::path path;
-    TempDir() : path(fs::temp_directory_path() / ("picture-tools-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempDir() { fs::remove_all(path); }
-    std::string Write(const std::string& name, const std::string& text) const {
-        std::ofstream(path / name) << text;
-        return (path / name).string();
-    }
-};
-
-bool HaveRasterizer() { return std::system("rsvg-convert --version > /dev/null 2>&1") == 0; }
-
-TEST(PackSkyline, PiecesNeverOverlapAndStayOnTheSheet) {
-    std::vector<std::pair<int, int>> sizes{{300, 200}, {300, 200}, {50, 400}, {120, 80}, {700, 30}, {10, 10}, {256, 256}};
-    Packed p = PackSkyline(sizes, 600, 4);
-    EXPECT_EQ(p.width, 700);  // widened to the widest piece
-    for (size_t i = 0; i < sizes.size(); ++i) {
-        auto [x, y] = p.at[i];
-        EXPECT_GE(x, 0);
-        EXPECT_LE(x + sizes[i].first, p.width);
-        EXPECT_LE(y + sizes[i].second, p.height);
-        for (size_t j = 0; j < i; ++j) {
-            auto [x2, y2] = p.at[j];
-            bool apart = x + sizes[i].first <= x2 || x2 + sizes[j].first <= x || y + sizes[i].second <= y2 ||
-                         y2 + sizes[j].second <= y;
-            EXPECT_TRUE(apart) << i << " overlaps " << j;
-        }
-    }
-}
+using namespace pictures::testing;
 
 TEST(SvgInline, CopiesBorrowedPiecesAndWhatTheyPointAt) {
     TempDir dir;
@@ -73,15 +41,17 @@ TEST(SvgInline, CopiesBorrowedPiecesAndWhatTheyPointAt) {
     EXPECT_FALSE(InlineExternalRefs(missingFile, out, err));
 }
 
-TEST(BakePicture, WritesEveryVariantAndThePartsPlaces) {
+// A 400 x 300 page: a pink ball of radius 60 at (100, 100) on a sky.
+constexpr const char* BallPage =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 400 300\" stroke=\"#000\" stroke-width=\"10\" "
+    "stroke-linejoin=\"round\" stroke-linecap=\"round\">"
+    "<g id=\"Sky\"><rect width=\"400\" height=\"300\" fill=\"#CDEFFF\"/></g>"
+    "<g id=\"Ball\"><circle cx=\"100\" cy=\"100\" r=\"60\" fill=\"#FF5C9A\"/></g></svg>";
+
+TEST(BakePicture, WritesTheStoredFormAndThePartsPlaces) {
     if (!HaveRasterizer()) GTEST_SKIP() << "rsvg-convert is not installed";
     TempDir dir;
-    std::string svg = dir.Write(
-        "Ball.svg",
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 400 300\" stroke=\"#000\" stroke-width=\"10\" "
-        "stroke-linejoin=\"round\" stroke-linecap=\"round\">"
-        "<g id=\"Sky\"><rect width=\"400\" height=\"300\" fill=\"#CDEFFF\"/></g>"
-        "<g id=\"Ball\"><circle cx=\"100\" cy=\"100\" r=\"60\" fill=\"#FF5C9A\"/></g></svg>");
+    std::string svg = dir.Write("Ball.svg", BallPage);
     BakeOptions o;
     o.source = svg;
     o.name = "Ball";
@@ -91,42 +61,72 @@ TEST(BakePicture, WritesEveryVariantAndThePartsPlaces) {
     o.manifest = (dir.path / "Ball.manifest.json").string();
     o.thumbWidth = 100;
     o.thumbHeight = 75;
+    // What an older bake left behind goes.
+    fs::create_directories(o.outDir + "/parts");
+    std::ofstream(o.outDir + "/Color.png") << "old";
     std::vector<std::string> errors;
     ASSERT_TRUE(BakePicture(o, errors)) << (errors.empty() ? "" : errors.front());
+    EXPECT_FALSE(fs::exists(o.outDir + "/Color.png"));
+    EXPECT_FALSE(fs::exists(o.outDir + "/parts"));
+    EXPECT_FALSE(fs::exists(o.outDir + "/Shine.png"));  // nothing shines
 
-    Image line, thumb, ball;
+    Image line, regions, thumb;
     std::string err;
     ASSERT_TRUE(line.Load(o.outDir + "/Line.png", err)) << err;
+    ASSERT_TRUE(regions.Load(o.outDir + "/Regions.png", err)) << err;
     ASSERT_TRUE(thumb.Load(o.outDir + "/Thumb.png", err)) << err;
-    ASSERT_TRUE(ball.Load(o.outDir + "/parts/Ball.png", err)) << err;
     EXPECT_EQ(line.width, 400);
     EXPECT_EQ(thumb.width, 100);
+    EXPECT_EQ(thumb.height, 75);
     EXPECT_EQ(line.At(100, 200), (engine::Color32{255, 255, 255, 255}));  // the ball's middle: paper
     EXPECT_EQ(line.At(100, 135).r, 0);                                     // its outline, 40 px from the top
-    EXPECT_TRUE(fs::exists(o.outDir + "/parts/Ball_Line.png"));
+    // The sky and the ball are one region each; the outline between them is shared out.
+    const int ballId = regions.At(100, 200).r, skyId = regions.At(300, 100).r;
+    EXPECT_NE(ballId, skyId);
+    EXPECT_GT(ballId, 0);
+    EXPECT_GT(skyId, 0);
+    EXPECT_TRUE(regions.At(100, 135).r == ballId || regions.At(100, 135).r == skyId);
 
-    std::ifstream in(o.outDir + "/Parts.json");
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    engine::JsonParseResult parts = engine::JsonValue::Parse(text);
-    ASSERT_TRUE(parts.ok);
-    const engine::JsonValue& b = parts.value["parts"][1];
+    engine::JsonParseResult doc = engine::JsonValue::Parse(ReadText(o.outDir + "/Picture.json"));
+    ASSERT_TRUE(doc.ok);
+    EXPECT_FALSE(doc.value["drawn"].AsBool());
+    const engine::JsonValue& b = doc.value["parts"][1];
     EXPECT_EQ(b["name"].AsString(), "Ball");
     EXPECT_EQ(b["color"].AsString(), "#FF5C9A");
-    // The circle with its line spans 35..165 across and, measured from the bottom, 135..265.
-    int x = int(b["rect"][0].AsInt()), y = int(b["rect"][1].AsInt());
-    int w = int(b["rect"][2].AsInt()), h = int(b["rect"][3].AsInt());
-    EXPECT_NEAR(x, 35, 2);
-    EXPECT_NEAR(y, 135, 2);
-    EXPECT_NEAR(w, 130, 3);
-    EXPECT_NEAR(h, 130, 3);
-    EXPECT_EQ(ball.width, w);
+    ASSERT_EQ(b["regions"].Size(), 1u);
+    EXPECT_EQ(b["regions"][0].AsInt(), ballId);
+    // The fill reaches to the middle of its line: 40..160 across and, from the bottom, 140..260.
+    EXPECT_NEAR(b["rect"][0].AsInt(), 40, 2);
+    EXPECT_NEAR(b["rect"][1].AsInt(), 140, 2);
+    EXPECT_NEAR(b["rect"][2].AsInt(), 120, 3);
+    EXPECT_NEAR(b["rect"][3].AsInt(), 120, 3);
 
-    std::ifstream m(o.manifest);
-    std::string mtext((std::istreambuf_iterator<char>(m)), {});
+    std::string mtext = ReadText(o.manifest);
     engine::JsonParseResult manifest = engine::JsonValue::Parse(mtext);
     ASSERT_TRUE(manifest.ok);
-    EXPECT_EQ(manifest.value["assets"].Size(), 8u);  // 2 parts x 2 sprites, line, colour, thumbnail, Parts.json
-    EXPECT_NE(mtext.find("\"Assets/Pictures/Ball/Parts/Ball_Line.png\""), std::string::npos);
+    EXPECT_EQ(manifest.value["assets"].Size(), 4u);  // Picture.json, line, regions, thumbnail
+    EXPECT_NE(mtext.find("\"Assets/Pictures/Ball/Regions.png\""), std::string::npos);
+}
+
+TEST(BakePicture, ASquareThumbnailShowsThePicturesMiddle) {
+    if (!HaveRasterizer()) GTEST_SKIP() << "rsvg-convert is not installed";
+    TempDir dir;
+    BakeOptions o;
+    o.source = dir.Write("Ball.svg", BallPage);
+    o.name = "Ball";
+    o.outDir = (dir.path / "Ball").string();
+    o.workDir = (dir.path / "work").string();
+    o.thumbWidth = o.thumbHeight = 60;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(BakePicture(o, errors)) << (errors.empty() ? "" : errors.front());
+    Image thumb;
+    std::string err;
+    ASSERT_TRUE(thumb.Load(o.outDir + "/Thumb.png", err)) << err;
+    ASSERT_EQ(thumb.width, 60);
+    ASSERT_EQ(thumb.height, 60);
+    // The middle 300 x 300, not the page squeezed: 5 px in and 25 down is (75, 125) on the page,
+    // inside the ball; squeezed it would be (33, 125), the sky.
+    EXPECT_EQ(thumb.At(5, 59 - 25), (engine::Color32{0xFF, 0x5C, 0x9A, 255}));
 }
 
 TEST(BakePicture, RefusesABrokenSource) {

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <unistd.h>
 #include "engine/core/Log.h"
-#include "engine/storage/JsonValue.h"
 #include "tools/pictures/PictureSource.h"
 #include "tools/pictures/RegionCheck.h"
 #include "tools/pictures/SvgRenderer.h"
@@ -15,7 +14,7 @@ int main(int argc, char** argv) {
     Args args(argc, argv);
     if (!args.Require({"line", "source"},
                       "regioncheck --line Line.png --source page.svg [--idmap idmap.png] [--report report.json] "
-                      "[--max-regions 60] [--min-width 12]"))
+                      "[--max-regions 60] [--min-width 12] [--item]"))
         return 2;
     PictureSource src;
     if (!src.LoadFile(args.Get("source"))) {
@@ -48,26 +47,14 @@ int main(int argc, char** argv) {
     RegionLimits limits;
     limits.maxRegions = std::stoi(args.Get("max-regions", "60"));
     limits.minWidth = std::stoi(args.Get("min-width", "12"));
+    limits.item = args.Has("item");
     RegionReport report = CheckRegions(line, ids, names, limits);
     for (const Violation& v : report.violations)
         std::fprintf(stderr, "regioncheck: %s: %s: %s\n", args.Get("source").c_str(), ToString(v.kind),
                      v.message.c_str());
-    if (report.Ok() && args.Has("report")) {
-        engine::JsonValue doc = engine::JsonValue::Object();
-        doc.Set("regions", report.regionCount);
-        doc.Set("minArea", report.minArea);
-        engine::JsonValue regions = engine::JsonValue::Array();
-        for (size_t i = 0; i < report.regionPart.size(); ++i) {
-            engine::JsonValue r = engine::JsonValue::Object();
-            r.Set("part", report.regionPart[i]);
-            r.Set("area", report.regionArea[i]);
-            regions.Push(r);
-        }
-        doc.Set("list", regions);
-        if (!WriteTextFile(args.Get("report"), doc.Dump(true) + "\n", err)) {
-            std::fprintf(stderr, "regioncheck: %s\n", err.c_str());
-            return 1;
-        }
+    if (report.Ok() && args.Has("report") && !WriteTextFile(args.Get("report"), ReportJson(report), err)) {
+        std::fprintf(stderr, "regioncheck: %s\n", err.c_str());
+        return 1;
     }
     return report.Ok() ? 0 : 1;
 }
