@@ -39,13 +39,12 @@ std::vector<std::string> CheckItemRules(const RegionMap& map, const std::vector<
         if (map.area[static_cast<size_t>(id)] >= minArea) continue;
         bool detail = std::any_of(map.neighbours.begin(), map.neighbours.end(), [&](const std::pair<int, int>& m) {
             int other = m.first == id ? m.second : m.second == id ? m.first : -1;
-            return other > 0 && map.part[static_cast<size_t>(other)] == map.part[static_cast<size_t>(id)] &&
-                   map.area[static_cast<size_t>(other)] >= minArea;
+            return other > 0 && map.area[static_cast<size_t>(other)] >= minArea;
         });
         if (!detail)
             out.push_back(engine::Str("the area at (", seedX[id], ", ", seedY[id], ") of part ", partName(id), " is ",
                                       map.area[static_cast<size_t>(id)], " px; an area needs ", minArea,
-                                      " px unless it sits beside a bigger area of its own part"));
+                                      " px unless it is a detail on a bigger area"));
     }
     return out;
 }

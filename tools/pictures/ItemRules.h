@@ -8,8 +8,10 @@
 namespace pictures {
 
 struct ItemLimits {
-    /// Every area at least this share of the frame, but for a small detail that sits beside an
-    /// area of the same part that is big enough (a spot on a wing, a button on a coat).
+    /// Every area at least this share of the frame, but for a small detail that sits on an area
+    /// big enough (cheeks on a face, a spot on a wing, a button on a coat): a finger that misses
+    /// the detail lands on the area around it. A small area with nothing big beside it (a crumb
+    /// floating off the drawing, a pocket between lines) is refused.
     double minAreaFraction = 0.003;
     /// The subject's box spans at least this share of the frame's width or its height.
     double minShare = 0.70;

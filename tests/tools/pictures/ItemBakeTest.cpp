@@ -84,11 +84,15 @@ TEST(ItemBake, ItemRules) {
          "reaches the frame's edge"},
         {"no subject", Replace(flower, " data-subject=\"smiling-flower\"", ""), "data-subject"},
         {"a page's frame", Replace(flower, "viewBox=\"0 0 1536 1536\"", "viewBox=\"0 0 2048 1536\""), "1536 x 1536"},
-        {"small cheeks", Replace(Replace(flower, "rx=\"66\" ry=\"44\"/>", "rx=\"50\" ry=\"32\"/>"),
-                                 "rx=\"66\" ry=\"44\"/>", "rx=\"50\" ry=\"32\"/>"),
-         "unless it sits beside a bigger area of its own part"},
+        {"small cheeks on the face", Replace(Replace(flower, "rx=\"66\" ry=\"44\"/>", "rx=\"50\" ry=\"32\"/>"),
+                                             "rx=\"66\" ry=\"44\"/>", "rx=\"50\" ry=\"32\"/>"),
+         ""},
         {"a small spot beside the face it belongs to",
          Replace(flower, face, face + "<circle cx=\"768\" cy=\"560\" r=\"44\" fill=\"#FFE889\" stroke-width=\"6\"/>"), ""},
+        {"a small spot with nothing big beside it",
+         Replace(flower, "<g id=\"Cheeks\"",
+                 "<g id=\"Crumb\"><circle cx=\"150\" cy=\"150\" r=\"40\" fill=\"#FFD23F\"/></g><g id=\"Cheeks\""),
+         "unless it is a detail on a bigger area"},
         {"a small subject",
          "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 1536 1536\" stroke=\"#000\" stroke-width=\"10\" "
          "stroke-linejoin=\"round\" stroke-linecap=\"round\" data-subject=\"ball\"><g id=\"Ball\">"
