@@ -2,6 +2,7 @@
 // the choice of fast span for each triangle. Internal to engine/gfx.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 #include "engine/gfx/FastSpans.h"
 #include "engine/gfx/Rasterizer.h"
@@ -33,6 +34,7 @@ struct FastSetup {
     bool monotonic = true;  // columns map to texels in order, so a span's texels lie between its ends
     double rowX = 0;  // x (relative to origin) where rows evaluate t
     std::vector<Color32> solid;
+    std::shared_ptr<const void> hold;  // what level points into, when it is not the texture's own
     int64_t RowT8(int y) const;
     float oy = 0;
 };
@@ -41,6 +43,7 @@ struct Tri {
     int64_t A[3], B[3], C[3];  // edge i: A * px + B * py + C >= 0 inside, px, py in 1/256 pixel
     double invA[3];            // 1 / (256 A), 0 for horizontal edges: a first guess of each crossing
     int xMin = 0, xMax = -1, yMin = 0, yMax = -1;
+    int64_t fullX0 = 0, fullX1 = -1, fullY0 = 0, fullY1 = -1;  // the box before clipping
     float ox = 0, oy = 0;
     bool affine = true;
     bool useFast = false;

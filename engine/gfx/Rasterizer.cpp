@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Reset.h"
@@ -154,6 +155,7 @@ void ShadeFast(const DrawJob& job, const Tri& t, int y, int xs, int xe) {
 
     // For separable bilinear: blend the two source rows once for the whole span.
     const Color32* srcRow = nullptr;
+    const Color32 *direct0 = nullptr, *direct1 = nullptr;
     int rowBase = 0;
     int fy = 0;
     if (f.fetch == Fetch::Separable) {
@@ -182,10 +184,17 @@ void ShadeFast(const DrawJob& job, const Tri& t, int y, int xs, int xe) {
                     hi = std::max(hi, std::max(f.ix0[k], f.ix1[k]));
                 }
             }
-            lerped.resize(static_cast<size_t>(hi - lo + 1));
-            spans::LerpRows(r0 + lo, r1 + lo, fy, hi - lo + 1, lerped.data());
-            srcRow = lerped.data();
-            rowBase = lo;
+            // Shrunk art skips texels: past two texels a pixel, blending only the pairs the
+            // pixels take costs less than blending the whole run of texels under the span.
+            if (hi - lo + 1 > 2 * (xe - xs)) {
+                direct0 = r0;
+                direct1 = r1;
+            } else {
+                lerped.resize(static_cast<size_t>(hi - lo + 1));
+                spans::LerpRows(r0 + lo, r1 + lo, fy, hi - lo + 1, lerped.data());
+                srcRow = lerped.data();
+                rowBase = lo;
+            }
         }
     }
 
@@ -226,7 +235,9 @@ void ShadeFast(const DrawJob& job, const Tri& t, int y, int xs, int xe) {
                 break;
             case Fetch::Separable: {
                 int k = x - t.xMin;
-                if (f.bilinear)
+                if (direct0)
+                    spans::LerpTaps(direct0, direct1, fy, f.ix0.data() + k, f.ix1.data() + k, f.fx.data() + k, n, buf);
+                else if (f.bilinear)
                     spans::LerpColumns(srcRow, rowBase, f.ix0.data() + k, f.ix1.data() + k, f.fx.data() + k, n, buf);
                 else
                     spans::Gather(srcRow, rowBase, f.ix0.data() + k, n, buf);
@@ -261,13 +272,16 @@ void PrefetchTargetRow(const RasterTarget& rt, int y, int xs, int xe) {
     if (xs < xe) __builtin_prefetch(row + xe - 1, 1);
 }
 
-void RunStrips(const DrawJob& job, const Tri& t, int a, int b) {
+void RunStrips(const DrawJob& job, const Tri& t, int a, int b, int cx0, int cx1) {
     thread_local std::vector<std::pair<int, int>> spanOf;
     spanOf.assign(static_cast<size_t>(b - a + 1), {0, 0});
     int lo = t.xMax + 1, hi = t.xMin;
     for (int y = a; y <= b; ++y) {
         int xs, xe;
         if (!RowSpan(t, y, xs, xe)) continue;
+        xs = std::max(xs, cx0);
+        xe = std::min(xe, cx1);
+        if (xs >= xe) continue;
         spanOf[static_cast<size_t>(y - a)] = {xs, xe};
         lo = std::min(lo, xs);
         hi = std::max(hi, xe);
@@ -291,7 +305,19 @@ void RunStrips(const DrawJob& job, const Tri& t, int a, int b) {
 
 bool UsesStrips(const Tri& t) { return t.useFast && t.fast.fetch == Fetch::Affine && t.xMax - t.xMin >= 2 * StripWidth; }
 
-void RunRows(const DrawJob& job, int y0, int y1) {
+// Rows y0..y1 and columns [cx0, cx1) of one draw.
+void RunRows(const DrawJob& job, int y0, int y1, int cx0, int cx1) {
+    auto shade = [&](const Tri& t, int y) {
+        int xs, xe;
+        if (!RowSpan(t, y, xs, xe)) return;
+        xs = std::max(xs, cx0);
+        xe = std::min(xe, cx1);
+        if (xs >= xe) return;
+        if (t.useFast)
+            ShadeFast(job, t, y, xs, xe);
+        else
+            ShadeGeneric(job, t, y, xs, xe);
+    };
     // A quad's two triangles split every row at the diagonal. Row by row, each row is read and
     // written in one sweep, which keeps memory streaming; the order of writes to any one pixel
     // is still the triangles' order.
@@ -301,31 +327,161 @@ void RunRows(const DrawJob& job, int y0, int y1) {
         for (int y = y0; y <= y1; ++y)
             for (int i = 0; i < job.count; ++i) {
                 const Tri& t = job.tris[static_cast<size_t>(i)];
-                int xs, xe;
-                if (y < t.yMin || y > t.yMax || !RowSpan(t, y, xs, xe)) continue;
-                if (t.useFast)
-                    ShadeFast(job, t, y, xs, xe);
-                else
-                    ShadeGeneric(job, t, y, xs, xe);
+                if (y >= t.yMin && y <= t.yMax) shade(t, y);
             }
         return;
     }
     for (int i = 0; i < job.count; ++i) {
         const Tri& t = job.tris[static_cast<size_t>(i)];
         int a = std::max(y0, t.yMin), b = std::min(y1, t.yMax);
+        if (a > b) continue;
         if (UsesStrips(t)) {
-            RunStrips(job, t, a, b);
+            RunStrips(job, t, a, b, cx0, cx1);
             continue;
         }
-        for (int y = a; y <= b; ++y) {
-            int xs, xe;
-            if (!RowSpan(t, y, xs, xe)) continue;
-            if (t.useFast)
-                ShadeFast(job, t, y, xs, xe);
-            else
-                ShadeGeneric(job, t, y, xs, xe);
-        }
+        for (int y = a; y <= b; ++y) shade(t, y);
     }
+}
+
+// One recorded step of a batch: a draw (its triangles set up, its pass and target its own) or a
+// clear.
+struct Op {
+    DrawJob job;
+    BoundPass pass;
+    RasterTarget target;
+    bool clear = false;
+    RectInt area;
+    bool clearColor = false, clearDepth = false;
+    Color value;
+    float depthValue = 1;
+    bool perPixel = false;  // some triangle runs the fragment program
+};
+
+void RunClear(const Op& op, int y0, int y1, int cx0, int cx1) {
+    const RasterTarget& t = op.target;
+    int x0 = std::max({op.area.x, 0, cx0}), x1 = std::min({op.area.x + op.area.width, t.width, cx1});
+    y0 = std::max({op.area.y, 0, y0});
+    y1 = std::min({op.area.y + op.area.height - 1, t.height - 1, y1});
+    if (x1 <= x0) return;
+    Color32 c8(op.value);
+    for (int y = y0; y <= y1; ++y) {
+        size_t row = static_cast<size_t>(y) * t.width;
+        if (op.clearColor && t.color8) std::fill(t.color8 + row + x0, t.color8 + row + x1, c8);
+        if (op.clearColor && t.colorF) std::fill(t.colorF + row + x0, t.colorF + row + x1, op.value);
+        if (op.clearDepth && t.depth) std::fill(t.depth + row + x0, t.depth + row + x1, op.depthValue);
+    }
+}
+
+// The parts of a target that may be written this frame (SetDamage); none: all of it.
+struct Damage {
+    const void* pixels = nullptr;
+    std::vector<RectInt> rects;
+};
+
+struct Batch {
+    std::vector<std::unique_ptr<Op>> ops;  // ops[0..count); kept between batches, so steady frames allocate little
+    int count = 0;
+    bool open = false;
+    const void* pixels = nullptr;  // the target the recorded ops draw into
+    Op& Next() {
+        if (static_cast<int>(ops.size()) <= count) ops.push_back(std::make_unique<Op>());
+        return *ops[static_cast<size_t>(count++)];
+    }
+};
+
+// Everything here is the drawing thread's; the workers only read the ops while a batch runs.
+Batch g_batch;
+Op g_single;
+Damage g_damage;
+
+const void* PixelsOf(const RasterTarget& t) {
+    return t.color8 ? static_cast<const void*>(t.color8) : static_cast<const void*>(t.colorF);
+}
+
+// Runs ops[0..count) into their one target: within each band of rows, every op in order, each
+// clipped to the damage. Bands are shared out when the work is worth waking the workers for.
+void Execute(Op* const* ops, int count) {
+    if (count == 0) return;
+    const RasterTarget& target = ops[0]->target;
+    const std::vector<RectInt> whole{{0, 0, target.width, target.height}};
+    const std::vector<RectInt>& rects =
+        g_damage.pixels && g_damage.pixels == PixelsOf(target) ? g_damage.rects : whole;
+    if (rects.empty()) return;
+    int yMin = target.height, yMax = -1;
+    double area = 0;
+    for (const RectInt& r : rects) {
+        yMin = std::min(yMin, std::max(r.y, 0));
+        yMax = std::max(yMax, std::min(r.y + r.height, target.height) - 1);
+        area += static_cast<double>(r.width) * r.height;
+    }
+    double work = 0;
+    bool perPixel = false;
+    int opsMin = target.height, opsMax = -1;
+    for (int i = 0; i < count; ++i) {
+        const Op& op = *ops[i];
+        perPixel = perPixel || op.perPixel;
+        work += op.clear ? 0.25 * op.area.width * op.area.height : op.job.coveredPixels;
+        opsMin = std::min(opsMin, op.clear ? op.area.y : op.job.yMin);
+        opsMax = std::max(opsMax, op.clear ? op.area.y + op.area.height - 1 : op.job.yMax);
+    }
+    yMin = std::max(yMin, opsMin);
+    yMax = std::min(yMax, opsMax);
+    work = std::min(work, area * count);
+    auto run = [&](int y0, int y1) {
+        for (int i = 0; i < count; ++i) {
+            const Op& op = *ops[i];
+            for (const RectInt& r : rects) {
+                int a = std::max(y0, r.y), b = std::min(y1, r.y + r.height - 1);
+                if (op.clear) {
+                    if (a <= b) RunClear(op, a, b, r.x, r.x + r.width);
+                    continue;
+                }
+                a = std::max(a, op.job.yMin);
+                b = std::min(b, op.job.yMax);
+                if (a <= b) RunRows(op.job, a, b, r.x, r.x + r.width);
+            }
+        }
+    };
+    const int rows = yMax - yMin + 1;
+    const int threads = TileWorkers::threads();
+    const double minPixels = perPixel ? BandMinPixelsPerPixelPath : BandMinPixels;
+    if (threads > 0 && work >= minPixels && rows >= BandMinRows * 2) {
+        int bands = std::min(rows / BandMinRows, (threads + 1) * 2);
+        ++g_counters.bandedDraws;
+        TileWorkers::Run(bands, [&](int i) {
+            run(yMin + static_cast<int>(static_cast<int64_t>(rows) * i / bands),
+                yMin + static_cast<int>(static_cast<int64_t>(rows) * (i + 1) / bands) - 1);
+        });
+    } else if (rows > 0) {
+        run(yMin, yMax);
+    }
+}
+
+void Flush() {
+    Batch& b = g_batch;
+    const int count = b.count;
+    b.count = 0;
+    b.pixels = nullptr;
+    thread_local std::vector<Op*> list;
+    list.clear();
+    for (int i = 0; i < count; ++i) list.push_back(b.ops[static_cast<size_t>(i)].get());
+    Execute(list.data(), count);
+}
+
+// Where the next op of this target is recorded: the open batch (run first when it holds another
+// target's ops) or a single op run at once.
+Op& Record(const RasterTarget& target) {
+    Batch& b = g_batch;
+    if (!b.open) return g_single;
+    if (b.count > 0 && b.pixels != PixelsOf(target)) Flush();
+    b.pixels = PixelsOf(target);
+    return b.Next();
+}
+
+void Finish(Op& op) {
+    if (&op != &g_single) return;
+    Op* one = &op;
+    Execute(&one, 1);
 }
 
 }  // namespace
@@ -333,51 +489,66 @@ void RunRows(const DrawJob& job, int y0, int y1) {
 void Draw(const RasterTarget& target, const RasterGeometry& geometry, const RasterTransform& transform,
           const BoundPass& pass) {
     if (!target.valid() || !pass.valid() || !geometry.positions || !geometry.indices) return;
-    // Reused between draws; the workers below must see this thread's instance, hence the reference.
-    thread_local DrawJob pooled;
-    DrawJob& job = pooled;
+    Op& op = Record(target);
+    op.clear = false;
+    op.target = target;
+    op.pass = pass;
+    DrawJob& job = op.job;
     job.count = 0;
     job.coveredPixels = 0;
-    job.target = &target;
-    job.pass = &pass;
+    job.target = &op.target;
+    job.pass = &op.pass;
     job.depthTest = target.depth && pass.zTest != CompareFunction::Always;
     job.depthWrite = target.depth && pass.zWrite;
     job.kind = spans::Classify(pass.blend);
     bool fastAllowed = g_fast.load() && pass.standard && target.color8 && !job.depthTest && !job.depthWrite;
     SetupTriangles(job, geometry, transform, fastAllowed);
-    if (job.count == 0) return;
-    for (int i = 0; i < job.count; ++i)
-        ++(job.tris[static_cast<size_t>(i)].useFast ? g_counters.fastTriangles : g_counters.genericTriangles);
-
-    int rows = job.yMax - job.yMin + 1;
-    int threads = TileWorkers::threads();
-    bool anyGeneric = false;
-    for (int i = 0; i < job.count && !anyGeneric; ++i) anyGeneric = !job.tris[static_cast<size_t>(i)].useFast;
-    double minPixels = anyGeneric ? BandMinPixelsPerPixelPath : BandMinPixels;
-    if (threads > 0 && job.coveredPixels >= minPixels && rows >= BandMinRows * 2) {
-        int bands = std::min(rows / BandMinRows, (threads + 1) * 2);
-        ++g_counters.bandedDraws;
-        TileWorkers::Run(bands, [&](int i) {
-            int y0 = job.yMin + static_cast<int>(static_cast<int64_t>(rows) * i / bands);
-            int y1 = job.yMin + static_cast<int>(static_cast<int64_t>(rows) * (i + 1) / bands) - 1;
-            RunRows(job, y0, y1);
-        });
-    } else {
-        RunRows(job, job.yMin, job.yMax);
+    op.perPixel = false;
+    for (int i = 0; i < job.count; ++i) {
+        bool fast = job.tris[static_cast<size_t>(i)].useFast;
+        ++(fast ? g_counters.fastTriangles : g_counters.genericTriangles);
+        op.perPixel = op.perPixel || !fast;
     }
+    if (job.count == 0) {
+        // Nothing to draw: give the slot back.
+        if (&op != &g_single) --g_batch.count;
+        return;
+    }
+    Finish(op);
 }
 
 void Clear(const RasterTarget& target, RectInt area, bool color, Color value, bool depth, float depthValue) {
-    int x0 = std::max(area.x, 0), y0 = std::max(area.y, 0);
-    int x1 = std::min(area.x + area.width, target.width), y1 = std::min(area.y + area.height, target.height);
-    if (x1 <= x0 || y1 <= y0) return;
-    Color32 c8(value);
-    for (int y = y0; y < y1; ++y) {
-        size_t row = static_cast<size_t>(y) * target.width;
-        if (color && target.color8) std::fill(target.color8 + row + x0, target.color8 + row + x1, c8);
-        if (color && target.colorF) std::fill(target.colorF + row + x0, target.colorF + row + x1, value);
-        if (depth && target.depth) std::fill(target.depth + row + x0, target.depth + row + x1, depthValue);
-    }
+    if (target.width <= 0 || target.height <= 0) return;
+    Op& op = Record(target);
+    op.clear = true;
+    op.target = target;
+    op.pass = {};
+    op.job.count = 0;
+    op.area = area;
+    op.clearColor = color;
+    op.clearDepth = depth;
+    op.value = value;
+    op.depthValue = depthValue;
+    op.perPixel = false;
+    Finish(op);
+}
+
+void BeginBatch() {
+    if (g_batch.open) Flush();
+    g_batch.open = true;
+}
+
+void EndBatch() {
+    if (!g_batch.open) return;
+    g_batch.open = false;
+    Flush();  // a band that threw rethrows here, with the batch already closed
+}
+
+void SetDamage(const void* pixels, std::vector<RectInt> rects) {
+    if (g_batch.count > 0) Flush();
+    g_damage.pixels = pixels;
+    g_damage.rects = std::move(rects);
+    if (!pixels) g_damage.rects.clear();
 }
 
 void SetWorkerThreads(int count) { TileWorkers::SetThreads(count); }

@@ -10,6 +10,7 @@
 // into bands of rows across worker threads; every pixel is computed the same way either way.
 #pragma once
 #include <cstdint>
+#include <vector>
 #include "engine/core/Color.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Rect.h"
@@ -49,6 +50,18 @@ void Draw(const RasterTarget& target, const RasterGeometry& geometry, const Rast
 /// Clears the area (clipped to the target).
 void Clear(const RasterTarget& target, RectInt area, bool color, Color value, bool depth, float depthValue);
 
+/// The draws and clears between BeginBatch and EndBatch are recorded and run at EndBatch: the
+/// target is cut into bands of rows, and each band runs every recorded step in order, the bands
+/// shared out across the workers. Each pixel sees the same steps in the same order as drawn one
+/// by one, so the bytes are the same. A step into another target runs what was recorded first.
+/// Everything a recorded draw reads (textures, mask buffers, depth) must live until EndBatch.
+void BeginBatch();
+void EndBatch();
+
+/// Limits every draw and clear into the target whose colour buffer is `pixels` to the rects,
+/// which must not overlap (the parts of a frame that changed). A null target lifts the limit.
+void SetDamage(const void* pixels, std::vector<RectInt> rects);
+
 /// 0 draws everything on the calling thread. Defaults to the machine's cores, at most 8.
 void SetWorkerThreads(int count);
 int WorkerThreads();
@@ -60,7 +73,7 @@ bool FastPaths();
 struct Counters {
     int64_t fastTriangles = 0;
     int64_t genericTriangles = 0;
-    int64_t bandedDraws = 0;
+    int64_t bandedDraws = 0;   // draws or batches shared out in bands
 };
 Counters GetCounters();
 void ResetCounters();
