@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Reset.h"
@@ -143,7 +144,9 @@ void ShadeGeneric(const DrawJob& job, const Tri& t, int y, int xs, int xe) {
 
 constexpr int Chunk = 256;
 
-void ShadeFast(const DrawJob& job, const Tri& t, int y, int xs, int xe) {
+// Pixels [xs, xe) of row y. origin: where the row's walk starts when nothing cuts it (a damage
+// rect may): texel walks step in fixed point from there, so a cut row gets the same bytes.
+void ShadeFast(const DrawJob& job, const Tri& t, int y, int xs, int xe, int origin) {
     const RasterTarget& rt = *job.target;
     const FastSetup& f = t.fast;
     Color32* dst = rt.color8 + static_cast<size_t>(y) * rt.width;
@@ -219,8 +222,14 @@ void ShadeFast(const DrawJob& job, const Tri& t, int y, int xs, int xe) {
         blendInto(xs, f.level.rgba8 + static_cast<size_t>(y + f.copyDy) * f.level.width + (xs + f.copyDx), xe - xs);
         return;
     }
-    for (int x = xs; x < xe;) {
+    // The walk's chunks start at the origin, as they would in the whole row.
+    for (int x = f.fetch == Fetch::Affine ? origin + (xs - origin) / Chunk * Chunk : xs; x < xe;) {
         int n = std::min(Chunk, xe - x);
+        int skip = 0;  // pixels of the chunk before xs
+        if (x < xs) {
+            skip = xs - x;
+            n = std::min(Chunk, xe - x) - skip;
+        }
         const Color32* src = buf;
         switch (f.fetch) {
             case Fetch::Solid:
@@ -246,15 +255,15 @@ void ShadeFast(const DrawJob& job, const Tri& t, int y, int xs, int xe) {
             }
             case Fetch::Affine: {
                 double px = x + 0.5 - t.ox, py = y + 0.5 - t.oy;
-                int64_t s16 = sampler::RoundToInt64((f.s0 + f.dsdx * px + f.dsdy * py) * 65536.0);
-                int64_t t16 = sampler::RoundToInt64((f.t0 + f.dtdx * px + f.dtdy * py) * 65536.0);
+                int64_t s16 = sampler::RoundToInt64((f.s0 + f.dsdx * px + f.dsdy * py) * 65536.0) + f.ds16 * skip;
+                int64_t t16 = sampler::RoundToInt64((f.t0 + f.dtdx * px + f.dtdy * py) * 65536.0) + f.dt16 * skip;
                 spans::FetchAffine(f.level, f.wrap, f.bilinear, s16, t16, f.ds16, f.dt16, n, buf);
                 if (!f.tintWhite) spans::TintRow(buf, buf, n, f.tint);
                 break;
             }
         }
-        blendInto(x, src, n);
-        x += n;
+        blendInto(x + skip, src, n);
+        x += skip + n;
     }
 }
 
@@ -279,26 +288,26 @@ void RunStrips(const DrawJob& job, const Tri& t, int a, int b, int cx0, int cx1)
     for (int y = a; y <= b; ++y) {
         int xs, xe;
         if (!RowSpan(t, y, xs, xe)) continue;
-        xs = std::max(xs, cx0);
-        xe = std::min(xe, cx1);
-        if (xs >= xe) continue;
         spanOf[static_cast<size_t>(y - a)] = {xs, xe};
         lo = std::min(lo, xs);
         hi = std::max(hi, xe);
     }
-    // Strips sit on fixed columns of the target, so worker bands cut them the same way.
+    lo = std::max(lo, cx0);
+    hi = std::min(hi, cx1);
+    // Strips sit on fixed columns of the target, so worker bands and damage rects cut them the
+    // same way: each strip's walk starts where it would with nothing cut.
     for (int sx = lo - ((lo % StripWidth) + StripWidth) % StripWidth; sx < hi; sx += StripWidth) {
         auto clipped = [&](int y) {
             auto [xs, xe] = spanOf[static_cast<size_t>(y - a)];
-            return std::pair{std::max(xs, sx), std::min(xe, sx + StripWidth)};
+            return std::tuple{std::max(xs, sx), std::max({xs, sx, cx0}), std::min({xe, sx + StripWidth, cx1})};
         };
         for (int y = a; y <= b; ++y) {
             if (y + TargetRowsAhead <= b) {
-                auto [ps, pe] = clipped(y + TargetRowsAhead);
+                [[maybe_unused]] auto [po, ps, pe] = clipped(y + TargetRowsAhead);
                 PrefetchTargetRow(*job.target, y + TargetRowsAhead, ps, pe);
             }
-            auto [xs, xe] = clipped(y);
-            if (xs < xe) ShadeFast(job, t, y, xs, xe);
+            auto [origin, xs, xe] = clipped(y);
+            if (xs < xe) ShadeFast(job, t, y, xs, xe, origin);
         }
     }
 }
@@ -310,11 +319,12 @@ void RunRows(const DrawJob& job, int y0, int y1, int cx0, int cx1) {
     auto shade = [&](const Tri& t, int y) {
         int xs, xe;
         if (!RowSpan(t, y, xs, xe)) return;
+        const int origin = xs;
         xs = std::max(xs, cx0);
         xe = std::min(xe, cx1);
         if (xs >= xe) return;
         if (t.useFast)
-            ShadeFast(job, t, y, xs, xe);
+            ShadeFast(job, t, y, xs, xe, origin);
         else
             ShadeGeneric(job, t, y, xs, xe);
     };

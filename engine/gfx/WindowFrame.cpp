@@ -45,6 +45,7 @@ struct State {
     bool invalidated = false;
     bool composed = true;
     std::vector<RectInt> changed;
+    uint64_t changedFrom = 0;
 };
 
 State& S() {
@@ -75,36 +76,59 @@ RectInt Hull(RectInt a, RectInt b) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 int64_t Area(RectInt r) { return int64_t(r.width) * r.height; }
-bool Overlap(RectInt a, RectInt b) { return Area(Intersect(a, b)) > 0; }
 
-// The rects clipped to the window, merged until none overlap and there are at most `most`.
+// The union of the rects, clipped to the window, as rects that do not overlap: at most `most`
+// source rects (the two whose hull adds least are joined first), then cut into horizontal slabs
+// where their edges lie, each slab's runs of columns one rect. Overlapping items cost no more
+// than their union.
 std::vector<RectInt> Disjoint(const std::vector<RectInt>& in, RectInt window, size_t most) {
     std::vector<RectInt> rects;
     for (RectInt r : in)
         if (RectInt c = Intersect(r, window); Area(c) > 0) rects.push_back(c);
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (size_t i = 0; i < rects.size() && !merged; ++i)
-            for (size_t j = i + 1; j < rects.size() && !merged; ++j)
-                if (Overlap(rects[i], rects[j])) {
-                    rects[i] = Hull(rects[i], rects[j]);
-                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
-                    merged = true;
-                }
-        if (merged || rects.size() <= most) continue;
-        // Too many: join the two whose hull adds least, and look for overlaps again.
+    while (rects.size() > most) {
         size_t bi = 0, bj = 1;
         int64_t best = INT64_MAX;
         for (size_t i = 0; i < rects.size(); ++i)
             for (size_t j = i + 1; j < rects.size(); ++j) {
-                int64_t growth = Area(Hull(rects[i], rects[j])) - Area(rects[i]) - Area(rects[j]);
+                // The hull's area beyond the two rects' union.
+                int64_t growth = Area(Hull(rects[i], rects[j])) - Area(rects[i]) - Area(rects[j]) +
+                                 Area(Intersect(rects[i], rects[j]));
                 if (growth < best) best = growth, bi = i, bj = j;
             }
         rects[bi] = Hull(rects[bi], rects[bj]);
         rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bj));
-        merged = true;
     }
-    return rects;
+    std::vector<int> edges;
+    for (RectInt r : rects) edges.insert(edges.end(), {r.y, r.y + r.height});
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<RectInt> out;
+    std::vector<std::pair<int, int>> runs;
+    for (size_t e = 0; e + 1 < edges.size(); ++e) {
+        const int y0 = edges[e], y1 = edges[e + 1];
+        runs.clear();
+        for (RectInt r : rects)
+            if (r.y <= y0 && r.y + r.height >= y1) runs.push_back({r.x, r.x + r.width});
+        std::sort(runs.begin(), runs.end());
+        std::vector<RectInt> slab;
+        for (auto [a, b] : runs) {
+            if (!slab.empty() && a <= slab.back().x + slab.back().width)
+                slab.back().width = std::max(slab.back().width, b - slab.back().x);
+            else
+                slab.push_back({a, y0, b - a, y1 - y0});
+        }
+        // A run just like one in the slab above grows that rect downwards instead.
+        for (RectInt r : slab) {
+            auto above = std::find_if(out.begin(), out.end(), [&](const RectInt& o) {
+                return o.x == r.x && o.width == r.width && o.y + o.height == r.y;
+            });
+            if (above != out.end())
+                above->height += r.height;
+            else
+                out.push_back(r);
+        }
+    }
+    return out;
 }
 
 // The rects that differ between the last frame's items and this one's; false when the frame
@@ -212,6 +236,7 @@ void WindowFrame::EndFrame() {
         s.lastWidth = width;
         s.lastHeight = height;
     }
+    s.changedFrom = s.windowVersion;
     s.window = w;
     s.windowVersion = version;
     s.lastDescription = s.description;
@@ -229,6 +254,7 @@ void WindowFrame::Invalidate() { S().invalidated = true; }
 
 const std::vector<RectInt>& WindowFrame::changedRects() { return S().changed; }
 const std::vector<RectInt>& WindowFrame::damage() { return S().damage; }
+uint64_t WindowFrame::changedFrom() { return S().changedFrom; }
 
 void WindowFrame::Reset() {
     State& s = S();

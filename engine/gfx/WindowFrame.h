@@ -69,10 +69,12 @@ public:
     /// The rects of the window the last finished frame changed; the whole window when it was
     /// drawn in full or changed outside the rule, none when it was kept. Rects never overlap.
     static const std::vector<RectInt>& changedRects();
+    /// The window's content version the changed rects start from (what the frame before left).
+    static uint64_t changedFrom();
     /// The rects this frame draws (empty before the decision, and for a frame drawn in full).
     static const std::vector<RectInt>& damage();
-    /// Most rects a frame's damage is kept to; more are merged (the least growth first).
-    static constexpr int MaxDamageRects = 12;
+    /// Most items' rects a frame's damage is made of; more are joined (the least growth first).
+    static constexpr int MaxDamageRects = 24;
     /// The next frame draws, whatever the rule says.
     static void Invalidate();
     /// Off draws every frame.

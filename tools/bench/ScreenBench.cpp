@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/framework/PluginManager.h"
@@ -34,6 +35,7 @@
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Rasterizer.h"
 #include "engine/gfx/RenderTexture.h"
+#include "engine/gfx/WindowFrame.h"
 #include "engine/gfx/scene/SceneRendering.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/Screenshot.h"
@@ -161,9 +163,11 @@ private:
     bool _running = false;
 };
 
+// Left to the process's end: shutting the app down from a static destructor would reach modules
+// already torn down.
 Road& TheRoad() {
-    static Road road;
-    return road;
+    static Road* road = new Road;
+    return *road;
 }
 
 double Millis(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
@@ -194,19 +198,24 @@ void BM_Screen(benchmark::State& state, Where where, Size size, bool full, bool 
     const size_t bytes = static_cast<size_t>(size.w) * size.h * sizeof(Color32);
     std::vector<Color32> copy(static_cast<size_t>(size.w) * size.h);
     std::vector<double> frameMs, copyMs;
+    double changed = 0;  // window pixels the frames changed
     for (auto _ : state) {
         if (full) SceneRendering::Invalidate();
         auto t0 = std::chrono::steady_clock::now();
         road.Step();
         auto t1 = std::chrono::steady_clock::now();
-        std::memcpy(copy.data(), road.frame().colorBuffer8(), bytes);
+        // Read through the const view: taking the writable buffer counts as changing the window.
+        std::memcpy(copy.data(), std::as_const(road.frame()).colorBuffer8(), bytes);
         benchmark::ClobberMemory();
         auto t2 = std::chrono::steady_clock::now();
+        for (const RectInt& r : WindowFrame::changedRects()) changed += static_cast<double>(r.width) * r.height;
         frameMs.push_back(Millis(t1 - t0));
         copyMs.push_back(Millis(t2 - t1));
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
     }
     raster::SetWorkerThreads(threads);
+    // The share of the window a frame redraws, on average.
+    state.counters["redrawn"] = changed / (static_cast<double>(size.w) * size.h * std::max<size_t>(1, frameMs.size()));
     Report(state, frameMs, copyMs);
 }
 
