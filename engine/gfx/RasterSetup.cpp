@@ -158,6 +158,17 @@ bool SetupFast(const Context& ctx, Tri& t, const ScreenVertex* v, double x1, dou
     const Texture& tex = *pass.texture;
     TextureLevel level0 = tex.Level(0);
     if (!level0.rgba8) return false;
+    // A texture of one colour (the white of an untextured image) samples as that colour anywhere,
+    // filtered or not.
+    if (level0.width * level0.height <= 16 && tex.mipmapCount() == 1 &&
+        std::all_of(level0.rgba8, level0.rgba8 + level0.width * level0.height,
+                    [&](Color32 c) { return c == level0.rgba8[0]; })) {
+        Color32 c;
+        spans::TintRow(level0.rgba8, &c, 1, f.tint);
+        f.fetch = Fetch::Solid;
+        f.solid.assign(256, c);
+        return true;
+    }
 
     const Vector4 st = pass.textureST;
     double invW = v[0].invW;  // the same at all three vertices

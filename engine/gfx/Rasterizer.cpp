@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <exception>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -399,10 +400,10 @@ struct Batch {
     }
 };
 
-// Everything here is the drawing thread's; the workers only read the ops while a batch runs.
-Batch g_batch;
-Op g_single;
-Damage g_damage;
+// Each drawing thread's own; the workers only read the ops while a batch runs.
+thread_local Batch g_batch;
+thread_local Op g_single;
+thread_local Damage g_damage;
 
 const void* PixelsOf(const RasterTarget& t) {
     return t.color8 ? static_cast<const void*>(t.color8) : static_cast<const void*>(t.colorF);
@@ -413,7 +414,8 @@ const void* PixelsOf(const RasterTarget& t) {
 void Execute(Op* const* ops, int count) {
     if (count == 0) return;
     const RasterTarget& target = ops[0]->target;
-    const std::vector<RectInt> whole{{0, 0, target.width, target.height}};
+    thread_local std::vector<RectInt> whole(1);
+    whole[0] = {0, 0, target.width, target.height};
     const std::vector<RectInt>& rects =
         g_damage.pixels && g_damage.pixels == PixelsOf(target) ? g_damage.rects : whole;
     if (rects.empty()) return;
@@ -553,6 +555,23 @@ void EndBatch() {
     g_batch.open = false;
     Flush();  // a band that threw rethrows here, with the batch already closed
 }
+
+void CancelBatch() {
+    g_batch.open = false;
+    g_batch.count = 0;
+    g_batch.pixels = nullptr;
+}
+
+BatchScope::BatchScope() { BeginBatch(); }
+BatchScope::~BatchScope() {
+    // Unwinding from a throw: running the steps could throw again, and they may read what the
+    // throw took away.
+    if (std::uncaught_exceptions() > 0)
+        CancelBatch();
+    else
+        EndBatch();
+}
+void BatchScope::End() { EndBatch(); }
 
 void SetDamage(const void* pixels, std::vector<RectInt> rects) {
     if (g_batch.count > 0) Flush();

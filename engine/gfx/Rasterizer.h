@@ -6,8 +6,10 @@
 // exactly once. Attributes are interpolated perspective-correct at pixel centres.
 //
 // Standard-program passes into 8-bit targets take fast spans (copy, point and bilinear fetch,
-// SSE2 blends); everything else runs the pass's fragment program per pixel. Big draws are split
-// into bands of rows across worker threads; every pixel is computed the same way either way.
+// SSE2 blends); everything else runs the pass's fragment program per pixel. Big draws, and the
+// batches a frame's cameras and canvases record, are split into bands of rows across worker
+// threads; every pixel is computed the same way either way. Still upright art drawn at another
+// scale is copied from a picture resampled at that scale (ScaledArt.h).
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -57,6 +59,17 @@ void Clear(const RasterTarget& target, RectInt area, bool color, Color value, bo
 /// Everything a recorded draw reads (textures, mask buffers, depth) must live until EndBatch.
 void BeginBatch();
 void EndBatch();
+/// Forgets what the open batch recorded, unrun.
+void CancelBatch();
+/// A batch for the length of a scope (or until End); left by a throw, it is cancelled.
+class BatchScope {
+public:
+    BatchScope();
+    ~BatchScope();
+    BatchScope(const BatchScope&) = delete;
+    BatchScope& operator=(const BatchScope&) = delete;
+    void End();
+};
 
 /// Limits every draw and clear into the target whose colour buffer is `pixels` to the rects,
 /// which must not overlap (the parts of a frame that changed). A null target lifts the limit.

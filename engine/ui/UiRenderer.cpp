@@ -115,13 +115,10 @@ void DrawPlanned(const std::vector<PlannedItem>& items, RenderMode mode, RenderT
     tr.viewport = {0, 0, t.width, t.height};
     float sx = static_cast<float>(t.width) / sw, sy = static_cast<float>(t.height) / sh;
     // One batch: the workers take the canvases in bands of rows, each band every draw in order.
-    raster::BeginBatch();
-    struct End {
-        ~End() { raster::EndBatch(); }
-    } end;
+    raster::BatchScope batch;
     for (const PlannedItem& item : items)
         if (item.mode == mode && item.graphic->IsAlive()) Draw(item, t, tr, sx, sy);
-    raster::EndBatch();
+    batch.End();
     target.MarkContentsChanged();
 }
 

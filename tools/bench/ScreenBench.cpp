@@ -32,6 +32,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/gfx/FastSpans.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Rasterizer.h"
 #include "engine/gfx/RenderTexture.h"
@@ -186,13 +187,15 @@ void Report(benchmark::State& state, std::vector<double>& frame, std::vector<dou
     if (c > 0) state.counters["x_memcpy"] = f / c;
 }
 
-void BM_Screen(benchmark::State& state, Where where, Size size, bool full, bool workers) {
+void BM_Screen(benchmark::State& state, Where where, Size size, bool full, bool workers, bool sse2) {
     Road& road = TheRoad();
     const int threads = raster::WorkerThreads();
     raster::SetWorkerThreads(workers ? threads : 0);
+    spans::SetWideKernels(!sse2);
     if (!road.Reach(where, size)) {
         state.SkipWithError("the screen was not reached");
         raster::SetWorkerThreads(threads);
+        spans::SetWideKernels(true);
         return;
     }
     const size_t bytes = static_cast<size_t>(size.w) * size.h * sizeof(Color32);
@@ -214,6 +217,7 @@ void BM_Screen(benchmark::State& state, Where where, Size size, bool full, bool 
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
     }
     raster::SetWorkerThreads(threads);
+    spans::SetWideKernels(true);
     // The share of the window a frame redraws, on average.
     state.counters["redrawn"] = changed / (static_cast<double>(size.w) * size.h * std::max<size_t>(1, frameMs.size()));
     Report(state, frameMs, copyMs);
@@ -236,15 +240,24 @@ void BM_Shots(benchmark::State& state) {
     }
 }
 
+// Names: BM_Screen/<screen>/<size>/<full|idle>[/workers][/sse2]. Workers are measured at the
+// largest size, where their goal is set; "sse2" keeps the kernels off AVX2 where the CPU has it.
 const bool registered = [] {
+    struct Mode {
+        bool full, workers, sse2;
+    };
     for (Size size : kSizes)
         for (Where where : kScreens)
-            for (int mode = 0; mode < 3; ++mode) {
-                const bool full = mode != 1, workers = mode == 2;
-                if (workers && size.w != 2048) continue;  // the workers' goal is set at the largest size
+            for (Mode m : {Mode{true, false, false}, Mode{false, false, false}, Mode{true, true, false},
+                           Mode{true, false, true}, Mode{false, false, true}}) {
+                if (m.workers && size.w != 2048) continue;
+                if (m.sse2 && size.w != 1280) continue;
                 std::string name = std::string("BM_Screen/") + NameOf(where) + "/" + std::to_string(size.w) + "x" +
-                                   std::to_string(size.h) + (full ? "/full" : "/idle") + (workers ? "/workers" : "");
-                benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& s) { BM_Screen(s, where, size, full, workers); })
+                                   std::to_string(size.h) + (m.full ? "/full" : "/idle") + (m.workers ? "/workers" : "") +
+                                   (m.sse2 ? "/sse2" : "");
+                benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& s) {
+                    BM_Screen(s, where, size, m.full, m.workers, m.sse2);
+                })
                     ->UseManualTime()
                     ->Unit(benchmark::kMillisecond)
                     ->MinTime(0.5);

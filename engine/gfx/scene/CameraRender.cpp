@@ -226,11 +226,7 @@ bool RenderCamera(Camera& cam) {
     if (!rt->EnsureCreated()) return false;
     // The clears and draws run as one batch, band by band across the workers; it is run before
     // the glow and the post-render hooks read or draw into the target.
-    struct BatchScope {
-        BatchScope() { raster::BeginBatch(); }
-        ~BatchScope() { raster::EndBatch(); }
-        void End() { raster::EndBatch(); }
-    } batch;
+    raster::BatchScope batch;
     RasterTarget target;
     target.width = rt->width();
     target.height = rt->height();

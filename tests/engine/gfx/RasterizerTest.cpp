@@ -429,3 +429,33 @@ TEST_F(Rasterizer, ABandThatThrowsOnAWorkerFailsItsDrawOnTheDrawingThread) {
     EXPECT_EQ(Pixel(*rt, 595, 445), Color32(255, 0, 0, 255));
     raster::SetWorkerThreads(before);
 }
+
+
+// A throw in a batch ends that batch only: thrown by a step, it comes out of End; thrown by the
+// caller while recording, the scope drops what it recorded. The next batch draws whole.
+TEST_F(Rasterizer, ABatchThatThrowsLeavesTheNextOneWhole) {
+    Material broken(BlendedShader("Test/BatchThrows", [](FragmentInput&) -> Color { throw std::runtime_error("bad"); }));
+    Material flat(FlatShader("Test/BatchFlat", CullMode::Off, false, CompareFunction::Always));
+    flat.SetColor("_Color", Color(0, 0, 1, 1));
+    auto rt = MakeTarget(64, 64, {1, 1, 1, 255});
+    RenderTexture::active = rt.get();
+    std::exception_ptr error = Capture([&] {
+        raster::BatchScope batch;
+        DrawRect(broken, 0, 0, 64, 64);
+        batch.End();
+    });
+    EXPECT_EQ(ErrorText(error), "bad");
+    error = Capture([&] {
+        raster::BatchScope batch;
+        DrawRect(flat, 0, 0, 64, 64);
+        throw std::runtime_error("caller");
+    });
+    EXPECT_EQ(ErrorText(error), "caller");
+    EXPECT_EQ(Pixel(*rt, 5, 5), Color32(1, 1, 1, 255)) << "the dropped batch drew nothing";
+    {
+        raster::BatchScope batch;
+        DrawRect(flat, 0, 0, 64, 64);
+    }
+    EXPECT_EQ(Pixel(*rt, 5, 5), Color32(0, 0, 255, 255));
+    EXPECT_EQ(Pixel(*rt, 60, 60), Color32(0, 0, 255, 255));
+}
