@@ -100,9 +100,14 @@ struct Context {
 // column x + m of the picture. The phases are taken at the middle of the unclipped box, so a draw
 // cut by a scissor or by the frame's damage asks for the same picture as the whole draw.
 template <class SAt, class TAt>
-bool UseScaledArt(const Texture& tex, int mip, const Tri& t, FastSetup& f, const SAt& sAt, const TAt& tAt) {
+bool UseScaledArt(const BoundPass& pass, int mip, const Tri& t, FastSetup& f, const SAt& sAt, const TAt& tAt) {
     constexpr int64_t Far = int64_t(1) << 20;
     if (!ScaledArt::enabled() || !(f.dsdx > 1e-3 && f.dtdy > 1e-3)) return false;
+    // Only art the pass holds alive: the picture is kept no longer than its texture.
+    auto owner = std::find_if(pass.keepAlive.begin(), pass.keepAlive.end(),
+                              [&](const std::shared_ptr<Texture>& k) { return k.get() == pass.texture; });
+    if (owner == pass.keepAlive.end()) return false;
+    const Texture& tex = *pass.texture;
     if (std::abs(t.fullX0) > Far || std::abs(t.fullX1) > Far || std::abs(t.fullY0) > Far || std::abs(t.fullY1) > Far)
         return false;
     const double midX = 0.5 * static_cast<double>(t.fullX0 + t.fullX1);
@@ -110,6 +115,7 @@ bool UseScaledArt(const Texture& tex, int mip, const Tri& t, FastSetup& f, const
     double cs = sAt(0, midY) / f.dsdx, ct = tAt(midX, 0) / f.dtdy;
     double ms = std::floor(cs), mt = std::floor(ct);
     ScaledRequest r;
+    r.texture = *owner;
     r.version = tex.contentVersion();
     r.mip = mip;
     r.level = f.level;
@@ -230,7 +236,7 @@ bool SetupFast(const Context& ctx, Tri& t, const ScreenVertex* v, double x1, dou
 
     // Axis-aligned (scaled or mirrored): columns and rows map independently.
     if (std::fabs(f.dsdy) * bh < tol && std::fabs(f.dtdx) * bw < tol) {
-        if (f.bilinear && UseScaledArt(tex, mip, t, f, sAt, tAt)) return true;
+        if (f.bilinear && UseScaledArt(pass, mip, t, f, sAt, tAt)) return true;
         f.fetch = Fetch::Separable;
         double yMid = (t.yMin + t.yMax) * 0.5;
         f.rowX = (t.xMin + t.xMax) * 0.5 + 0.5 - t.ox;
@@ -336,9 +342,13 @@ void SetupTriangle(const Context& ctx, ScreenVertex v0, ScreenVertex v1, ScreenV
     if (job.count == 0) {
         job.yMin = t.yMin;
         job.yMax = t.yMax;
+        job.xMin = t.xMin;
+        job.xMax = t.xMax;
     } else {
         job.yMin = std::min(job.yMin, t.yMin);
         job.yMax = std::max(job.yMax, t.yMax);
+        job.xMin = std::min(job.xMin, t.xMin);
+        job.xMax = std::max(job.xMax, t.xMax);
     }
     ++job.count;
 }

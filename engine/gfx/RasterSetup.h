@@ -59,7 +59,7 @@ struct DrawJob {
     // Triangles tris[0..count); the vector only grows, so a draw after the first allocates nothing.
     std::vector<Tri> tris;
     int count = 0;
-    int yMin = 0, yMax = -1;
+    int yMin = 0, yMax = -1, xMin = 0, xMax = -1;
     double coveredPixels = 0;
 
     Tri& Scratch() {

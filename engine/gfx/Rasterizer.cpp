@@ -332,20 +332,22 @@ void RunRows(const DrawJob& job, int y0, int y1, int cx0, int cx1) {
     // A quad's two triangles split every row at the diagonal. Row by row, each row is read and
     // written in one sweep, which keeps memory streaming; the order of writes to any one pixel
     // is still the triangles' order.
+    // Triangles wholly beside the columns drawn need no spans at all.
+    if (job.xMax < cx0 || job.xMin >= cx1) return;
     bool rowMajor = job.count <= 8;
     for (int i = 0; i < job.count && rowMajor; ++i) rowMajor = !UsesStrips(job.tris[static_cast<size_t>(i)]);
     if (rowMajor) {
         for (int y = y0; y <= y1; ++y)
             for (int i = 0; i < job.count; ++i) {
                 const Tri& t = job.tris[static_cast<size_t>(i)];
-                if (y >= t.yMin && y <= t.yMax) shade(t, y);
+                if (y >= t.yMin && y <= t.yMax && t.xMax >= cx0 && t.xMin < cx1) shade(t, y);
             }
         return;
     }
     for (int i = 0; i < job.count; ++i) {
         const Tri& t = job.tris[static_cast<size_t>(i)];
         int a = std::max(y0, t.yMin), b = std::min(y1, t.yMax);
-        if (a > b) continue;
+        if (a > b || t.xMax < cx0 || t.xMin >= cx1) continue;
         if (UsesStrips(t)) {
             RunStrips(job, t, a, b, cx0, cx1);
             continue;
@@ -469,6 +471,20 @@ void Execute(Op* const* ops, int count) {
     }
 }
 
+// A run op lets go of what it read: textures and pictures live no longer than their draws.
+void Release(Op& op) {
+    op.pass = {};
+    for (int i = 0; i < op.job.count; ++i) op.job.tris[static_cast<size_t>(i)].fast.hold.reset();
+}
+
+struct ReleaseAll {
+    Op* const* ops;
+    int count;
+    ~ReleaseAll() {
+        for (int i = 0; i < count; ++i) Release(*ops[i]);
+    }
+};
+
 void Flush() {
     Batch& b = g_batch;
     const int count = b.count;
@@ -477,6 +493,7 @@ void Flush() {
     thread_local std::vector<Op*> list;
     list.clear();
     for (int i = 0; i < count; ++i) list.push_back(b.ops[static_cast<size_t>(i)].get());
+    ReleaseAll release{list.data(), count};
     Execute(list.data(), count);
 }
 
@@ -493,6 +510,7 @@ Op& Record(const RasterTarget& target) {
 void Finish(Op& op) {
     if (&op != &g_single) return;
     Op* one = &op;
+    ReleaseAll release{&one, 1};
     Execute(&one, 1);
 }
 
@@ -523,6 +541,7 @@ void Draw(const RasterTarget& target, const RasterGeometry& geometry, const Rast
     }
     if (job.count == 0) {
         // Nothing to draw: give the slot back.
+        Release(op);
         if (&op != &g_single) --g_batch.count;
         return;
     }
@@ -557,6 +576,7 @@ void EndBatch() {
 }
 
 void CancelBatch() {
+    for (int i = 0; i < g_batch.count; ++i) Release(*g_batch.ops[static_cast<size_t>(i)]);
     g_batch.open = false;
     g_batch.count = 0;
     g_batch.pixels = nullptr;

@@ -20,7 +20,7 @@ constexpr int PhaseGrid = 4096;
 // Rows resampled per frame, counted in pixels: a full screen of art takes a few frames.
 constexpr int64_t PixelsPerFrame = 600'000;
 // Requests are kept this many drawn frames after their last use before they age out anyway.
-constexpr uint64_t KeepFrames = 1800;
+constexpr uint64_t KeepFrames = 600;
 constexpr size_t DefaultBudget = size_t(64) << 20;
 
 struct Key {
@@ -44,6 +44,7 @@ struct KeyHash {
 };
 
 struct Entry {
+    std::weak_ptr<const Texture> texture;
     std::shared_ptr<ScaledPicture> picture;
     int rowsDone = 0;
     bool ready = false;
@@ -171,6 +172,7 @@ std::shared_ptr<const ScaledPicture> ScaledArt::Find(ScaledRequest& r) {
     auto [it, fresh] = s.entries.try_emplace(key);
     Entry& e = it->second;
     if (fresh) {
+        e.texture = r.texture;
         e.firstFrame = e.lastFrame = s.frame;
         return nullptr;
     }
@@ -202,16 +204,19 @@ std::shared_ptr<const ScaledPicture> ScaledArt::Find(ScaledRequest& r) {
 
 void ScaledArt::EndFrame() {
     State& s = S();
-    if (!s.askedThisFrame) return;  // a frame that drew nothing ages nothing
+    // A frame that drew nothing ages nothing; a picture whose texture is gone goes all the same.
+    const bool drawn = s.askedThisFrame;
     s.askedThisFrame = false;
     for (auto it = s.entries.begin(); it != s.entries.end();) {
         const Entry& e = it->second;
-        bool stale = e.ready ? e.lastFrame + KeepFrames < s.frame : e.lastFrame < s.frame;
+        bool stale = e.texture.expired() ||
+                     (drawn && (e.ready ? e.lastFrame + KeepFrames < s.frame : e.lastFrame < s.frame));
         if (stale)
             Erase(s, it++);
         else
             ++it;
     }
+    if (!drawn) return;
     ++s.frame;
     s.budgetLeft = PixelsPerFrame;
 }

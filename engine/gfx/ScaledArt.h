@@ -13,8 +13,9 @@
 //   work falls there.
 // - Entries are keyed by the texture's content version, which is never reused: a repainted
 //   texture simply asks for a new entry, and the old one ages out.
-// - Memory is bounded: entries least recently drawn go first once the cache passes its budget.
-//   A change of window size drops everything (every scale changes with it).
+// - Memory is bounded: entries least recently drawn go first once the cache passes its budget,
+//   and a picture goes with its texture. A change of window size drops everything (every scale
+//   changes with it).
 // Everything here runs on the drawing thread. Internal to engine/gfx.
 #pragma once
 #include <cstddef>
@@ -28,6 +29,7 @@ namespace engine::raster {
 /// What an upright draw wants: texel s of column i is sx * (i + phaseS), t of row k likewise,
 /// for columns i0..i1 and rows k0..k1 (texel space, as the sampler defines it).
 struct ScaledRequest {
+    std::weak_ptr<const Texture> texture;  // the picture goes when the texture does
     uint64_t version = 0;
     int mip = 0;
     TextureLevel level;

@@ -231,8 +231,8 @@ void WindowFrame::EndFrame() {
     const int width = w ? w->width() : 0, height = w ? w->height() : 0;
     if (width != s.lastWidth || height != s.lastHeight) {
         raster::ScaledArt::Drop();
-        // Art resampled for the screen: a few screens' worth covers a screen's layers of it.
-        raster::ScaledArt::SetMemoryBudget(std::max<size_t>(size_t(16) << 20, size_t(8) * 4 * width * height));
+        // Art resampled for the screen: four windows' worth covers the still layers of a screen.
+        raster::ScaledArt::SetMemoryBudget(std::max<size_t>(size_t(16) << 20, size_t(4) * 4 * width * height));
         s.lastWidth = width;
         s.lastHeight = height;
     }

@@ -36,6 +36,7 @@
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Rasterizer.h"
 #include "engine/gfx/RenderTexture.h"
+#include "engine/gfx/ScaledArt.h"
 #include "engine/gfx/WindowFrame.h"
 #include "engine/gfx/scene/SceneRendering.h"
 #include "engine/host/HeadlessHost.h"
@@ -220,6 +221,8 @@ void BM_Screen(benchmark::State& state, Where where, Size size, bool full, bool 
     spans::SetWideKernels(true);
     // The share of the window a frame redraws, on average.
     state.counters["redrawn"] = changed / (static_cast<double>(size.w) * size.h * std::max<size_t>(1, frameMs.size()));
+    // Memory the art resampled for this window holds.
+    state.counters["scaled_art_mb"] = static_cast<double>(raster::ScaledArt::stats().bytes) / (1 << 20);
     Report(state, frameMs, copyMs);
 }
 

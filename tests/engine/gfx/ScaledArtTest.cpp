@@ -124,6 +124,16 @@ TEST_F(ScaledArtTest, RepaintedArtIsResampledAgain) {
     EXPECT_EQ(ScaledArt::stats().pictures, 2u) << "the old picture ages out later";
 }
 
+TEST_F(ScaledArtTest, APictureGoesWithItsTexture) {
+    auto tex = RandomTexture(200, 150, 6);
+    Frames(3, [&](int) { return Draw(tex, 10, 10, 135, 104); });
+    ASSERT_EQ(ScaledArt::stats().pictures, 1u);
+    tex.reset();
+    ScaledArt::EndFrame();
+    EXPECT_EQ(ScaledArt::stats().pictures, 0u);
+    EXPECT_EQ(ScaledArt::stats().bytes, 0u);
+}
+
 TEST_F(ScaledArtTest, MemoryStaysInItsBudget) {
     ScaledArt::SetMemoryBudget(40 * 30 * 4 * 5);  // five small pictures
     std::vector<TexturePtr> art;
