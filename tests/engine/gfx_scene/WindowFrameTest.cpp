@@ -52,7 +52,7 @@ protected:
     Canvas* canvas = nullptr;
 };
 
-TEST_F(WindowFrameTest, UnchangedScreenIsNotDrawnAndEachChangeBringsBackOneWholeFrame) {
+TEST_F(WindowFrameTest, UnchangedScreenIsNotDrawnAndEachChangeIsDrawnOnce) {
     MakeCamera();
     SpriteRenderer* sprite = MakeSprite({0, 0, 0}, Red);
     // Half-transparent: drawn twice over one scene it would come out lighter.
