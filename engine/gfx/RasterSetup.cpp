@@ -99,14 +99,19 @@ struct Context {
 // made (see ScaledArt). Pixel column x samples s = sx * (x + c); with c = m + phase, column x is
 // column x + m of the picture. The phases are taken at the middle of the unclipped box, so a draw
 // cut by a scissor or by the frame's damage asks for the same picture as the whole draw.
+// The pass's hold on its texture; what the art caches keep of it lives no longer than it.
+const std::shared_ptr<Texture>* Owner(const BoundPass& pass) {
+    for (const std::shared_ptr<Texture>& k : pass.keepAlive)
+        if (k.get() == pass.texture) return &k;
+    return nullptr;
+}
+
 template <class SAt, class TAt>
 bool UseScaledArt(const BoundPass& pass, int mip, const Tri& t, FastSetup& f, const SAt& sAt, const TAt& tAt) {
     constexpr int64_t Far = int64_t(1) << 20;
     if (!ScaledArt::enabled() || !(f.dsdx > 1e-3 && f.dtdy > 1e-3)) return false;
-    // Only art the pass holds alive: the picture is kept no longer than its texture.
-    auto owner = std::find_if(pass.keepAlive.begin(), pass.keepAlive.end(),
-                              [&](const std::shared_ptr<Texture>& k) { return k.get() == pass.texture; });
-    if (owner == pass.keepAlive.end()) return false;
+    const std::shared_ptr<Texture>* owner = Owner(pass);
+    if (!owner) return false;
     const Texture& tex = *pass.texture;
     if (std::abs(t.fullX0) > Far || std::abs(t.fullX1) > Far || std::abs(t.fullY0) > Far || std::abs(t.fullY1) > Far)
         return false;
@@ -138,6 +143,7 @@ bool UseScaledArt(const BoundPass& pass, int mip, const Tri& t, FastSetup& f, co
     f.level = {pic->width, pic->height, pic->pixels.data(), nullptr};
     f.copyDx = dx - pic->i0;
     f.copyDy = dy - pic->k0;
+    f.runs = f.runs ? std::shared_ptr<const RowRuns>(pic, &pic->runs) : nullptr;
     f.hold = std::move(pic);
     return true;
 }
@@ -149,7 +155,8 @@ bool SetupFast(const Context& ctx, Tri& t, const ScreenVertex* v, double x1, dou
     FastSetup& f = t.fast;
     f.tintWhite = true;
     f.hold.reset();
-    f.monotonic = true;
+    f.runs.reset();
+    f.monotonic = f.ascending = true;
     f.copyDx = f.copyDy = 0;
     f.ds16 = f.dt16 = 0;
     Color tint = pass.tint;
@@ -198,6 +205,11 @@ bool SetupFast(const Context& ctx, Tri& t, const ScreenVertex* v, double x1, dou
         mip = sampler::NearestLevel(tex, lod);
     }
     f.level = tex.Level(mip);
+    // Blended over the target, a clear texel changes nothing: spans keep to the texels that show.
+    const spans::BlendKind kind = ctx.job->kind;
+    if (kind == spans::BlendKind::Over || kind == spans::BlendKind::OverStraight || kind == spans::BlendKind::AddAlpha)
+        if (const std::shared_ptr<Texture>* owner = Owner(pass))
+            f.runs = ScaledArt::Runs(*owner, tex.contentVersion(), mip, f.level);
     f.wrap = tex.wrapMode;
     f.bilinear = tex.filterMode != FilterMode::Point;
     const double W = f.level.width, H = f.level.height;
@@ -263,6 +275,7 @@ bool SetupFast(const Context& ctx, Tri& t, const ScreenVertex* v, double x1, dou
         }
         for (int k = 0; k < n; ++k) up = up && f.ix1[k] >= f.ix0[k];
         f.monotonic = up || down;
+        f.ascending = up;
         return true;
     }
 

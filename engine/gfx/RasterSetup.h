@@ -9,6 +9,8 @@
 
 namespace engine::raster {
 
+struct RowRuns;
+
 /// value(x, y) = a0 + dx * x + dy * y, with x, y relative to the triangle's origin (in pixels).
 struct Plane {
     float a0 = 0, dx = 0, dy = 0;
@@ -32,9 +34,12 @@ struct FastSetup {
     std::vector<int32_t> ix0, ix1;
     std::vector<uint8_t> fx;
     bool monotonic = true;  // columns map to texels in order, so a span's texels lie between its ends
+    bool ascending = true;  // ... and in ascending order
     double rowX = 0;  // x (relative to origin) where rows evaluate t
     std::vector<Color32> solid;
     std::shared_ptr<const void> hold;  // what level points into, when it is not the texture's own
+    // The level's runs of texels that are not clear, where clear texels leave the target alone.
+    std::shared_ptr<const RowRuns> runs;
     int64_t RowT8(int y) const;
     float oy = 0;
 };

@@ -12,6 +12,7 @@
 #include "engine/gfx/FastSpans.h"
 #include "engine/gfx/RasterSetup.h"
 #include "engine/gfx/Sampler.h"
+#include "engine/gfx/ScaledArt.h"
 #include "engine/gfx/TileWorkers.h"
 
 namespace engine::raster {
@@ -157,6 +158,14 @@ void ShadeFast(const DrawJob& job, const Tri& t, int y, int xs, int xe, int orig
     Color32* buf = reinterpret_cast<Color32*>(bufBytes);
     thread_local std::vector<Color32> lerped;
 
+    // Clear texels leave the target as it is (see FastSetup::runs): the span keeps to the texels
+    // that show, and nothing is fetched or blended for the rest.
+    if (f.runs && f.fetch == Fetch::Copy) {
+        const size_t row = static_cast<size_t>(y + f.copyDy);
+        xs = std::max(xs, f.runs->first[row] - f.copyDx);
+        xe = std::min(xe, f.runs->last[row] - f.copyDx + 1);
+        if (xs >= xe) return;
+    }
     // For separable bilinear: blend the two source rows once for the whole span.
     const Color32* srcRow = nullptr;
     const Color32 *direct0 = nullptr, *direct1 = nullptr;
@@ -171,6 +180,18 @@ void ShadeFast(const DrawJob& job, const Tri& t, int y, int xs, int xe, int orig
             fy = static_cast<int>(t8 & 255);
         } else {
             iy0 = iy1 = sampler::WrapIndex(static_cast<int>((t8 + 128) >> 8), f.level.height, f.wrap);
+        }
+        if (f.runs && f.ascending) {
+            // Columns whose two texel pairs are all clear: from the first whose right texel
+            // reaches the shown texels to the last whose left texel does.
+            const int c0 = std::min(f.runs->first[static_cast<size_t>(iy0)], f.runs->first[static_cast<size_t>(iy1)]);
+            const int c1 = std::max(f.runs->last[static_cast<size_t>(iy0)], f.runs->last[static_cast<size_t>(iy1)]);
+            if (c0 > c1) return;
+            const int32_t* ix0 = f.ix0.data() - t.xMin;  // by target column
+            const int32_t* ix1 = f.ix1.data() - t.xMin;
+            xs = static_cast<int>(std::lower_bound(ix1 + xs, ix1 + xe, c0) - ix1);
+            xe = static_cast<int>(std::upper_bound(ix0 + xs, ix0 + xe, c1) - ix0);
+            if (xs >= xe) return;
         }
         const Color32* r0 = f.level.rgba8 + static_cast<size_t>(iy0) * f.level.width;
         const Color32* r1 = f.level.rgba8 + static_cast<size_t>(iy1) * f.level.width;

@@ -55,8 +55,30 @@ struct Entry {
     int lo = 0, hi = 0;  // texels the columns read
 };
 
+void Scan(const Color32* row, int width, int32_t& first, int32_t& last) {
+    first = width;
+    last = -1;
+    for (int x = 0; x < width; ++x)
+        if (row[x].a != 0) {
+            first = x;
+            break;
+        }
+    for (int x = width - 1; x >= first; --x)
+        if (row[x].a != 0) {
+            last = x;
+            break;
+        }
+}
+
+struct RunsEntry {
+    std::weak_ptr<const Texture> texture;
+    std::shared_ptr<RowRuns> runs;  // null until asked for on a second frame
+    uint64_t firstFrame = 0, lastFrame = 0;
+};
+
 struct State {
     std::unordered_map<Key, Entry, KeyHash> entries;
+    std::unordered_map<uint64_t, RunsEntry> runs;  // by content version and mip
     uint64_t frame = 1;
     bool askedThisFrame = false;
     int64_t budgetLeft = PixelsPerFrame;
@@ -103,6 +125,8 @@ void StartPicture(Entry& e, const ScaledRequest& r) {
     pic->i0 = r.i0;
     pic->k0 = r.k0;
     pic->pixels.resize(static_cast<size_t>(pic->width) * pic->height);
+    pic->runs.first.resize(static_cast<size_t>(pic->height));
+    pic->runs.last.resize(static_cast<size_t>(pic->height));
     e.picture = std::move(pic);
     const int W = r.level.width;
     e.ix0.resize(static_cast<size_t>(e.picture->width));
@@ -144,6 +168,7 @@ void ResampleRow(Entry& e, const ScaledRequest& r, int row) {
         spans::LerpRows(r0 + e.lo, r1 + e.lo, fy, e.hi - e.lo + 1, lerped.data());
         spans::LerpColumns(lerped.data(), e.lo, e.ix0.data(), e.ix1.data(), e.fx.data(), n, out);
     }
+    Scan(out, n, pic.runs.first[static_cast<size_t>(row)], pic.runs.last[static_cast<size_t>(row)]);
 }
 
 }  // namespace
@@ -202,6 +227,31 @@ std::shared_ptr<const ScaledPicture> ScaledArt::Find(ScaledRequest& r) {
     return e.picture;
 }
 
+std::shared_ptr<const RowRuns> ScaledArt::Runs(const std::weak_ptr<const Texture>& texture, uint64_t version,
+                                               int mip, const TextureLevel& level) {
+    State& s = S();
+    if (!s.enabled || !level.rgba8 || level.width < 1 || level.height < 1 || mip > 255) return nullptr;
+    s.askedThisFrame = true;
+    auto [it, fresh] = s.runs.try_emplace(version << 8 | static_cast<uint64_t>(mip));
+    RunsEntry& e = it->second;
+    e.lastFrame = s.frame;
+    if (fresh) {
+        e.texture = texture;
+        e.firstFrame = s.frame;
+        return nullptr;
+    }
+    if (!e.runs && e.firstFrame < s.frame) {
+        auto runs = std::make_shared<RowRuns>();
+        runs->first.resize(static_cast<size_t>(level.height));
+        runs->last.resize(static_cast<size_t>(level.height));
+        for (int y = 0; y < level.height; ++y)
+            Scan(level.rgba8 + static_cast<size_t>(y) * level.width, level.width, runs->first[static_cast<size_t>(y)],
+                 runs->last[static_cast<size_t>(y)]);
+        e.runs = std::move(runs);
+    }
+    return e.runs;
+}
+
 void ScaledArt::EndFrame() {
     State& s = S();
     // A frame that drew nothing ages nothing; a picture whose texture is gone goes all the same.
@@ -216,6 +266,12 @@ void ScaledArt::EndFrame() {
         else
             ++it;
     }
+    for (auto it = s.runs.begin(); it != s.runs.end();) {
+        const RunsEntry& e = it->second;
+        bool stale = e.texture.expired() ||
+                     (drawn && (e.runs ? e.lastFrame + KeepFrames < s.frame : e.lastFrame < s.frame));
+        it = stale ? s.runs.erase(it) : std::next(it);
+    }
     if (!drawn) return;
     ++s.frame;
     s.budgetLeft = PixelsPerFrame;
@@ -224,6 +280,7 @@ void ScaledArt::EndFrame() {
 void ScaledArt::Drop() {
     State& s = S();
     s.entries.clear();
+    s.runs.clear();
     s.bytes = 0;
     s.hits = s.rows = 0;
     s.askedThisFrame = false;

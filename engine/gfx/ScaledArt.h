@@ -39,10 +39,18 @@ struct ScaledRequest {
     int i0 = 0, i1 = -1, k0 = 0, k1 = -1;
 };
 
+/// Per row, the first and the last column whose alpha is not zero (first > last: a clear row).
+/// A draw blended over what is there leaves the pixels of clear texels as they were, so its
+/// spans need not reach past these.
+struct RowRuns {
+    std::vector<int32_t> first, last;
+};
+
 /// Resampled pixels: column i, row k at pixels[(k - k0) * width + (i - i0)].
 struct ScaledPicture {
     std::vector<Color32> pixels;
     int width = 0, height = 0, i0 = 0, k0 = 0;
+    RowRuns runs;  // of pixels, by row and column of the picture
 };
 
 class ScaledArt {
@@ -51,6 +59,11 @@ public:
     /// some of it when it was asked for on an earlier frame too). The request's phases and steps
     /// are snapped to the cache's grid; sx, sy, phaseS, phaseT come back as the picture has them.
     static std::shared_ptr<const ScaledPicture> Find(ScaledRequest& request);
+    /// The texture level's runs of texels that are not clear, once its pixels have stayed the
+    /// same over two frames (a texture repainted every frame is not scanned every frame); null
+    /// until then.
+    static std::shared_ptr<const RowRuns> Runs(const std::weak_ptr<const Texture>& texture, uint64_t version, int mip,
+                                               const TextureLevel& level);
     /// The end of a frame: requests not repeated are forgotten, the budget is renewed.
     static void EndFrame();
     /// Forgets every picture (the window changed size; a test).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "GfxTestUtil.h"
@@ -122,6 +123,34 @@ TEST_F(ScaledArtTest, RepaintedArtIsResampledAgain) {
     const std::vector<Color32> after = Frames(3, [&](int) { return Draw(tex, 10, 10, 135, 104); });
     EXPECT_EQ(after[50 * W + 60], Color32(0, 200, 0, 255));
     EXPECT_EQ(ScaledArt::stats().pictures, 2u) << "the old picture ages out later";
+}
+
+// Spans keep to the texels that show: gliding art (filtered every frame) and still art (copied)
+// draw the bytes they drew when every clear texel was blended too.
+TEST_F(ScaledArtTest, ClearMarginsAreSkippedWithTheSameBytes) {
+    auto tex = RandomTexture(120, 90, 8);
+    tex->wrapMode = TextureWrapMode::Clamp;  // as sprites are: columns then map to texels in order
+    auto* t2 = static_cast<Texture2D*>(tex.get());
+    for (int y = 0; y < 90; ++y)
+        for (int x = 0; x < 120; ++x)
+            if (x < 25 || x > 100 || y < 12 || y > 70 || (x > 50 && x < 60)) t2->SetPixel32(x, y, {9, 9, 9, 0});
+    t2->Apply();
+    struct Case {
+        const char* name;
+        std::function<std::vector<Color32>(int)> frame;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"gliding", [&](int i) { return Draw(tex, 10 + i * 0.3f, 10, 110 + i * 0.3f, 85); }},
+             {"still", [&](int) { return Draw(tex, 10.4f, 10, 110.4f, 85); }},
+             {"grown", [&](int) { return Draw(tex, 5, 3, 155, 118); }},
+         }) {
+        SCOPED_TRACE(c.name);
+        ScaledArt::SetEnabled(false);
+        const std::vector<Color32> whole = c.frame(5);
+        ScaledArt::SetEnabled(true);
+        const std::vector<Color32> kept = Frames(6, c.frame);
+        EXPECT_LE(Worst(kept, whole), std::string(c.name) == "gliding" ? 0 : 2);
+    }
 }
 
 TEST_F(ScaledArtTest, APictureGoesWithItsTexture) {
