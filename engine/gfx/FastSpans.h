@@ -40,6 +40,10 @@ void LerpRows(const Color32* r0, const Color32* r1, int fy, int n, Color32* out)
 /// Second half: out[i] = lerp(row[ix0[i] - base], row[ix1[i] - base], fx[i] / 256).
 void LerpColumns(const Color32* row, int base, const int32_t* ix0, const int32_t* ix1, const uint8_t* fx, int n,
                  Color32* out);
+/// Both halves at once, reading only the texels each pixel takes: the same bytes as LerpRows
+/// then LerpColumns, for art shrunk so far that most texels under a span are skipped.
+void LerpTaps(const Color32* r0, const Color32* r1, int fy, const int32_t* ix0, const int32_t* ix1,
+              const uint8_t* fx, int n, Color32* out);
 /// out[i] = row[ix[i] - base].
 void Gather(const Color32* row, int base, const int32_t* ix, int n, Color32* out);
 

@@ -274,6 +274,23 @@ void LerpColumns(const Color32* row, int base, const int32_t* ix0, const int32_t
     for (; i < n; ++i) out[i] = LerpPair(row[ix0[i] - base], row[ix1[i] - base], fx[i]);
 }
 
+void LerpTaps(const Color32* r0, const Color32* r1, int fy, const int32_t* ix0, const int32_t* ix1,
+              const uint8_t* fx, int n, Color32* out) {
+    int i = 0;
+#if ZORBEL_SSE2
+    auto pairOf = [&](const Color32* row, int k) {
+        return ix1[k] == ix0[k] + 1 ? Load2(row + ix0[k]) : _mm_unpacklo_epi32(Load1(row + ix0[k]), Load1(row + ix1[k]));
+    };
+    for (; i + 2 <= n; i += 2) {
+        __m128i a = LerpPairRows(pairOf(r0, i), pairOf(r1, i), fy);
+        __m128i b = LerpPairRows(pairOf(r0, i + 1), pairOf(r1, i + 1), fy);
+        Store2(out + i, LerpTwoColumns(a, fx[i], b, fx[i + 1]));
+    }
+#endif
+    for (; i < n; ++i)
+        out[i] = LerpPair(LerpPair(r0[ix0[i]], r1[ix0[i]], fy), LerpPair(r0[ix1[i]], r1[ix1[i]], fy), fx[i]);
+}
+
 void Gather(const Color32* row, int base, const int32_t* ix, int n, Color32* out) {
     for (int i = 0; i < n; ++i) out[i] = row[ix[i] - base];
 }

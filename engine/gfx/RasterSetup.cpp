@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/gfx/Sampler.h"
+#include "engine/gfx/ScaledArt.h"
 
 namespace engine::raster {
 namespace {
@@ -85,16 +86,6 @@ PlaneD FitD(double x1, double y1, double x2, double y2, double det, double a0, d
     return {a0, ((a1 - a0) * y2 - (a2 - a0) * y1) / det, ((a2 - a0) * x1 - (a1 - a0) * x2) / det};
 }
 
-double WrapTexel(double s, int size, TextureWrapMode wrap) {
-    if (!std::isfinite(s)) return 0.0;
-    if (wrap == TextureWrapMode::Repeat) {
-        double k = s + 0.5;
-        k -= std::floor(k / size) * size;
-        return k - 0.5;
-    }
-    return std::clamp(s, -2.0, static_cast<double>(size) + 1.0);
-}
-
 struct Context {
     DrawJob* job;
     const RasterTransform* transform;
@@ -104,13 +95,68 @@ struct Context {
     Color32 vertexColor;
 };
 
+// An upright bilinear draw of still art copies the art resampled at its scale, once that is
+// made (see ScaledArt). Pixel column x samples s = sx * (x + c); with c = m + phase, column x is
+// column x + m of the picture. The phases are taken at the middle of the unclipped box, so a draw
+// cut by a scissor or by the frame's damage asks for the same picture as the whole draw.
+// The pass's hold on its texture; what the art caches keep of it lives no longer than it.
+const std::shared_ptr<Texture>* Owner(const BoundPass& pass) {
+    for (const std::shared_ptr<Texture>& k : pass.keepAlive)
+        if (k.get() == pass.texture) return &k;
+    return nullptr;
+}
+
+template <class SAt, class TAt>
+bool UseScaledArt(const BoundPass& pass, int mip, const Tri& t, FastSetup& f, const SAt& sAt, const TAt& tAt) {
+    constexpr int64_t Far = int64_t(1) << 20;
+    if (!ScaledArt::enabled() || !(f.dsdx > 1e-3 && f.dtdy > 1e-3)) return false;
+    const std::shared_ptr<Texture>* owner = Owner(pass);
+    if (!owner) return false;
+    const Texture& tex = *pass.texture;
+    if (std::abs(t.fullX0) > Far || std::abs(t.fullX1) > Far || std::abs(t.fullY0) > Far || std::abs(t.fullY1) > Far)
+        return false;
+    const double midX = 0.5 * static_cast<double>(t.fullX0 + t.fullX1);
+    const double midY = 0.5 * static_cast<double>(t.fullY0 + t.fullY1);
+    double cs = sAt(0, midY) / f.dsdx, ct = tAt(midX, 0) / f.dtdy;
+    double ms = std::floor(cs), mt = std::floor(ct);
+    ScaledRequest r;
+    r.texture = *owner;
+    r.version = tex.contentVersion();
+    r.mip = mip;
+    r.level = f.level;
+    r.wrap = f.wrap;
+    r.sx = f.dsdx;
+    r.sy = f.dtdy;
+    r.phaseS = cs - ms;
+    r.phaseT = ct - mt;
+    // A phase that snaps up to a whole pixel is the next column's phase 0.
+    if (std::lround(r.phaseS * 4096) >= 4096) ms += 1, r.phaseS = 0;
+    if (std::lround(r.phaseT * 4096) >= 4096) mt += 1, r.phaseT = 0;
+    const int dx = static_cast<int>(ms), dy = static_cast<int>(mt);
+    r.i0 = static_cast<int>(t.fullX0) + dx;
+    r.i1 = static_cast<int>(t.fullX1) + dx;
+    r.k0 = static_cast<int>(t.fullY0) + dy;
+    r.k1 = static_cast<int>(t.fullY1) + dy;
+    std::shared_ptr<const ScaledPicture> pic = ScaledArt::Find(r);
+    if (!pic) return false;
+    f.fetch = Fetch::Copy;
+    f.level = {pic->width, pic->height, pic->pixels.data(), nullptr};
+    f.copyDx = dx - pic->i0;
+    f.copyDy = dy - pic->k0;
+    f.runs = f.runs ? std::shared_ptr<const RowRuns>(pic, &pic->runs) : nullptr;
+    f.hold = std::move(pic);
+    return true;
+}
+
 bool SetupFast(const Context& ctx, Tri& t, const ScreenVertex* v, double x1, double y1, double x2, double y2,
                double det) {
     const BoundPass& pass = *ctx.job->pass;
     if (!t.affine || (pass.vertexColor && !ctx.uniformColor)) return false;
     FastSetup& f = t.fast;
     f.tintWhite = true;
-    f.monotonic = true;
+    f.hold.reset();
+    f.runs.reset();
+    f.monotonic = f.ascending = true;
     f.copyDx = f.copyDy = 0;
     f.ds16 = f.dt16 = 0;
     Color tint = pass.tint;
@@ -125,6 +171,17 @@ bool SetupFast(const Context& ctx, Tri& t, const ScreenVertex* v, double x1, dou
     const Texture& tex = *pass.texture;
     TextureLevel level0 = tex.Level(0);
     if (!level0.rgba8) return false;
+    // A texture of one colour (the white of an untextured image) samples as that colour anywhere,
+    // filtered or not.
+    if (level0.width * level0.height <= 16 && tex.mipmapCount() == 1 &&
+        std::all_of(level0.rgba8, level0.rgba8 + level0.width * level0.height,
+                    [&](Color32 c) { return c == level0.rgba8[0]; })) {
+        Color32 c;
+        spans::TintRow(level0.rgba8, &c, 1, f.tint);
+        f.fetch = Fetch::Solid;
+        f.solid.assign(256, c);
+        return true;
+    }
 
     const Vector4 st = pass.textureST;
     double invW = v[0].invW;  // the same at all three vertices
@@ -148,6 +205,11 @@ bool SetupFast(const Context& ctx, Tri& t, const ScreenVertex* v, double x1, dou
         mip = sampler::NearestLevel(tex, lod);
     }
     f.level = tex.Level(mip);
+    // Blended over the target, a clear texel changes nothing: spans keep to the texels that show.
+    const spans::BlendKind kind = ctx.job->kind;
+    if (kind == spans::BlendKind::Over || kind == spans::BlendKind::OverStraight || kind == spans::BlendKind::AddAlpha)
+        if (const std::shared_ptr<Texture>* owner = Owner(pass))
+            f.runs = ScaledArt::Runs(*owner, tex.contentVersion(), mip, f.level);
     f.wrap = tex.wrapMode;
     f.bilinear = tex.filterMode != FilterMode::Point;
     const double W = f.level.width, H = f.level.height;
@@ -186,6 +248,7 @@ bool SetupFast(const Context& ctx, Tri& t, const ScreenVertex* v, double x1, dou
 
     // Axis-aligned (scaled or mirrored): columns and rows map independently.
     if (std::fabs(f.dsdy) * bh < tol && std::fabs(f.dtdx) * bw < tol) {
+        if (f.bilinear && UseScaledArt(pass, mip, t, f, sAt, tAt)) return true;
         f.fetch = Fetch::Separable;
         double yMid = (t.yMin + t.yMax) * 0.5;
         f.rowX = (t.xMin + t.xMax) * 0.5 + 0.5 - t.ox;
@@ -195,7 +258,7 @@ bool SetupFast(const Context& ctx, Tri& t, const ScreenVertex* v, double x1, dou
         f.ix1.resize(static_cast<size_t>(n));
         f.fx.resize(static_cast<size_t>(n));
         for (int k = 0; k < n; ++k) {
-            int64_t s8 = sampler::RoundToInt64(WrapTexel(sAt(t.xMin + k, yMid), f.level.width, f.wrap) * 256.0);
+            int64_t s8 = sampler::RoundToInt64(sampler::WrapTexel(sAt(t.xMin + k, yMid), f.level.width, f.wrap) * 256.0);
             if (f.bilinear) {
                 f.ix0[k] = sampler::WrapIndex(static_cast<int>(s8 >> 8), f.level.width, f.wrap);
                 f.ix1[k] = sampler::WrapIndex(static_cast<int>(s8 >> 8) + 1, f.level.width, f.wrap);
@@ -212,6 +275,7 @@ bool SetupFast(const Context& ctx, Tri& t, const ScreenVertex* v, double x1, dou
         }
         for (int k = 0; k < n; ++k) up = up && f.ix1[k] >= f.ix0[k];
         f.monotonic = up || down;
+        f.ascending = up;
         return true;
     }
 
@@ -238,10 +302,14 @@ void SetupTriangle(const Context& ctx, ScreenVertex v0, ScreenVertex v1, ScreenV
     Tri& t = ctx.job->Scratch();
     int64_t minX = std::min({v0.X, v1.X, v2.X}), maxX = std::max({v0.X, v1.X, v2.X});
     int64_t minY = std::min({v0.Y, v1.Y, v2.Y}), maxY = std::max({v0.Y, v1.Y, v2.Y});
-    int64_t bx0 = std::max<int64_t>(CeilDiv(minX - 128, 256), ctx.clip.x);
-    int64_t bx1 = std::min<int64_t>(FloorDiv(maxX - 128, 256), ctx.clip.x + ctx.clip.width - 1);
-    int64_t by0 = std::max<int64_t>(CeilDiv(minY - 128, 256), ctx.clip.y);
-    int64_t by1 = std::min<int64_t>(FloorDiv(maxY - 128, 256), ctx.clip.y + ctx.clip.height - 1);
+    t.fullX0 = CeilDiv(minX - 128, 256);
+    t.fullX1 = FloorDiv(maxX - 128, 256);
+    t.fullY0 = CeilDiv(minY - 128, 256);
+    t.fullY1 = FloorDiv(maxY - 128, 256);
+    int64_t bx0 = std::max<int64_t>(t.fullX0, ctx.clip.x);
+    int64_t bx1 = std::min<int64_t>(t.fullX1, ctx.clip.x + ctx.clip.width - 1);
+    int64_t by0 = std::max<int64_t>(t.fullY0, ctx.clip.y);
+    int64_t by1 = std::min<int64_t>(t.fullY1, ctx.clip.y + ctx.clip.height - 1);
     if (bx0 > bx1 || by0 > by1) return;
     t.xMin = static_cast<int>(bx0);
     t.xMax = static_cast<int>(bx1);
@@ -287,9 +355,13 @@ void SetupTriangle(const Context& ctx, ScreenVertex v0, ScreenVertex v1, ScreenV
     if (job.count == 0) {
         job.yMin = t.yMin;
         job.yMax = t.yMax;
+        job.xMin = t.xMin;
+        job.xMax = t.xMax;
     } else {
         job.yMin = std::min(job.yMin, t.yMin);
         job.yMax = std::max(job.yMax, t.yMax);
+        job.xMin = std::min(job.xMin, t.xMin);
+        job.xMax = std::max(job.xMax, t.xMax);
     }
     ++job.count;
 }
@@ -316,7 +388,7 @@ ScreenVertex Project(const ClipVertex& c, const RectInt& vp) {
 
 int64_t FastSetup::RowT8(int y) const {
     double t = t0 + dtdx * rowX + dtdy * (y + 0.5 - oy);
-    return sampler::RoundToInt64(WrapTexel(t, level.height, wrap) * 256.0);
+    return sampler::RoundToInt64(sampler::WrapTexel(t, level.height, wrap) * 256.0);
 }
 
 void SetupTriangles(DrawJob& job, const RasterGeometry& g, const RasterTransform& tr, bool fastAllowed) {

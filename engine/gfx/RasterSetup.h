@@ -2,11 +2,14 @@
 // the choice of fast span for each triangle. Internal to engine/gfx.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 #include "engine/gfx/FastSpans.h"
 #include "engine/gfx/Rasterizer.h"
 
 namespace engine::raster {
+
+struct RowRuns;
 
 /// value(x, y) = a0 + dx * x + dy * y, with x, y relative to the triangle's origin (in pixels).
 struct Plane {
@@ -31,8 +34,12 @@ struct FastSetup {
     std::vector<int32_t> ix0, ix1;
     std::vector<uint8_t> fx;
     bool monotonic = true;  // columns map to texels in order, so a span's texels lie between its ends
+    bool ascending = true;  // ... and in ascending order
     double rowX = 0;  // x (relative to origin) where rows evaluate t
     std::vector<Color32> solid;
+    std::shared_ptr<const void> hold;  // what level points into, when it is not the texture's own
+    // The level's runs of texels that are not clear, where clear texels leave the target alone.
+    std::shared_ptr<const RowRuns> runs;
     int64_t RowT8(int y) const;
     float oy = 0;
 };
@@ -41,6 +48,7 @@ struct Tri {
     int64_t A[3], B[3], C[3];  // edge i: A * px + B * py + C >= 0 inside, px, py in 1/256 pixel
     double invA[3];            // 1 / (256 A), 0 for horizontal edges: a first guess of each crossing
     int xMin = 0, xMax = -1, yMin = 0, yMax = -1;
+    int64_t fullX0 = 0, fullX1 = -1, fullY0 = 0, fullY1 = -1;  // the box before clipping
     float ox = 0, oy = 0;
     bool affine = true;
     bool useFast = false;
@@ -56,7 +64,7 @@ struct DrawJob {
     // Triangles tris[0..count); the vector only grows, so a draw after the first allocates nothing.
     std::vector<Tri> tris;
     int count = 0;
-    int yMin = 0, yMax = -1;
+    int yMin = 0, yMax = -1, xMin = 0, xMax = -1;
     double coveredPixels = 0;
 
     Tri& Scratch() {

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <exception>
+#include <memory>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Reset.h"
 #include "engine/gfx/FastSpans.h"
 #include "engine/gfx/RasterSetup.h"
 #include "engine/gfx/Sampler.h"
+#include "engine/gfx/ScaledArt.h"
 #include "engine/gfx/TileWorkers.h"
 
 namespace engine::raster {
@@ -142,7 +146,9 @@ void ShadeGeneric(const DrawJob& job, const Tri& t, int y, int xs, int xe) {
 
 constexpr int Chunk = 256;
 
-void ShadeFast(const DrawJob& job, const Tri& t, int y, int xs, int xe) {
+// Pixels [xs, xe) of row y. origin: where the row's walk starts when nothing cuts it (a damage
+// rect may): texel walks step in fixed point from there, so a cut row gets the same bytes.
+void ShadeFast(const DrawJob& job, const Tri& t, int y, int xs, int xe, int origin) {
     const RasterTarget& rt = *job.target;
     const FastSetup& f = t.fast;
     Color32* dst = rt.color8 + static_cast<size_t>(y) * rt.width;
@@ -152,8 +158,17 @@ void ShadeFast(const DrawJob& job, const Tri& t, int y, int xs, int xe) {
     Color32* buf = reinterpret_cast<Color32*>(bufBytes);
     thread_local std::vector<Color32> lerped;
 
+    // Clear texels leave the target as it is (see FastSetup::runs): the span keeps to the texels
+    // that show, and nothing is fetched or blended for the rest.
+    if (f.runs && f.fetch == Fetch::Copy) {
+        const size_t row = static_cast<size_t>(y + f.copyDy);
+        xs = std::max(xs, f.runs->first[row] - f.copyDx);
+        xe = std::min(xe, f.runs->last[row] - f.copyDx + 1);
+        if (xs >= xe) return;
+    }
     // For separable bilinear: blend the two source rows once for the whole span.
     const Color32* srcRow = nullptr;
+    const Color32 *direct0 = nullptr, *direct1 = nullptr;
     int rowBase = 0;
     int fy = 0;
     if (f.fetch == Fetch::Separable) {
@@ -165,6 +180,18 @@ void ShadeFast(const DrawJob& job, const Tri& t, int y, int xs, int xe) {
             fy = static_cast<int>(t8 & 255);
         } else {
             iy0 = iy1 = sampler::WrapIndex(static_cast<int>((t8 + 128) >> 8), f.level.height, f.wrap);
+        }
+        if (f.runs && f.ascending) {
+            // Columns whose two texel pairs are all clear: from the first whose right texel
+            // reaches the shown texels to the last whose left texel does.
+            const int c0 = std::min(f.runs->first[static_cast<size_t>(iy0)], f.runs->first[static_cast<size_t>(iy1)]);
+            const int c1 = std::max(f.runs->last[static_cast<size_t>(iy0)], f.runs->last[static_cast<size_t>(iy1)]);
+            if (c0 > c1) return;
+            const int32_t* ix0 = f.ix0.data() - t.xMin;  // by target column
+            const int32_t* ix1 = f.ix1.data() - t.xMin;
+            xs = static_cast<int>(std::lower_bound(ix1 + xs, ix1 + xe, c0) - ix1);
+            xe = static_cast<int>(std::upper_bound(ix0 + xs, ix0 + xe, c1) - ix0);
+            if (xs >= xe) return;
         }
         const Color32* r0 = f.level.rgba8 + static_cast<size_t>(iy0) * f.level.width;
         const Color32* r1 = f.level.rgba8 + static_cast<size_t>(iy1) * f.level.width;
@@ -182,10 +209,17 @@ void ShadeFast(const DrawJob& job, const Tri& t, int y, int xs, int xe) {
                     hi = std::max(hi, std::max(f.ix0[k], f.ix1[k]));
                 }
             }
-            lerped.resize(static_cast<size_t>(hi - lo + 1));
-            spans::LerpRows(r0 + lo, r1 + lo, fy, hi - lo + 1, lerped.data());
-            srcRow = lerped.data();
-            rowBase = lo;
+            // Shrunk art skips texels: past two texels a pixel, blending only the pairs the
+            // pixels take costs less than blending the whole run of texels under the span.
+            if (hi - lo + 1 > 2 * (xe - xs)) {
+                direct0 = r0;
+                direct1 = r1;
+            } else {
+                lerped.resize(static_cast<size_t>(hi - lo + 1));
+                spans::LerpRows(r0 + lo, r1 + lo, fy, hi - lo + 1, lerped.data());
+                srcRow = lerped.data();
+                rowBase = lo;
+            }
         }
     }
 
@@ -210,8 +244,14 @@ void ShadeFast(const DrawJob& job, const Tri& t, int y, int xs, int xe) {
         blendInto(xs, f.level.rgba8 + static_cast<size_t>(y + f.copyDy) * f.level.width + (xs + f.copyDx), xe - xs);
         return;
     }
-    for (int x = xs; x < xe;) {
+    // The walk's chunks start at the origin, as they would in the whole row.
+    for (int x = f.fetch == Fetch::Affine ? origin + (xs - origin) / Chunk * Chunk : xs; x < xe;) {
         int n = std::min(Chunk, xe - x);
+        int skip = 0;  // pixels of the chunk before xs
+        if (x < xs) {
+            skip = xs - x;
+            n = std::min(Chunk, xe - x) - skip;
+        }
         const Color32* src = buf;
         switch (f.fetch) {
             case Fetch::Solid:
@@ -226,7 +266,9 @@ void ShadeFast(const DrawJob& job, const Tri& t, int y, int xs, int xe) {
                 break;
             case Fetch::Separable: {
                 int k = x - t.xMin;
-                if (f.bilinear)
+                if (direct0)
+                    spans::LerpTaps(direct0, direct1, fy, f.ix0.data() + k, f.ix1.data() + k, f.fx.data() + k, n, buf);
+                else if (f.bilinear)
                     spans::LerpColumns(srcRow, rowBase, f.ix0.data() + k, f.ix1.data() + k, f.fx.data() + k, n, buf);
                 else
                     spans::Gather(srcRow, rowBase, f.ix0.data() + k, n, buf);
@@ -235,15 +277,15 @@ void ShadeFast(const DrawJob& job, const Tri& t, int y, int xs, int xe) {
             }
             case Fetch::Affine: {
                 double px = x + 0.5 - t.ox, py = y + 0.5 - t.oy;
-                int64_t s16 = sampler::RoundToInt64((f.s0 + f.dsdx * px + f.dsdy * py) * 65536.0);
-                int64_t t16 = sampler::RoundToInt64((f.t0 + f.dtdx * px + f.dtdy * py) * 65536.0);
+                int64_t s16 = sampler::RoundToInt64((f.s0 + f.dsdx * px + f.dsdy * py) * 65536.0) + f.ds16 * skip;
+                int64_t t16 = sampler::RoundToInt64((f.t0 + f.dtdx * px + f.dtdy * py) * 65536.0) + f.dt16 * skip;
                 spans::FetchAffine(f.level, f.wrap, f.bilinear, s16, t16, f.ds16, f.dt16, n, buf);
                 if (!f.tintWhite) spans::TintRow(buf, buf, n, f.tint);
                 break;
             }
         }
-        blendInto(x, src, n);
-        x += n;
+        blendInto(x + skip, src, n);
+        x += skip + n;
     }
 }
 
@@ -261,7 +303,7 @@ void PrefetchTargetRow(const RasterTarget& rt, int y, int xs, int xe) {
     if (xs < xe) __builtin_prefetch(row + xe - 1, 1);
 }
 
-void RunStrips(const DrawJob& job, const Tri& t, int a, int b) {
+void RunStrips(const DrawJob& job, const Tri& t, int a, int b, int cx0, int cx1) {
     thread_local std::vector<std::pair<int, int>> spanOf;
     spanOf.assign(static_cast<size_t>(b - a + 1), {0, 0});
     int lo = t.xMax + 1, hi = t.xMin;
@@ -272,60 +314,225 @@ void RunStrips(const DrawJob& job, const Tri& t, int a, int b) {
         lo = std::min(lo, xs);
         hi = std::max(hi, xe);
     }
-    // Strips sit on fixed columns of the target, so worker bands cut them the same way.
+    lo = std::max(lo, cx0);
+    hi = std::min(hi, cx1);
+    // Strips sit on fixed columns of the target, so worker bands and damage rects cut them the
+    // same way: each strip's walk starts where it would with nothing cut.
     for (int sx = lo - ((lo % StripWidth) + StripWidth) % StripWidth; sx < hi; sx += StripWidth) {
         auto clipped = [&](int y) {
             auto [xs, xe] = spanOf[static_cast<size_t>(y - a)];
-            return std::pair{std::max(xs, sx), std::min(xe, sx + StripWidth)};
+            return std::tuple{std::max(xs, sx), std::max({xs, sx, cx0}), std::min({xe, sx + StripWidth, cx1})};
         };
         for (int y = a; y <= b; ++y) {
             if (y + TargetRowsAhead <= b) {
-                auto [ps, pe] = clipped(y + TargetRowsAhead);
+                [[maybe_unused]] auto [po, ps, pe] = clipped(y + TargetRowsAhead);
                 PrefetchTargetRow(*job.target, y + TargetRowsAhead, ps, pe);
             }
-            auto [xs, xe] = clipped(y);
-            if (xs < xe) ShadeFast(job, t, y, xs, xe);
+            auto [origin, xs, xe] = clipped(y);
+            if (xs < xe) ShadeFast(job, t, y, xs, xe, origin);
         }
     }
 }
 
 bool UsesStrips(const Tri& t) { return t.useFast && t.fast.fetch == Fetch::Affine && t.xMax - t.xMin >= 2 * StripWidth; }
 
-void RunRows(const DrawJob& job, int y0, int y1) {
+// Rows y0..y1 and columns [cx0, cx1) of one draw.
+void RunRows(const DrawJob& job, int y0, int y1, int cx0, int cx1) {
+    auto shade = [&](const Tri& t, int y) {
+        int xs, xe;
+        if (!RowSpan(t, y, xs, xe)) return;
+        const int origin = xs;
+        xs = std::max(xs, cx0);
+        xe = std::min(xe, cx1);
+        if (xs >= xe) return;
+        if (t.useFast)
+            ShadeFast(job, t, y, xs, xe, origin);
+        else
+            ShadeGeneric(job, t, y, xs, xe);
+    };
     // A quad's two triangles split every row at the diagonal. Row by row, each row is read and
     // written in one sweep, which keeps memory streaming; the order of writes to any one pixel
     // is still the triangles' order.
+    // Triangles wholly beside the columns drawn need no spans at all.
+    if (job.xMax < cx0 || job.xMin >= cx1) return;
     bool rowMajor = job.count <= 8;
     for (int i = 0; i < job.count && rowMajor; ++i) rowMajor = !UsesStrips(job.tris[static_cast<size_t>(i)]);
     if (rowMajor) {
         for (int y = y0; y <= y1; ++y)
             for (int i = 0; i < job.count; ++i) {
                 const Tri& t = job.tris[static_cast<size_t>(i)];
-                int xs, xe;
-                if (y < t.yMin || y > t.yMax || !RowSpan(t, y, xs, xe)) continue;
-                if (t.useFast)
-                    ShadeFast(job, t, y, xs, xe);
-                else
-                    ShadeGeneric(job, t, y, xs, xe);
+                if (y >= t.yMin && y <= t.yMax && t.xMax >= cx0 && t.xMin < cx1) shade(t, y);
             }
         return;
     }
     for (int i = 0; i < job.count; ++i) {
         const Tri& t = job.tris[static_cast<size_t>(i)];
         int a = std::max(y0, t.yMin), b = std::min(y1, t.yMax);
+        if (a > b || t.xMax < cx0 || t.xMin >= cx1) continue;
         if (UsesStrips(t)) {
-            RunStrips(job, t, a, b);
+            RunStrips(job, t, a, b, cx0, cx1);
             continue;
         }
-        for (int y = a; y <= b; ++y) {
-            int xs, xe;
-            if (!RowSpan(t, y, xs, xe)) continue;
-            if (t.useFast)
-                ShadeFast(job, t, y, xs, xe);
-            else
-                ShadeGeneric(job, t, y, xs, xe);
-        }
+        for (int y = a; y <= b; ++y) shade(t, y);
     }
+}
+
+// One recorded step of a batch: a draw (its triangles set up, its pass and target its own) or a
+// clear.
+struct Op {
+    DrawJob job;
+    BoundPass pass;
+    RasterTarget target;
+    bool clear = false;
+    RectInt area;
+    bool clearColor = false, clearDepth = false;
+    Color value;
+    float depthValue = 1;
+    bool perPixel = false;  // some triangle runs the fragment program
+};
+
+void RunClear(const Op& op, int y0, int y1, int cx0, int cx1) {
+    const RasterTarget& t = op.target;
+    int x0 = std::max({op.area.x, 0, cx0}), x1 = std::min({op.area.x + op.area.width, t.width, cx1});
+    y0 = std::max({op.area.y, 0, y0});
+    y1 = std::min({op.area.y + op.area.height - 1, t.height - 1, y1});
+    if (x1 <= x0) return;
+    Color32 c8(op.value);
+    for (int y = y0; y <= y1; ++y) {
+        size_t row = static_cast<size_t>(y) * t.width;
+        if (op.clearColor && t.color8) std::fill(t.color8 + row + x0, t.color8 + row + x1, c8);
+        if (op.clearColor && t.colorF) std::fill(t.colorF + row + x0, t.colorF + row + x1, op.value);
+        if (op.clearDepth && t.depth) std::fill(t.depth + row + x0, t.depth + row + x1, op.depthValue);
+    }
+}
+
+// The parts of a target that may be written this frame (SetDamage); none: all of it.
+struct Damage {
+    const void* pixels = nullptr;
+    std::vector<RectInt> rects;
+};
+
+struct Batch {
+    std::vector<std::unique_ptr<Op>> ops;  // ops[0..count); kept between batches, so steady frames allocate little
+    int count = 0;
+    bool open = false;
+    const void* pixels = nullptr;  // the target the recorded ops draw into
+    Op& Next() {
+        if (static_cast<int>(ops.size()) <= count) ops.push_back(std::make_unique<Op>());
+        return *ops[static_cast<size_t>(count++)];
+    }
+};
+
+// Each drawing thread's own; the workers only read the ops while a batch runs.
+thread_local Batch g_batch;
+thread_local Op g_single;
+thread_local Damage g_damage;
+
+const void* PixelsOf(const RasterTarget& t) {
+    return t.color8 ? static_cast<const void*>(t.color8) : static_cast<const void*>(t.colorF);
+}
+
+// Runs ops[0..count) into their one target: within each band of rows, every op in order, each
+// clipped to the damage. Bands are shared out when the work is worth waking the workers for.
+void Execute(Op* const* ops, int count) {
+    if (count == 0) return;
+    const RasterTarget& target = ops[0]->target;
+    thread_local std::vector<RectInt> whole(1);
+    whole[0] = {0, 0, target.width, target.height};
+    const std::vector<RectInt>& rects =
+        g_damage.pixels && g_damage.pixels == PixelsOf(target) ? g_damage.rects : whole;
+    if (rects.empty()) return;
+    int yMin = target.height, yMax = -1;
+    double area = 0;
+    for (const RectInt& r : rects) {
+        yMin = std::min(yMin, std::max(r.y, 0));
+        yMax = std::max(yMax, std::min(r.y + r.height, target.height) - 1);
+        area += static_cast<double>(r.width) * r.height;
+    }
+    double work = 0;
+    bool perPixel = false;
+    int opsMin = target.height, opsMax = -1;
+    for (int i = 0; i < count; ++i) {
+        const Op& op = *ops[i];
+        perPixel = perPixel || op.perPixel;
+        work += op.clear ? 0.25 * op.area.width * op.area.height : op.job.coveredPixels;
+        opsMin = std::min(opsMin, op.clear ? op.area.y : op.job.yMin);
+        opsMax = std::max(opsMax, op.clear ? op.area.y + op.area.height - 1 : op.job.yMax);
+    }
+    yMin = std::max(yMin, opsMin);
+    yMax = std::min(yMax, opsMax);
+    work = std::min(work, area * count);
+    auto run = [&](int y0, int y1) {
+        for (int i = 0; i < count; ++i) {
+            const Op& op = *ops[i];
+            for (const RectInt& r : rects) {
+                int a = std::max(y0, r.y), b = std::min(y1, r.y + r.height - 1);
+                if (op.clear) {
+                    if (a <= b) RunClear(op, a, b, r.x, r.x + r.width);
+                    continue;
+                }
+                a = std::max(a, op.job.yMin);
+                b = std::min(b, op.job.yMax);
+                if (a <= b) RunRows(op.job, a, b, r.x, r.x + r.width);
+            }
+        }
+    };
+    const int rows = yMax - yMin + 1;
+    const int threads = TileWorkers::threads();
+    const double minPixels = perPixel ? BandMinPixelsPerPixelPath : BandMinPixels;
+    if (threads > 0 && work >= minPixels && rows >= BandMinRows * 2) {
+        int bands = std::min(rows / BandMinRows, (threads + 1) * 2);
+        ++g_counters.bandedDraws;
+        TileWorkers::Run(bands, [&](int i) {
+            run(yMin + static_cast<int>(static_cast<int64_t>(rows) * i / bands),
+                yMin + static_cast<int>(static_cast<int64_t>(rows) * (i + 1) / bands) - 1);
+        });
+    } else if (rows > 0) {
+        run(yMin, yMax);
+    }
+}
+
+// A run op lets go of what it read: textures and pictures live no longer than their draws.
+void Release(Op& op) {
+    op.pass = {};
+    for (int i = 0; i < op.job.count; ++i) op.job.tris[static_cast<size_t>(i)].fast.hold.reset();
+}
+
+struct ReleaseAll {
+    Op* const* ops;
+    int count;
+    ~ReleaseAll() {
+        for (int i = 0; i < count; ++i) Release(*ops[i]);
+    }
+};
+
+void Flush() {
+    Batch& b = g_batch;
+    const int count = b.count;
+    b.count = 0;
+    b.pixels = nullptr;
+    thread_local std::vector<Op*> list;
+    list.clear();
+    for (int i = 0; i < count; ++i) list.push_back(b.ops[static_cast<size_t>(i)].get());
+    ReleaseAll release{list.data(), count};
+    Execute(list.data(), count);
+}
+
+// Where the next op of this target is recorded: the open batch (run first when it holds another
+// target's ops) or a single op run at once.
+Op& Record(const RasterTarget& target) {
+    Batch& b = g_batch;
+    if (!b.open) return g_single;
+    if (b.count > 0 && b.pixels != PixelsOf(target)) Flush();
+    b.pixels = PixelsOf(target);
+    return b.Next();
+}
+
+void Finish(Op& op) {
+    if (&op != &g_single) return;
+    Op* one = &op;
+    ReleaseAll release{&one, 1};
+    Execute(&one, 1);
 }
 
 }  // namespace
@@ -333,51 +540,85 @@ void RunRows(const DrawJob& job, int y0, int y1) {
 void Draw(const RasterTarget& target, const RasterGeometry& geometry, const RasterTransform& transform,
           const BoundPass& pass) {
     if (!target.valid() || !pass.valid() || !geometry.positions || !geometry.indices) return;
-    // Reused between draws; the workers below must see this thread's instance, hence the reference.
-    thread_local DrawJob pooled;
-    DrawJob& job = pooled;
+    Op& op = Record(target);
+    op.clear = false;
+    op.target = target;
+    op.pass = pass;
+    DrawJob& job = op.job;
     job.count = 0;
     job.coveredPixels = 0;
-    job.target = &target;
-    job.pass = &pass;
+    job.target = &op.target;
+    job.pass = &op.pass;
     job.depthTest = target.depth && pass.zTest != CompareFunction::Always;
     job.depthWrite = target.depth && pass.zWrite;
     job.kind = spans::Classify(pass.blend);
     bool fastAllowed = g_fast.load() && pass.standard && target.color8 && !job.depthTest && !job.depthWrite;
     SetupTriangles(job, geometry, transform, fastAllowed);
-    if (job.count == 0) return;
-    for (int i = 0; i < job.count; ++i)
-        ++(job.tris[static_cast<size_t>(i)].useFast ? g_counters.fastTriangles : g_counters.genericTriangles);
-
-    int rows = job.yMax - job.yMin + 1;
-    int threads = TileWorkers::threads();
-    bool anyGeneric = false;
-    for (int i = 0; i < job.count && !anyGeneric; ++i) anyGeneric = !job.tris[static_cast<size_t>(i)].useFast;
-    double minPixels = anyGeneric ? BandMinPixelsPerPixelPath : BandMinPixels;
-    if (threads > 0 && job.coveredPixels >= minPixels && rows >= BandMinRows * 2) {
-        int bands = std::min(rows / BandMinRows, (threads + 1) * 2);
-        ++g_counters.bandedDraws;
-        TileWorkers::Run(bands, [&](int i) {
-            int y0 = job.yMin + static_cast<int>(static_cast<int64_t>(rows) * i / bands);
-            int y1 = job.yMin + static_cast<int>(static_cast<int64_t>(rows) * (i + 1) / bands) - 1;
-            RunRows(job, y0, y1);
-        });
-    } else {
-        RunRows(job, job.yMin, job.yMax);
+    op.perPixel = false;
+    for (int i = 0; i < job.count; ++i) {
+        bool fast = job.tris[static_cast<size_t>(i)].useFast;
+        ++(fast ? g_counters.fastTriangles : g_counters.genericTriangles);
+        op.perPixel = op.perPixel || !fast;
     }
+    if (job.count == 0) {
+        // Nothing to draw: give the slot back.
+        Release(op);
+        if (&op != &g_single) --g_batch.count;
+        return;
+    }
+    Finish(op);
 }
 
 void Clear(const RasterTarget& target, RectInt area, bool color, Color value, bool depth, float depthValue) {
-    int x0 = std::max(area.x, 0), y0 = std::max(area.y, 0);
-    int x1 = std::min(area.x + area.width, target.width), y1 = std::min(area.y + area.height, target.height);
-    if (x1 <= x0 || y1 <= y0) return;
-    Color32 c8(value);
-    for (int y = y0; y < y1; ++y) {
-        size_t row = static_cast<size_t>(y) * target.width;
-        if (color && target.color8) std::fill(target.color8 + row + x0, target.color8 + row + x1, c8);
-        if (color && target.colorF) std::fill(target.colorF + row + x0, target.colorF + row + x1, value);
-        if (depth && target.depth) std::fill(target.depth + row + x0, target.depth + row + x1, depthValue);
-    }
+    if (target.width <= 0 || target.height <= 0) return;
+    Op& op = Record(target);
+    op.clear = true;
+    op.target = target;
+    op.pass = {};
+    op.job.count = 0;
+    op.area = area;
+    op.clearColor = color;
+    op.clearDepth = depth;
+    op.value = value;
+    op.depthValue = depthValue;
+    op.perPixel = false;
+    Finish(op);
+}
+
+void BeginBatch() {
+    if (g_batch.open) Flush();
+    g_batch.open = true;
+}
+
+void EndBatch() {
+    if (!g_batch.open) return;
+    g_batch.open = false;
+    Flush();  // a band that threw rethrows here, with the batch already closed
+}
+
+void CancelBatch() {
+    for (int i = 0; i < g_batch.count; ++i) Release(*g_batch.ops[static_cast<size_t>(i)]);
+    g_batch.open = false;
+    g_batch.count = 0;
+    g_batch.pixels = nullptr;
+}
+
+BatchScope::BatchScope() { BeginBatch(); }
+BatchScope::~BatchScope() {
+    // Unwinding from a throw: running the steps could throw again, and they may read what the
+    // throw took away.
+    if (std::uncaught_exceptions() > 0)
+        CancelBatch();
+    else
+        EndBatch();
+}
+void BatchScope::End() { EndBatch(); }
+
+void SetDamage(const void* pixels, std::vector<RectInt> rects) {
+    if (g_batch.count > 0) Flush();
+    g_damage.pixels = pixels;
+    g_damage.rects = std::move(rects);
+    if (!pixels) g_damage.rects.clear();
 }
 
 void SetWorkerThreads(int count) { TileWorkers::SetThreads(count); }

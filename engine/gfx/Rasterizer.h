@@ -6,10 +6,13 @@
 // exactly once. Attributes are interpolated perspective-correct at pixel centres.
 //
 // Standard-program passes into 8-bit targets take fast spans (copy, point and bilinear fetch,
-// SSE2 blends); everything else runs the pass's fragment program per pixel. Big draws are split
-// into bands of rows across worker threads; every pixel is computed the same way either way.
+// SSE2 blends); everything else runs the pass's fragment program per pixel. Big draws, and the
+// batches a frame's cameras and canvases record, are split into bands of rows across worker
+// threads; every pixel is computed the same way either way. Still upright art drawn at another
+// scale is copied from a picture resampled at that scale (ScaledArt.h).
 #pragma once
 #include <cstdint>
+#include <vector>
 #include "engine/core/Color.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Rect.h"
@@ -49,6 +52,29 @@ void Draw(const RasterTarget& target, const RasterGeometry& geometry, const Rast
 /// Clears the area (clipped to the target).
 void Clear(const RasterTarget& target, RectInt area, bool color, Color value, bool depth, float depthValue);
 
+/// The draws and clears between BeginBatch and EndBatch are recorded and run at EndBatch: the
+/// target is cut into bands of rows, and each band runs every recorded step in order, the bands
+/// shared out across the workers. Each pixel sees the same steps in the same order as drawn one
+/// by one, so the bytes are the same. A step into another target runs what was recorded first.
+/// Everything a recorded draw reads (textures, mask buffers, depth) must live until EndBatch.
+void BeginBatch();
+void EndBatch();
+/// Forgets what the open batch recorded, unrun.
+void CancelBatch();
+/// A batch for the length of a scope (or until End); left by a throw, it is cancelled.
+class BatchScope {
+public:
+    BatchScope();
+    ~BatchScope();
+    BatchScope(const BatchScope&) = delete;
+    BatchScope& operator=(const BatchScope&) = delete;
+    void End();
+};
+
+/// Limits every draw and clear into the target whose colour buffer is `pixels` to the rects,
+/// which must not overlap (the parts of a frame that changed). A null target lifts the limit.
+void SetDamage(const void* pixels, std::vector<RectInt> rects);
+
 /// 0 draws everything on the calling thread. Defaults to the machine's cores, at most 8.
 void SetWorkerThreads(int count);
 int WorkerThreads();
@@ -60,7 +86,7 @@ bool FastPaths();
 struct Counters {
     int64_t fastTriangles = 0;
     int64_t genericTriangles = 0;
-    int64_t bandedDraws = 0;
+    int64_t bandedDraws = 0;   // draws or batches shared out in bands
 };
 Counters GetCounters();
 void ResetCounters();

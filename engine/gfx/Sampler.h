@@ -5,6 +5,8 @@
 // have 8 bits of sub-texel precision; the vertical pair is blended first, then the horizontal,
 // each rounded to 8 bits. A coordinate in "texel space" is s = u * w - 0.5.
 #pragma once
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include "engine/gfx/Texture.h"
 
@@ -22,6 +24,18 @@ inline int64_t RoundToInt64(double x) {
     double y = x + 0.5;
     int64_t r = static_cast<int64_t>(y);
     return r - (static_cast<double>(r) > y ? 1 : 0);
+}
+
+/// A texel-space coordinate brought into the texture (repeat) or just outside its edge (clamp),
+/// where the fixed-point steps that follow cannot overflow.
+inline double WrapTexel(double s, int size, TextureWrapMode wrap) {
+    if (!std::isfinite(s)) return 0.0;
+    if (wrap == TextureWrapMode::Repeat) {
+        double k = s + 0.5;
+        k -= std::floor(k / size) * size;
+        return k - 0.5;
+    }
+    return std::clamp(s, -2.0, static_cast<double>(size) + 1.0);
 }
 
 /// Texel-space coordinate in 1/256 texel steps, kept in a range where integer maths cannot overflow.

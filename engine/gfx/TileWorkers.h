@@ -1,4 +1,4 @@
-// A small pool of threads that share out the bands of one big draw.
+// A small pool of threads that share out the bands of one big draw or one batch of draws.
 #pragma once
 #include <functional>
 

@@ -114,8 +114,11 @@ void DrawPlanned(const std::vector<PlannedItem>& items, RenderMode mode, RenderT
     tr.viewProjection = Matrix4x4::Ortho(0, sw, 0, sh, -10000, 10000);
     tr.viewport = {0, 0, t.width, t.height};
     float sx = static_cast<float>(t.width) / sw, sy = static_cast<float>(t.height) / sh;
+    // One batch: the workers take the canvases in bands of rows, each band every draw in order.
+    raster::BatchScope batch;
     for (const PlannedItem& item : items)
         if (item.mode == mode && item.graphic->IsAlive()) Draw(item, t, tr, sx, sy);
+    batch.End();
     target.MarkContentsChanged();
 }
 
@@ -142,25 +145,57 @@ void BuildPlan() {
     plan.fresh = true;
 }
 
-// The canvases as the layer drawn over the window's cameras (see WindowFrame).
-void Describe(Signature& sig) {
+// The window pixels a draw may write: its vertices on the screen, within its clip, a pixel wider
+// each side for the rounding of edges.
+RectInt PixelBounds(const PlannedItem& item, const UiDraw& d, float sx, float sy) {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const Vector3& p : d.mesh.positions) {
+        Vector3 w = item.model.MultiplyPoint3x4(p);
+        x0 = std::min(x0, w.x * sx), x1 = std::max(x1, w.x * sx);
+        y0 = std::min(y0, w.y * sy), y1 = std::max(y1, w.y * sy);
+    }
+    if (item.clipped) {
+        RectInt c = ToPixels(item.clip, sx, sy);
+        x0 = std::max(x0, static_cast<float>(c.x)), y0 = std::max(y0, static_cast<float>(c.y));
+        x1 = std::min(x1, static_cast<float>(c.x + c.width)), y1 = std::min(y1, static_cast<float>(c.y + c.height));
+    }
+    if (!(x1 >= x0 && y1 >= y0)) return {};
+    const float far = 1e8f;  // far outside any window, and inside int
+    x0 = std::clamp(x0, -far, far), x1 = std::clamp(x1, -far, far), y0 = std::clamp(y0, -far, far), y1 = std::clamp(y1, -far, far);
+    int ix0 = static_cast<int>(std::floor(x0)) - 1, iy0 = static_cast<int>(std::floor(y0)) - 1;
+    int ix1 = static_cast<int>(std::ceil(x1)) + 1, iy1 = static_cast<int>(std::ceil(y1)) + 1;
+    return {ix0, iy0, ix1 - ix0, iy1 - iy0};
+}
+
+// The canvases as the layer drawn over the window's cameras (see WindowFrame): every draw of
+// every graphic is an item.
+void Describe(FrameDescription& d) {
     BuildPlan();
-    sig.Add(Screen::width);
-    sig.Add(Screen::height);
+    d.whole().Add(Screen::width);
+    d.whole().Add(Screen::height);
+    const RenderTexture* window = Graphics::windowTarget();
+    const float sw = static_cast<float>(std::max(Screen::width, 1)), sh = static_cast<float>(std::max(Screen::height, 1));
+    const float sx = window ? static_cast<float>(window->width()) / sw : 1.0f;
+    const float sy = window ? static_cast<float>(window->height()) / sh : 1.0f;
     for (const PlannedItem& item : CurrentPlan().items) {
-        sig.Add(static_cast<int>(item.mode));
-        sig.Add(static_cast<const void*>(item.graphic));
-        sig.Add(item.model);
-        sig.Add(item.clipped);
-        if (item.clipped) sig.Add(item.clip);
-        for (const UiDraw& d : item.draws) {
-            const UiMesh& m = d.mesh;
-            sig.Add(HashBytes(m.positions.data(), m.positions.size() * sizeof(Vector3)));
-            sig.Add(HashBytes(m.uvs.data(), m.uvs.size() * sizeof(Vector2)));
-            sig.Add(HashBytes(m.colors.data(), m.colors.size() * sizeof(Color32)));
-            sig.Add(HashBytes(m.indices.data(), m.indices.size() * sizeof(int)));
-            sig.AddTexture(TextureOf(d).get());
-            sig.AddMaterial(&MaterialOf(item, d));
+        for (size_t k = 0; k < item.draws.size(); ++k) {
+            const UiDraw& draw = item.draws[k];
+            Signature look;
+            look.Add(static_cast<int>(item.mode));
+            look.Add(item.model);
+            look.Add(item.clipped);
+            if (item.clipped) look.Add(item.clip);
+            const UiMesh& m = draw.mesh;
+            look.Add(HashBytes(m.positions.data(), m.positions.size() * sizeof(Vector3)));
+            look.Add(HashBytes(m.uvs.data(), m.uvs.size() * sizeof(Vector2)));
+            look.Add(HashBytes(m.colors.data(), m.colors.size() * sizeof(Color32)));
+            look.Add(HashBytes(m.indices.data(), m.indices.size() * sizeof(int)));
+            look.AddTexture(TextureOf(draw).get());
+            look.AddMaterial(&MaterialOf(item, draw));
+            Signature id;
+            id.Add(item.graphic->GetInstanceID());
+            id.Add(static_cast<uint64_t>(k));
+            d.AddItem(id.value(), look.value(), PixelBounds(item, draw, sx, sy));
         }
     }
 }

@@ -17,6 +17,7 @@
 #include "engine/gfx/scene/Light.h"
 #include "engine/gfx/scene/Renderer.h"
 #include "engine/gfx/Signature.h"
+#include "engine/gfx/WindowFrame.h"
 
 namespace engine::detail {
 namespace {
@@ -223,6 +224,9 @@ bool RenderCamera(Camera& cam) {
         return false;
     }
     if (!rt->EnsureCreated()) return false;
+    // The clears and draws run as one batch, band by band across the workers; it is run before
+    // the glow and the post-render hooks read or draw into the target.
+    raster::BatchScope batch;
     RasterTarget target;
     target.width = rt->width();
     target.height = rt->height();
@@ -314,6 +318,7 @@ bool RenderCamera(Camera& cam) {
         }
         k = end;
     }
+    batch.End();
     rt->MarkContentsChanged();
 
     if (auto* glow = cam.GetComponent<GlowPostProcess>(); glow && glow->enabled()) glow->Apply(*rt, vp);
@@ -321,8 +326,9 @@ bool RenderCamera(Camera& cam) {
     return true;
 }
 
-uint64_t CameraSignature(const Camera& cam) {
-    Signature s;
+namespace {
+
+void AppendCameraWhole(const Camera& cam, Signature& s) {
     s.Add(cam.GetInstanceID());
     s.Add(cam.transform()->version());
     s.Add(cam.orthographic);
@@ -344,9 +350,57 @@ uint64_t CameraSignature(const Camera& cam) {
     }
     if (auto* glow = cam.GetComponent<GlowPostProcess>()) glow->AppendSignature(s);
     Light::AppendSceneLighting(s);
+}
+
+// The window pixels a renderer's bounds may reach through the camera, a pixel wider each side
+// for the rounding of edges; the whole viewport when the box cannot be projected.
+RectInt ScreenBounds(const Bounds& b, const Matrix4x4& viewProjection, RectInt vp) {
+    Vector3 mn = b.min(), mx = b.max();
+    double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30;
+    for (int i = 0; i < 8; ++i) {
+        Vector4 c = viewProjection * Vector4(i & 1 ? mx.x : mn.x, i & 2 ? mx.y : mn.y, i & 4 ? mx.z : mn.z, 1);
+        if (!(c.w > 1e-6f) || !std::isfinite(c.x) || !std::isfinite(c.y)) return vp;
+        double sx = vp.x + (c.x / c.w + 1.0) * 0.5 * vp.width, sy = vp.y + (c.y / c.w + 1.0) * 0.5 * vp.height;
+        x0 = std::min(x0, sx), x1 = std::max(x1, sx), y0 = std::min(y0, sy), y1 = std::max(y1, sy);
+    }
+    x0 = std::max(x0, static_cast<double>(vp.x) - 2), y0 = std::max(y0, static_cast<double>(vp.y) - 2);
+    x1 = std::min(x1, static_cast<double>(vp.x + vp.width) + 2), y1 = std::min(y1, static_cast<double>(vp.y + vp.height) + 2);
+    if (x1 < x0 || y1 < y0) return {vp.x, vp.y, 0, 0};
+    int ix0 = static_cast<int>(std::floor(x0)) - 1, iy0 = static_cast<int>(std::floor(y0)) - 1;
+    int ix1 = static_cast<int>(std::ceil(x1)) + 1, iy1 = static_cast<int>(std::ceil(y1)) + 1;
+    return {ix0, iy0, ix1 - ix0, iy1 - iy0};
+}
+
+}  // namespace
+
+uint64_t CameraSignature(const Camera& cam) {
+    Signature s;
+    AppendCameraWhole(cam, s);
     for (Renderer* r : Renderer::All())
         if (Drawn(cam, *r)) r->AppendSignature(s);
     return s.value();
+}
+
+void DescribeCamera(const Camera& cam, FrameDescription& d) {
+    AppendCameraWhole(cam, d.whole());
+    // A glow spreads every item's light beyond its bounds: the items go into the whole.
+    const auto* glow = cam.GetComponent<GlowPostProcess>();
+    const bool spread = glow && glow->enabled();
+    const Matrix4x4 viewProjection = cam.projectionMatrix() * cam.worldToCameraMatrix();
+    const RectInt vp = Viewport(cam);
+    for (Renderer* r : Renderer::All()) {
+        if (!Drawn(cam, *r)) continue;
+        if (spread) {
+            r->AppendSignature(d.whole());
+            continue;
+        }
+        Signature look;
+        r->AppendSignature(look);
+        Signature id;
+        id.Add(cam.GetInstanceID());
+        id.Add(r->GetInstanceID());
+        d.AddItem(id.value(), look.value(), ScreenBounds(r->bounds(), viewProjection, vp));
+    }
 }
 
 }  // namespace engine::detail

@@ -7,6 +7,7 @@
 
 namespace engine {
 class Camera;
+class FrameDescription;
 class RenderTexture;
 }
 
@@ -16,5 +17,8 @@ namespace engine::detail {
 bool RenderCamera(Camera& camera);
 /// Everything the camera's picture depends on, for the unchanged-frame rule.
 uint64_t CameraSignature(const Camera& camera);
+/// The camera as part of the window's frame: its own settings as the whole, each renderer it
+/// draws as an item with its bounds on the screen.
+void DescribeCamera(const Camera& camera, FrameDescription& description);
 
 }  // namespace engine::detail

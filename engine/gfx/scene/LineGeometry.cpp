@@ -105,10 +105,12 @@ void CollectLine(DrawList& out, const Renderer& owner, const std::vector<Vector3
     }
 }
 
-Bounds LineBounds(const Renderer& owner, const std::vector<Vector3>& points) {
+Bounds LineBounds(const Renderer& owner, const std::vector<Vector3>& points, float halfWidth) {
     if (points.empty()) return owner.Renderer::bounds();
     Bounds b(points.front(), Vector3::zero());
     for (const Vector3& p : points) b.Encapsulate(p);
+    // The strip reaches half its widest width past its points, caps included, whichever way it faces.
+    b.extents = b.extents + Vector3::one() * std::fabs(halfWidth);
     return b;
 }
 

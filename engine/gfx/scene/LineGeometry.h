@@ -33,6 +33,6 @@ void CollectLine(DrawList& out, const Renderer& owner, const std::vector<Vector3
                  const CameraView& view);
 
 /// Box around the points, or the renderer's own bounds when there are none.
-Bounds LineBounds(const Renderer& owner, const std::vector<Vector3>& points);
+Bounds LineBounds(const Renderer& owner, const std::vector<Vector3>& points, float halfWidth);
 
 }  // namespace engine

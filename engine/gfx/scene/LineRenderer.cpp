@@ -1,5 +1,6 @@
 #include "engine/gfx/scene/LineRenderer.h"
 
+#include <algorithm>
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
@@ -40,7 +41,7 @@ std::vector<Vector3> LineRenderer::WorldPoints() const {
     return out;
 }
 
-Bounds LineRenderer::bounds() const { return LineBounds(*this, WorldPoints()); }
+Bounds LineRenderer::bounds() const { return LineBounds(*this, WorldPoints(), 0.5f * std::max(startWidth, endWidth) * widthMultiplier); }
 
 void LineRenderer::Collect(DrawList& out, const CameraView& view) const {
     CollectLine(out, *this, WorldPoints(),

@@ -51,10 +51,10 @@ std::vector<Camera*> DrawingCameras() {
 }
 
 // The window's cameras as the first layer of its frame (see WindowFrame).
-void DescribeWindowCameras(Signature& sig) {
+void DescribeWindowCameras(FrameDescription& d) {
     RenderTexture* window = Graphics::windowTarget();
     for (Camera* cam : DrawingCameras())
-        if (window && cam->activeTarget() == window) sig.Add(detail::CameraSignature(*cam));
+        if (window && cam->activeTarget() == window) detail::DescribeCamera(*cam, d);
 }
 
 }  // namespace

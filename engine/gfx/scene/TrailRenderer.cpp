@@ -1,5 +1,6 @@
 #include "engine/gfx/scene/TrailRenderer.h"
 
+#include <algorithm>
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/gfx/scene/LineGeometry.h"
@@ -41,7 +42,7 @@ std::vector<Vector3> TrailRenderer::Polyline() const {
     return pts;
 }
 
-Bounds TrailRenderer::bounds() const { return LineBounds(*this, Polyline()); }
+Bounds TrailRenderer::bounds() const { return LineBounds(*this, Polyline(), 0.5f * std::max(startWidth, endWidth) * widthMultiplier); }
 
 void TrailRenderer::Collect(DrawList& out, const CameraView& view) const {
     CollectLine(out, *this, Polyline(),

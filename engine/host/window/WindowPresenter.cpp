@@ -2,7 +2,9 @@
 #include <cstring>
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
+#include "engine/gfx/Graphics.h"
 #include "engine/gfx/RenderTexture.h"
+#include "engine/gfx/WindowFrame.h"
 
 namespace engine {
 
@@ -53,6 +55,20 @@ void WindowPresenter::Present(const RenderTexture* frame) {
                 (frame->colorBuffer8() || frame->colorBufferF());
     bool sized = have && _texture && frame->width() == _width && frame->height() == _height;
     if (sized && frame == _uploadedFrame && frame->contentVersion() == _uploadedVersion) {
+        SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
+    } else if (sized && frame == _uploadedFrame && frame == Graphics::windowTarget() && frame->colorBuffer8() &&
+               _uploadedVersion == WindowFrame::changedFrom()) {
+        // The texture holds the frame before: only the rects the last frame changed go up.
+        const Color32* src = frame->colorBuffer8();
+        for (const RectInt& r : WindowFrame::changedRects()) {
+            _rows.resize(static_cast<size_t>(r.width) * r.height);
+            for (int y = 0; y < r.height; ++y)
+                std::memcpy(_rows.data() + static_cast<size_t>(r.height - 1 - y) * r.width,
+                            src + static_cast<size_t>(r.y + y) * _width + r.x, static_cast<size_t>(r.width) * 4);
+            SDL_Rect area{r.x, _height - r.y - r.height, r.width, r.height};
+            SDL_UpdateTexture(_texture, &area, _rows.data(), r.width * 4);
+        }
+        _uploadedVersion = frame->contentVersion();
         SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
     } else if (have && EnsureTexture(frame->width(), frame->height())) {
         _uploadedFrame = nullptr;

@@ -24,6 +24,16 @@ const Shader* CountingShader() {
     return Shader::Register("Test/Count", def);
 }
 
+// One pass alpha-blending what the program gives.
+const Shader* BlendedShader(const char* name, FragmentProgram program) {
+    ShaderDef def;
+    ShaderPass pass;
+    pass.blend = BlendState::Alpha();
+    pass.program = [program](const ShaderContext&) { return program; };
+    def.passes.push_back(pass);
+    return Shader::Register(name, def);
+}
+
 const Shader* FlatShader(const char* name, CullMode cull, bool zWrite, CompareFunction zTest) {
     ShaderDef def;
     ShaderPass pass;
@@ -248,14 +258,9 @@ TEST_F(Rasterizer, WorkerBandsGiveTheSameBytes) {
     auto tex = RandomTexture(256, 256, 8);
     Material sprite("Sprites/Default");
     sprite.SetMainTexture(tex);
-    ShaderDef def;
-    ShaderPass pass;
-    pass.blend = BlendState::Alpha();
-    pass.program = [](const ShaderContext&) -> FragmentProgram {
-        return [](FragmentInput& in) { return Color(in.uv.x, in.uv.y, in.position.x / 600.0f, 0.6f); };
-    };
-    def.passes.push_back(pass);
-    Material custom(Shader::Register("Test/UvColour", def));
+    Material custom(BlendedShader("Test/UvColour", [](FragmentInput& in) {
+        return Color(in.uv.x, in.uv.y, in.position.x / 600.0f, 0.6f);
+    }));
     int before = raster::WorkerThreads();
     std::vector<Color32> out[2];
     for (int threaded = 0; threaded < 2; ++threaded) {
@@ -277,6 +282,61 @@ TEST_F(Rasterizer, WorkerBandsGiveTheSameBytes) {
     }
     raster::SetWorkerThreads(before);
     EXPECT_TRUE(out[0] == out[1]);
+}
+
+// A frame's steps recorded as one batch: wide turned art (drawn in strips), upright art, a
+// per-pixel program and a clear, all overlapping. In bands across workers, and limited to damage
+// rects, every pixel gets what one thread drawing the steps one by one gives it; outside the
+// rects nothing is touched.
+TEST_F(Rasterizer, ABatchInBandsAndDamageGivesTheBytesOfOneThread) {
+    auto tex = RandomTexture(256, 256, 11);
+    Material sprite("Sprites/Default");
+    sprite.SetMainTexture(tex);
+    Material custom(BlendedShader("Test/BatchUv", [](FragmentInput& in) { return Color(in.uv.x, in.uv.y, 0.3f, 0.5f); }));
+    const Color32 untouched{7, 8, 9, 255};
+    auto frame = [&](int threads, bool batch, const std::vector<RectInt>& damage) {
+        raster::SetWorkerThreads(threads);
+        auto rt = MakeTarget(640, 480, untouched);
+        RenderTexture::active = rt.get();
+        raster::SetDamage(damage.empty() ? nullptr : rt->colorBuffer8(), damage);
+        if (batch) raster::BeginBatch();
+        GL::LoadPixelMatrix();
+        GL::Clear(false, true, Color(0.2f, 0.4f, 0.6f, 1));
+        Mesh quad;
+        quad.SetVertices({{-300, -200, 0}, {300, -200, 0}, {300, 200, 0}, {-300, 200, 0}});
+        quad.SetUVs({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+        quad.SetTriangles({0, 1, 2, 0, 2, 3});
+        sprite.SetPass(0);
+        Graphics::DrawMeshNow(quad, Matrix4x4::TRS({320, 240, 0}, Quaternion::Euler(0, 0, 25), Vector3::one()));
+        Graphics::DrawMeshNow(quad, Matrix4x4::TRS({300.5f, 200.25f, 0}, Quaternion::identity(), {0.7f, 0.6f, 1}));
+        custom.SetPass(0);
+        Graphics::DrawMeshNow(quad, Matrix4x4::TRS({340, 260, 0}, Quaternion::Euler(0, 0, -8), {0.5f, 0.5f, 1}));
+        if (batch) raster::EndBatch();
+        raster::SetDamage(nullptr, {});
+        RenderTexture::active = nullptr;
+        return std::vector<Color32>(rt->colorBuffer8(), rt->colorBuffer8() + 640 * 480);
+    };
+    const int before = raster::WorkerThreads();
+    const std::vector<Color32> oneByOne = frame(0, false, {});
+    raster::ResetCounters();
+    EXPECT_TRUE(frame(4, true, {}) == oneByOne);
+    EXPECT_EQ(raster::GetCounters().bandedDraws, 1) << "the whole batch shared out once";
+    // A thin rect across the top rows only, one the turned quad's lower triangle misses.
+    const std::vector<RectInt> damage{{0, 430, 640, 6}, {100, 100, 200, 150}, {500, 20, 100, 60}};
+    for (int threads : {0, 4}) {
+        const std::vector<Color32> limited = frame(threads, true, damage);
+        size_t wrong = 0;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) {
+                bool inside = false;
+                for (RectInt r : damage)
+                    inside = inside || (x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height);
+                const Color32 want = inside ? oneByOne[y * 640 + x] : untouched;
+                wrong += !(limited[y * 640 + x] == want);
+            }
+        EXPECT_EQ(wrong, 0u) << threads << " workers";
+    }
+    raster::SetWorkerThreads(before);
 }
 
 TEST_F(Rasterizer, HugeAndNonFiniteCoordinatesAreSurvived) {
@@ -368,4 +428,34 @@ TEST_F(Rasterizer, ABandThatThrowsOnAWorkerFailsItsDrawOnTheDrawingThread) {
     EXPECT_EQ(Pixel(*rt, 5, 5), Color32(255, 0, 0, 255));
     EXPECT_EQ(Pixel(*rt, 595, 445), Color32(255, 0, 0, 255));
     raster::SetWorkerThreads(before);
+}
+
+
+// A throw in a batch ends that batch only: thrown by a step, it comes out of End; thrown by the
+// caller while recording, the scope drops what it recorded. The next batch draws whole.
+TEST_F(Rasterizer, ABatchThatThrowsLeavesTheNextOneWhole) {
+    Material broken(BlendedShader("Test/BatchThrows", [](FragmentInput&) -> Color { throw std::runtime_error("bad"); }));
+    Material flat(FlatShader("Test/BatchFlat", CullMode::Off, false, CompareFunction::Always));
+    flat.SetColor("_Color", Color(0, 0, 1, 1));
+    auto rt = MakeTarget(64, 64, {1, 1, 1, 255});
+    RenderTexture::active = rt.get();
+    std::exception_ptr error = Capture([&] {
+        raster::BatchScope batch;
+        DrawRect(broken, 0, 0, 64, 64);
+        batch.End();
+    });
+    EXPECT_EQ(ErrorText(error), "bad");
+    error = Capture([&] {
+        raster::BatchScope batch;
+        DrawRect(flat, 0, 0, 64, 64);
+        throw std::runtime_error("caller");
+    });
+    EXPECT_EQ(ErrorText(error), "caller");
+    EXPECT_EQ(Pixel(*rt, 5, 5), Color32(1, 1, 1, 255)) << "the dropped batch drew nothing";
+    {
+        raster::BatchScope batch;
+        DrawRect(flat, 0, 0, 64, 64);
+    }
+    EXPECT_EQ(Pixel(*rt, 5, 5), Color32(0, 0, 255, 255));
+    EXPECT_EQ(Pixel(*rt, 60, 60), Color32(0, 0, 255, 255));
 }

@@ -122,4 +122,28 @@ TEST(WideKernelsSeparable, LerpColumnsAndGatherMatchTheNarrowKernels) {
         }
 }
 
+// Art shrunk far takes each pixel's four texels straight from the two rows: the same bytes as
+// blending the rows first and the columns after.
+TEST(WideKernelsSeparable, LerpTapsGivesTheTwoHalvesBytes) {
+    std::mt19937 rng(7);
+    const int texels = 700, n = 97;
+    std::vector<Color32> r0 = RandomTexels(rng, texels), r1 = RandomTexels(rng, texels);
+    std::vector<int32_t> ix0(n), ix1(n);
+    std::vector<uint8_t> fx(n);
+    for (int i = 0; i < n; ++i) {
+        ix0[i] = i * 7 + static_cast<int>(rng() % 3);
+        ix1[i] = i % 5 == 0 ? ix0[i] : ix0[i] + 1;  // a clamped edge reads one texel twice
+        fx[i] = static_cast<uint8_t>(rng());
+    }
+    for (int fy : {1, 128, 255}) {
+        std::vector<Color32> rows(static_cast<size_t>(texels)), expect(static_cast<size_t>(n));
+        spans::LerpRows(r0.data(), r1.data(), fy, texels, rows.data());
+        spans::LerpColumns(rows.data(), 0, ix0.data(), ix1.data(), fx.data(), n, expect.data());
+        std::vector<Color32> got = SameBothWays(n, [&](Color32* out) {
+            spans::LerpTaps(r0.data(), r1.data(), fy, ix0.data(), ix1.data(), fx.data(), n, out);
+        });
+        EXPECT_EQ(0, std::memcmp(got.data(), expect.data(), sizeof(Color32) * n)) << fy;
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // The window's frame as cameras plus the canvases drawn over them: an unchanged screen is not
-// drawn again, and any change to either brings back one whole frame.
+// drawn again, and a change is drawn once, over the rects it touches.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -51,7 +52,7 @@ protected:
     Canvas* canvas = nullptr;
 };
 
-TEST_F(WindowFrameTest, UnchangedScreenIsNotDrawnAndEachChangeBringsBackOneWholeFrame) {
+TEST_F(WindowFrameTest, UnchangedScreenIsNotDrawnAndEachChangeIsDrawnOnce) {
     MakeCamera();
     SpriteRenderer* sprite = MakeSprite({0, 0, 0}, Red);
     // Half-transparent: drawn twice over one scene it would come out lighter.
@@ -105,6 +106,60 @@ TEST_F(WindowFrameTest, UnchangedScreenIsNotDrawnAndEachChangeBringsBackOneWhole
         if (std::string(c.what) == "image moved back") {
             EXPECT_EQ(drawn, veiled) << "drawn once over a fresh scene";
         }
+    }
+}
+
+// Each change repaints the old and the new place of what changed, and nothing far from it; the
+// frame it leaves is the frame drawn in full.
+TEST_F(WindowFrameTest, ChangesRepaintExactlyWhatTheyTouch) {
+    MakeCamera();
+    SpriteRenderer* sprite = MakeSprite({-1.5f, -1, 0}, Red, 6, 6);  // window pixels 14..20 x 11..17
+    Image* veil = MakeImage({2, 30, 12, 12}, Color(1, 1, 1, 0.5f));
+    Image* tag = MakeImage({30, 4, 6, 6}, Color::blue());
+    Image* extra = nullptr;
+    Step(2);
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        std::vector<RectInt> repainted;  // window pixels that must be drawn again
+    };
+    const std::vector<Change> changes = {
+        {"recoloured", [&] { veil->color = Color(0, 1, 0, 0.5f); }, {{2, 30, 12, 12}}},
+        {"moved", [&] { static_cast<RectTransform*>(tag->transform())->SetAnchoredPosition({40, 4}); },
+         {{30, 4, 6, 6}, {40, 4, 6, 6}}},
+        {"hidden", [&] { veil->SetEnabled(false); }, {{2, 30, 12, 12}}},
+        {"shown", [&] { veil->SetEnabled(true); }, {{2, 30, 12, 12}}},
+        {"added", [&] { extra = MakeImage({20, 36, 5, 5}, Color::white()); }, {{20, 36, 5, 5}}},
+        {"removed", [&] { Destroy(extra->entity()); }, {{20, 36, 5, 5}}},
+        {"scene sprite moved", [&] { sprite->transform()->SetPosition({-1.0f, -1, 0}); }, {{14, 11, 11, 6}}},
+    };
+    const RectInt far{52, 30, 12, 18};  // nothing there changes
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.apply();
+        // Two frames: a destroyed entity goes at the end of the frame it was destroyed in.
+        std::vector<RectInt> changed;
+        for (int i = 0; i < 2; ++i) {
+            Step();
+            changed.insert(changed.end(), WindowFrame::changedRects().begin(), WindowFrame::changedRects().end());
+        }
+        auto covered = [&](int x, int y) {
+            for (RectInt r : changed)
+                if (x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height) return true;
+            return false;
+        };
+        for (RectInt r : c.repainted)
+            for (int y = r.y; y < r.y + r.height; ++y)
+                for (int x = r.x; x < r.x + r.width; ++x) ASSERT_TRUE(covered(x, y)) << x << "," << y;
+        for (int y = far.y; y < far.y + far.height; ++y)
+            for (int x = far.x; x < far.x + far.width; ++x) ASSERT_FALSE(covered(x, y)) << x << "," << y;
+        const Color32* shown = std::as_const(*window).colorBuffer8();  // reading leaves the window as it is
+        const std::vector<Color32> partial(shown, shown + W * H);
+        WindowFrame::Invalidate();
+        Step();
+        ASSERT_EQ(WindowFrame::changedRects().size(), 1u);
+        EXPECT_EQ(WindowFrame::changedRects()[0], (RectInt{0, 0, W, H})) << "drawn in full";
+        EXPECT_TRUE(std::equal(partial.begin(), partial.end(), shown));
     }
 }
 
