@@ -1,4 +1,5 @@
 #include "engine/host/window/WindowPresenter.h"
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include "engine/core/Log.h"
@@ -27,6 +28,17 @@ bool SoftwareGl(SDL_Renderer* renderer) {
     return false;
 }
 
+// As whole words, which the compiler turns into vector shuffles; byte by byte it costs more than
+// drawing the frame.
+void SwapRedBlue(const Color32* src, uint8_t* dst, int count) {
+    for (int x = 0; x < count; ++x) {
+        uint32_t v;
+        std::memcpy(&v, src + x, 4);
+        v = (v & 0x0000FF00u) | ((v >> 16) & 0xFFu) | ((v & 0xFFu) << 16) | 0xFF000000u;
+        std::memcpy(dst + static_cast<size_t>(x) * 4, &v, 4);
+    }
+}
+
 // Rows of the frame, bottom-up, into top-down rows of 8-bit R, G, B, A, or B, G, R, A with swapRB
 // (the order of an X11 window's surface). Alpha is unused by a window.
 void CopyRows(const RenderTexture* frame, uint8_t* pixels, int pitch, bool swapRB = false) {
@@ -40,12 +52,7 @@ void CopyRows(const RenderTexture* frame, uint8_t* pixels, int pitch, bool swapR
                 std::memcpy(dst, row, static_cast<size_t>(w) * 4);
                 continue;
             }
-            for (int x = 0; x < w; ++x) {
-                dst[x * 4 + 0] = row[x].b;
-                dst[x * 4 + 1] = row[x].g;
-                dst[x * 4 + 2] = row[x].r;
-                dst[x * 4 + 3] = 255;
-            }
+            SwapRedBlue(row, dst, w);
         } else {
             const Color* f = frame->colorBufferF() + static_cast<size_t>(y) * w;
             for (int x = 0; x < w; ++x) {
