@@ -2,11 +2,11 @@
 // splash to a touchable home screen, and the peak memory of the main road. Needs
 // ZORBEL_CONTENT_DIR (the baked content folder). Release build (-O3).
 //
-// Start-up runs in this process on the host's fixed step: every frame is timed, interleaved with
-// a memcpy of the window frame's bytes. "paced" figures are what the windowed app takes, each
-// frame lasting its own time or the 1/60 s the loop paces it to, whichever is longer.
-//   startup_ms        host start to the first home frame, as fast as the CPU goes
-//   paced_startup_s   the same, paced (the splash clip plays in real time)
+// Start-up runs in this process on the headless host, paced and on the real clock as the windowed
+// host runs it (60 frames a second, work on other threads not waited for): every frame is timed,
+// interleaved with a memcpy of the window frame's bytes.
+//   startup_ms        host start to the first home frame, the frames' own work only
+//   paced_startup_s   the same in real time (the splash clip plays in real time)
 //   toHomeFrame_s     paced, from the end of the splash clip to the first home frame
 //   toTouch_s         paced, from the end of the splash clip to the first home frame that takes
 //                     touches (goal 0.8 s)
@@ -40,7 +40,9 @@
 #include "engine/core/Scene.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/RenderTexture.h"
+#include "engine/core/Time.h"
 #include "engine/host/App.h"
+#include "engine/host/FramePacer.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/JsonValue.h"
@@ -95,7 +97,11 @@ void BM_StartupToHome(benchmark::State& state) {
         const Clock::time_point start = Clock::now();
         engine::HeadlessHost host;
         host.Start(options, content::RegisterAll, content::FirstScene);
-        double paced = 0, pacedAtClipEnd = -1, pacedAtHome = -1;
+        // As the windowed host runs: work on other threads is not waited for, and frames are
+        // paced to 60 a second (the headless step stays 1/60 s).
+        engine::Time::simulatedClock = false;
+        engine::FramePacer pacer;
+        double paced = 0, work = 0, pacedAtClipEnd = -1, pacedAtHome = -1;
         bool atHome = false;
         for (int frame = 0; frame < 60 * 60; ++frame) {
             const Clock::time_point t0 = Clock::now();
@@ -105,13 +111,15 @@ void BM_StartupToHome(benchmark::State& state) {
             benchmark::ClobberMemory();
             const Clock::time_point t2 = Clock::now();
             const double seconds = std::chrono::duration<double>(t1 - t0).count();
-            paced += std::max(seconds, FrameSeconds);
+            work += seconds;
+            pacer.WaitForNextFrame(FrameSeconds);
+            paced = std::chrono::duration<double>(Clock::now() - start).count();
             // The switch to home blocks touch as it starts, on the frame the clip ends.
             if (pacedAtClipEnd < 0 && !atHome && TouchBlocked()) pacedAtClipEnd = paced - seconds;
             if (!atHome && engine::SceneManager::GetActiveScene().name() == HomeScene) {
                 atHome = true;
                 pacedAtHome = paced;
-                startup.push_back(std::chrono::duration<double, std::milli>(t1 - start).count());
+                startup.push_back(work * 1000);
                 pacedStartup.push_back(paced);
                 build.push_back(seconds * 1000);
                 buildMemcpy.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
