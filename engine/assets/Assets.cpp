@@ -78,6 +78,16 @@ bool Assets::detail::LoadsOnWorker(std::type_index type) {
 
 void Assets::detail::LoadOnWorker(std::type_index type, const AssetLocation& loc,
                                   std::function<void(std::shared_ptr<void>, const std::string&)> done) {
+    if (Time::simulatedClock) {
+        // Frames there take no real time, so a worker would only overlap the decode with the
+        // frame's own work, memory included: it runs where a main-thread kind's would.
+        Schedule([type, loc, done = std::move(done)] {
+            std::string error;
+            std::shared_ptr<void> asset = Load(type, loc, error);
+            done(std::move(asset), error);
+        });
+        return;
+    }
     struct Result {
         std::shared_ptr<void> asset;
         std::string error;
@@ -97,7 +107,7 @@ void Assets::detail::LoadOnWorker(std::type_index type, const AssetLocation& loc
     auto poll = std::make_shared<std::function<void()>>();
     std::weak_ptr<std::function<void()>> self = poll;
     *poll = [future, self, done = std::move(done)] {
-        const bool ready = Time::simulatedClock || future->wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        const bool ready = future->wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         if (!ready) {
             if (auto again = self.lock()) Schedule([again] { (*again)(); });
             return;

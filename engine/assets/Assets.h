@@ -13,9 +13,9 @@
 //   whole when any of them fails.
 // - A kind registered to load on a worker (long decodes: sounds) is decoded on its own thread
 //   from the moment it is asked for, and still completes on the main thread, on the first frame
-//   after the request that finds it decoded. On the simulated clock (the headless host) that
-//   frame waits for it, so it is always the frame after the request, as a main-thread load's.
-//   Loads at once (LoadNow) and list loads stay on the calling thread.
+//   after the request that finds it decoded. On the simulated clock (the headless host) it loads
+//   as a main-thread kind does, on the frame after the request. Loads at once (LoadNow) and list
+//   loads stay on the calling thread.
 #pragma once
 #include <filesystem>
 #include <functional>

@@ -147,7 +147,7 @@ struct SlowSound {
 }  // namespace
 
 // A worker kind is decoded off the main thread while frames go on, and completes on the main
-// thread; on the simulated clock it completes on the frame after the request, as any load does.
+// thread; on the simulated clock it loads on the frame after the request, as any kind does.
 TEST_F(AssetsTest, WorkerLoadsLetFramesGoOnAndCompleteOnTheMainThread) {
     Catalog::Load(dir / "catalog.json");
     std::mutex m;
@@ -157,8 +157,6 @@ TEST_F(AssetsTest, WorkerLoadsLetFramesGoOnAndCompleteOnTheMainThread) {
         [&](const AssetLocation&, std::string&) {
             std::unique_lock lock(m);
             cv.wait(lock, [&] { return release; });
-            // Slow enough that a frame not waiting for it would finish first.
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
             return std::make_shared<SlowSound>(SlowSound{std::this_thread::get_id()});
         },
         Assets::LoadThread::Worker);
@@ -170,7 +168,7 @@ TEST_F(AssetsTest, WorkerLoadsLetFramesGoOnAndCompleteOnTheMainThread) {
         Time::simulatedClock = simulated;
         {
             std::lock_guard lock(m);
-            release = simulated;  // on the simulated clock the frame waits; the loader may not block it
+            release = simulated;  // on the simulated clock the frame runs the loader itself
         }
         auto handle = Assets::LoadAssetAsync<SlowSound>(loc);
         std::thread::id completedOn;
@@ -192,7 +190,7 @@ TEST_F(AssetsTest, WorkerLoadsLetFramesGoOnAndCompleteOnTheMainThread) {
             World::Step(1 / 60.f);
         }
         ASSERT_EQ(handle.Status(), AsyncStatus::Succeeded);
-        EXPECT_NE(handle.Result()->loadedOn, main);
+        EXPECT_EQ(handle.Result()->loadedOn == main, simulated);
         EXPECT_EQ(completedOn, main);
     }
     Time::simulatedClock = true;
