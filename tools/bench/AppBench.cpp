@@ -18,7 +18,7 @@
 // coloring page would add at its baked 2048 x 1536: its line art and colour reference, one
 // full-page backdrop layer and 29 more region layers, and 19 undo states, each region-sized,
 // every region layer at the mean bounds of the shipped pages' parts (measured from their
-// Parts.json). page_shown_MB is the same page held at the window's scale.
+// Picture.json). page_shown_MB is the same page held at the window's scale.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -158,7 +158,7 @@ double MeanPartShare() {
     int parts = 0;
     std::error_code ec;
     for (const auto& page : fs::directory_iterator(fs::path(dir) / "pictures", ec)) {
-        auto text = engine::ReadTextFile(page.path() / "Parts.json");
+        auto text = engine::ReadTextFile(page.path() / "Picture.json");
         if (!text) continue;
         engine::JsonParseResult doc = engine::JsonValue::Parse(*text);
         if (!doc.ok) continue;

@@ -1,5 +1,5 @@
 // Loading the shipped content: PNG decode of a baked page and of the largest atlas, as baked and
-// re-encoded at the bake's level against zlib's default. Needs ZORBEL_CONTENT_DIR (the baked
+// re-encoded at the fast level against zlib's default (the grey page files against level 9). Needs ZORBEL_CONTENT_DIR (the baked
 // content folder). Release build (-O3), one core.
 //
 // Each iteration times the decode, then a memcpy of the decoded bytes (the frame's worth of
@@ -22,7 +22,8 @@ using namespace engine;
 
 namespace {
 
-const char* const Files[] = {"pictures/Animals_1/Line.png", "pictures/Animals_1/Color.png", "atlases/HubIcons.png",
+// A page's grey line art and region map, the largest atlas, the largest piece of art.
+const char* const Files[] = {"pictures/Animals_1/Line.png", "pictures/Animals_1/Regions.png", "atlases/HubIcons.png",
                              "sprites/home/HomeBackground.png"};
 
 std::vector<uint8_t> ReadContent(const std::string& relative, std::string& error) {
@@ -109,7 +110,35 @@ void BM_DecodeAtLevel(benchmark::State& state) {
     TimeDecode(state, bytes);
 }
 BENCHMARK(BM_DecodeAtLevel)
-    ->ArgsProduct({{0, 1, 2, 3}, {png::FastDecodeLevel, 6}})
+    ->ArgsProduct({{2, 3}, {png::FastDecodeLevel, 6}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5);
+
+// Args: which page file, zlib level. A page's grey files encoded as the bake writes them (every
+// filter tried) at the fast level against the bake's 9.
+void BM_DecodeGrayAtLevel(benchmark::State& state) {
+    const std::string file = Files[state.range(0)];
+    const int level = static_cast<int>(state.range(1));
+    state.SetLabel(file + " grey, level " + std::to_string(level));
+    std::string error;
+    std::vector<uint8_t> baked = ReadContent(file, error);
+    std::vector<Color32> px;
+    int w = 0, h = 0;
+    if (baked.empty() || !png::Decode(baked.data(), baked.size(), w, h, px, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    std::vector<uint8_t> gray(px.size()), bytes;
+    for (size_t i = 0; i < px.size(); ++i) gray[i] = px[i].r;
+    if (!png::EncodeGray(gray.data(), w, h, bytes, level)) {
+        state.SkipWithError("encode failed");
+        return;
+    }
+    TimeDecode(state, bytes);
+}
+BENCHMARK(BM_DecodeGrayAtLevel)
+    ->ArgsProduct({{0, 1}, {png::FastDecodeLevel, 9}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.5);
