@@ -1,10 +1,14 @@
 #include "content/Content.h"
 #include "content/scenes/SceneBuilders.h"
+#include "content/scenes/SceneKit.h"
 #include "engine/core/Scene.h"
+#include "engine/gfx/assets/GfxAssetLoaders.h"
 
 namespace content {
 
 void RegisterAll() {
+    // The art is drawn for the kit's reference screen: decoded at the size each window shows it.
+    engine::gfx::SetArtReference(kit::ReferenceWidth, kit::ReferenceHeight, kit::MatchWidthOrHeight);
     engine::SceneManager::Register(FirstScene, scenes::BuildSplashScreen);
     engine::SceneManager::Register("Scene1_HomeScreen", scenes::BuildHomeScreen);
     engine::SceneManager::Register("Scene11_SelectionScene", scenes::BuildSelectionScene);

@@ -26,8 +26,9 @@ function(zorbel_bake_art)
     COMMAND ${CMAKE_COMMAND} -E make_directory ${dir} ${_art_work}/flat
     COMMAND svginline --in ${src} --out ${flat}
     COMMAND ${ZORBEL_RSVG_CONVERT} -o ${out}.part.png ${flat}
+    COMMAND pngrecode --in ${out}.part.png --out ${out}.part.png
     COMMAND ${CMAKE_COMMAND} -E rename ${out}.part.png ${out}
-    DEPENDS svginline ${src} ${_art_shared}
+    DEPENDS svginline pngrecode ${src} ${_art_shared}
     COMMENT "Baking ${A_OUTPUT}"
     VERBATIM)
   if(NOT A_IN_BAKE_DIR)

@@ -10,6 +10,7 @@
 #include "engine/core/Reset.h"
 #include "engine/core/Scene.h"
 #include "engine/gfx/SpriteAtlas.h"
+#include "engine/gfx/assets/GfxAssetLoaders.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRaycaster.h"
 #include "engine/ui/CanvasScaler.h"
@@ -22,8 +23,13 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
-// Atlases by catalog address. The catalog may name other files after a reset, so they go with it.
-std::map<std::string, std::shared_ptr<engine::SpriteAtlas>> g_atlases;
+// Atlases by catalog address, with the art scale they were decoded at (a resized window wants them
+// again at its own). The catalog may name other files after a reset, so they go with it.
+struct CachedAtlas {
+    std::shared_ptr<engine::SpriteAtlas> atlas;
+    float scale = 0;
+};
+std::map<std::string, CachedAtlas> g_atlases;
 const engine::ResetEntry reset{"content.kit.atlases", engine::ResetPhase::Services, [] { g_atlases.clear(); }};
 }  // namespace
 
@@ -34,8 +40,14 @@ std::optional<engine::AssetLocation> detail::Locate(const std::string& address) 
 }
 
 engine::SpritePtr AtlasSprite(const std::string& atlasAddress, const std::string& name) {
-    std::shared_ptr<engine::SpriteAtlas>& atlas = g_atlases[atlasAddress];
-    if (!atlas) atlas = Load<engine::SpriteAtlas>(atlasAddress);
+    CachedAtlas& cached = g_atlases[atlasAddress];
+    const float scale = engine::gfx::ArtLoadScale();
+    if (!cached.atlas || cached.scale != scale) {
+        cached.atlas = nullptr;  // the old one goes before the new one is decoded
+        cached.atlas = Load<engine::SpriteAtlas>(atlasAddress);
+        cached.scale = scale;
+    }
+    const std::shared_ptr<engine::SpriteAtlas>& atlas = cached.atlas;
     if (!atlas) return nullptr;
     engine::SpritePtr s = atlas->GetSprite(name);
     if (!s) engine::Log::Error(engine::Str("atlas ", atlasAddress, " has no sprite ", name));
@@ -52,7 +64,7 @@ engine::RectTransform* MakeCanvas(const std::string& name, int sortingOrder, eng
     scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {ReferenceWidth, ReferenceHeight};
     scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
-    scaler->matchWidthOrHeight = 0.5f;
+    scaler->matchWidthOrHeight = MatchWidthOrHeight;
     if (touches == Touches::Taken) e->AddComponent<engine::CanvasRaycaster>();
     // The scale alone would leave the rect at the window's pixel size until the first frame.
     canvas->UpdateRect();

@@ -39,6 +39,8 @@ namespace content::kit {
 
 /// The reference screen the art is drawn for.
 inline constexpr float ReferenceWidth = 2048, ReferenceHeight = 1536;
+/// How every canvas weighs the window's width against its height in scaling that screen.
+inline constexpr float MatchWidthOrHeight = 0.5f;
 /// Ink, the colour of every outline and dark text.
 inline constexpr engine::Color Ink{46 / 255.f, 36 / 255.f, 87 / 255.f, 1};
 /// The face of every text of the app.

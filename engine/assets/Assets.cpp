@@ -1,9 +1,12 @@
 #include "engine/assets/Assets.h"
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <map>
 #include <mutex>
 #include <tuple>
 #include <unordered_map>
+#include "engine/core/Guard.h"
 #include "engine/core/Reset.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -12,8 +15,12 @@
 
 namespace engine {
 namespace {
-std::unordered_map<std::type_index, Assets::detail::ErasedLoader>& Loaders() {
-    static std::unordered_map<std::type_index, Assets::detail::ErasedLoader> m;
+struct RegisteredLoader {
+    Assets::detail::ErasedLoader load;
+    Assets::LoadThread thread = Assets::LoadThread::Main;
+};
+std::unordered_map<std::type_index, RegisteredLoader>& Loaders() {
+    static std::unordered_map<std::type_index, RegisteredLoader> m;
     return m;
 }
 struct Scheduled {
@@ -54,11 +61,61 @@ void RunDue() {
 }
 }  // namespace
 
-void Assets::detail::RegisterErased(std::type_index type, ErasedLoader loader) { Loaders()[type] = std::move(loader); }
+void Assets::detail::RegisterErased(std::type_index type, ErasedLoader loader, LoadThread thread) {
+    Loaders()[type] = {std::move(loader), thread};
+}
 
 const Assets::detail::ErasedLoader* Assets::detail::FindLoader(std::type_index type) {
     auto it = Loaders().find(type);
-    return it == Loaders().end() ? nullptr : &it->second;
+    return it == Loaders().end() ? nullptr : &it->second.load;
+}
+
+bool Assets::detail::LoadsOnWorker(std::type_index type) {
+    Install();
+    auto it = Loaders().find(type);
+    return it != Loaders().end() && it->second.thread == LoadThread::Worker;
+}
+
+void Assets::detail::LoadOnWorker(std::type_index type, const AssetLocation& loc,
+                                  std::function<void(std::shared_ptr<void>, const std::string&)> done) {
+    if (Time::simulatedClock) {
+        // Frames there take no real time, so a worker would only overlap the decode with the
+        // frame's own work, memory included: it runs where a main-thread kind's would.
+        Schedule([type, loc, done = std::move(done)] {
+            std::string error;
+            std::shared_ptr<void> asset = Load(type, loc, error);
+            done(std::move(asset), error);
+        });
+        return;
+    }
+    struct Result {
+        std::shared_ptr<void> asset;
+        std::string error;
+    };
+    // The worker owns nothing but the location and its result; the main thread takes the result
+    // once the future says it is there.
+    auto future = std::make_shared<std::future<Result>>(std::async(std::launch::async, [type, loc] {
+        Result r;
+        if (std::exception_ptr thrown = Capture([&] { r.asset = Load(type, loc, r.error); })) {
+            r.asset = nullptr;
+            r.error = ErrorText(thrown);
+            Log::Error(Str("failed to load asset '", loc.address, "': ", r.error));
+        }
+        return r;
+    }));
+    // Looked at once a frame; the queue holds the poll, which knows itself only weakly.
+    auto poll = std::make_shared<std::function<void()>>();
+    std::weak_ptr<std::function<void()>> self = poll;
+    *poll = [future, self, done = std::move(done)] {
+        const bool ready = future->wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (!ready) {
+            if (auto again = self.lock()) Schedule([again] { (*again)(); });
+            return;
+        }
+        Result r = future->get();
+        done(std::move(r.asset), r.error);
+    };
+    Schedule([poll] { (*poll)(); });
 }
 
 std::shared_ptr<void> Assets::detail::Load(std::type_index type, const AssetLocation& loc, std::string& error) {

@@ -11,6 +11,11 @@
 // - Resolving a label (LoadResourceLocationsAsync) takes at least one frame.
 // - A list load gives its results in the order of its locations, duplicates kept; it fails as a
 //   whole when any of them fails.
+// - A kind registered to load on a worker (long decodes: sounds) is decoded on its own thread
+//   from the moment it is asked for, and still completes on the main thread, on the first frame
+//   after the request that finds it decoded. On the simulated clock (the headless host) it loads
+//   as a main-thread kind does, on the frame after the request. Loads at once (LoadNow) and list
+//   loads stay on the calling thread.
 #pragma once
 #include <filesystem>
 #include <functional>
@@ -93,22 +98,30 @@ namespace Assets {
 template <class T>
 using Loader = std::function<std::shared_ptr<T>(const AssetLocation&, std::string& error)>;
 
+enum class LoadThread { Main, Worker };
+
 namespace detail {
 using ErasedLoader = std::function<std::shared_ptr<void>(const AssetLocation&, std::string& error)>;
-void RegisterErased(std::type_index type, ErasedLoader loader);
+void RegisterErased(std::type_index type, ErasedLoader loader, LoadThread thread = LoadThread::Main);
 const ErasedLoader* FindLoader(std::type_index type);
+bool LoadsOnWorker(std::type_index type);
+/// Runs the loader for type on a worker thread; done runs on the main thread with its result on
+/// a later frame, as LoadAssetAsync describes.
+void LoadOnWorker(std::type_index type, const AssetLocation& loc,
+                  std::function<void(std::shared_ptr<void>, const std::string& error)> done);
 /// Runs the loader for type, logging a failure the first time and remembering it.
 std::shared_ptr<void> Load(std::type_index type, const AssetLocation& loc, std::string& error);
 /// Runs fn on the main thread at the start of a later frame.
 void Schedule(std::function<void()> fn);
 }  // namespace detail
 
-/// Registers the loader for T (later registrations replace earlier ones).
+/// Registers the loader for T (later registrations replace earlier ones). A worker loader must
+/// touch nothing but its file and what it makes.
 template <class T>
-void RegisterLoader(Loader<T> loader) {
+void RegisterLoader(Loader<T> loader, LoadThread thread = LoadThread::Main) {
     detail::RegisterErased(typeid(T), [loader = std::move(loader)](const AssetLocation& l, std::string& e) {
         return std::static_pointer_cast<void>(loader(l, e));
-    });
+    }, thread);
 }
 
 /// Registers the built-in kinds (text, templates, videos) and the frame hook. Idempotent.
@@ -127,9 +140,8 @@ template <class T>
 AssetHandle<std::shared_ptr<T>> LoadAssetAsync(const AssetLocation& loc) {
     auto op = std::make_shared<AssetOperation<std::shared_ptr<T>>>();
     op->SetProgress(0.1f);
-    detail::Schedule([op, loc] {
-        std::string err;
-        op->result = LoadNow<T>(loc, err);
+    auto finish = [op](std::shared_ptr<T> result, const std::string& err) {
+        op->result = std::move(result);
         if (op->result) {
             op->status = AsyncStatus::Succeeded;
         } else {
@@ -137,7 +149,18 @@ AssetHandle<std::shared_ptr<T>> LoadAssetAsync(const AssetLocation& loc) {
             op->error = err;
         }
         op->Complete();
-    });
+    };
+    if (detail::LoadsOnWorker(typeid(T))) {
+        detail::LoadOnWorker(typeid(T), loc, [finish](std::shared_ptr<void> a, const std::string& err) {
+            finish(std::static_pointer_cast<T>(std::move(a)), err);
+        });
+    } else {
+        detail::Schedule([finish, loc] {
+            std::string err;
+            auto result = LoadNow<T>(loc, err);
+            finish(std::move(result), err);
+        });
+    }
     return AssetHandle<std::shared_ptr<T>>(op);
 }
 

@@ -47,11 +47,12 @@ AudioOutput::Mode Install(bool soundOn, AudioOutput::Mode mode) {
     else
         Output().Open(true);
 
+    // A minute of music takes a fifth of a second to decode: not on the frame that asks for it.
     Assets::RegisterLoader<AudioClip>([](const AssetLocation& loc, std::string& error) {
         auto clip = AudioClip::Load(loc.file.string(), loc.name());
         if (!clip) error = "not a sound file we can read";
         return clip;
-    });
+    }, Assets::LoadThread::Worker);
     World::AddSystem(Phase::Present, Present);
     return Output().mode();
 }

@@ -106,6 +106,9 @@ std::shared_ptr<AudioClip> AudioClip::LoadFromMemory(std::string name, const voi
     // Read in blocks: some formats (MP3) only estimate their length up front.
     const int64_t maxFrames = MaxSeconds * info.samplerate;
     std::vector<float> decoded;
+    // A minute and a half of music is tens of megabytes: grown by doubling it would pass through
+    // twice that. The header's length is an estimate for some formats, so it is only a start.
+    if (info.frames > 0 && info.frames <= maxFrames) decoded.reserve(size_t(info.frames) * size_t(info.channels));
     std::vector<float> block(size_t(4096) * info.channels);
     int64_t frames = 0;
     while (true) {
@@ -128,6 +131,12 @@ std::shared_ptr<AudioClip> AudioClip::LoadFromMemory(std::string name, const voi
 
     // Clamp what the decoder hands over: a hostile float WAV may hold huge values or NaN.
     for (float& s : decoded) s = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
+    if (info.channels == 2 && info.samplerate == MixRate) {
+        // Already in the mix format: kept as decoded, not copied.
+        decoded.resize(size_t(frames) * 2);
+        decoded.shrink_to_fit();
+        return std::make_shared<AudioClip>(std::move(name), info.channels, info.samplerate, std::move(decoded));
+    }
     auto mix = ResampleToStereo(decoded.data(), frames, info.channels, info.samplerate, MixRate);
     return std::make_shared<AudioClip>(std::move(name), info.channels, info.samplerate,
                                        std::move(mix));

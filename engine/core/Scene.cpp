@@ -68,14 +68,17 @@ void Unload(const std::shared_ptr<SceneData>& d) {
     SceneManager::sceneUnloaded.Raise(Scene(d));
 }
 
-// False when the builder threw: the scene is loaded as far as it got.
-bool DoLoad(const std::string& name, LoadSceneMode mode) {
+// False when the builder threw: the scene is loaded as far as it got. atFrameStart: no hook is
+// running, so what the old scenes held (their art above all) can be freed before the new scene
+// is built, rather than with it at the end of the frame.
+bool DoLoad(const std::string& name, LoadSceneMode mode, bool atFrameStart) {
     auto& s = SS();
     const Registered& reg = s.registry.at(name);
     auto builder = reg.builder;
     if (mode == LoadSceneMode::Single) {
         auto old = s.loaded;
         for (auto& d : old) Unload(d);
+        if (atFrameStart) detail::ReleaseDestroyed();
     }
     auto d = NewScene(name, reg.buildIndex);
     s.loaded.push_back(d);
@@ -141,7 +144,7 @@ AsyncOperationPtr SceneManager::LoadSceneAsync(int index, LoadSceneMode mode) {
 
 bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     if (!Known(name)) return false;
-    return DoLoad(name, mode);
+    return DoLoad(name, mode, false);
 }
 
 bool SceneManager::LoadScene(int index, LoadSceneMode mode) {
@@ -245,7 +248,7 @@ void detail::ProcessSceneLoads() {
             for (auto& sd : s.loaded)
                 if (sd.get() == d.data()) { Unload(sd); break; }
         } else {
-            done = DoLoad(p.name, p.mode);
+            done = DoLoad(p.name, p.mode, true);
         }
         if (done) p.op->Complete();
         else p.op->Fail();

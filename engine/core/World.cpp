@@ -504,6 +504,8 @@ static void ReleaseMemory() {
     g.clear();
 }
 
+void detail::ReleaseDestroyed() { ReleaseMemory(); }
+
 void World::Step(float dt) {
     if (dt < 0) dt = 0;
     Time::frameCount += 1;

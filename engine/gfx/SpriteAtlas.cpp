@@ -61,7 +61,7 @@ std::vector<SpritePtr> SpriteAtlas::GetSprites() const {
     return out;
 }
 
-SpriteAtlasPtr SpriteAtlas::FromJson(std::string_view text, TexturePtr texture, std::string& error) {
+SpriteAtlasPtr SpriteAtlas::FromJson(std::string_view text, TexturePtr texture, std::string& error, Vector2 scale) {
     if (!texture) {
         error = "atlas texture is missing";
         return nullptr;
@@ -89,8 +89,9 @@ SpriteAtlasPtr SpriteAtlas::FromJson(std::string_view text, TexturePtr texture, 
             Log::Error(Str("SpriteAtlas: sprite entry ", index, " is malformed; skipped"));
             continue;
         }
-        SpritePtr s = Sprite::Create(texture, {rect[0], rect[1], rect[2], rect[3]}, {pivot[0], pivot[1]}, ppu,
-                                     {border[0], border[1], border[2], border[3]});
+        SpritePtr s = Sprite::Create(texture, {rect[0] * scale.x, rect[1] * scale.y, rect[2] * scale.x, rect[3] * scale.y},
+                                     {pivot[0], pivot[1]}, ppu * scale.x,
+                                     {border[0] * scale.x, border[1] * scale.y, border[2] * scale.x, border[3] * scale.y});
         if (!s) continue;
         s->name = e["name"].get<std::string>();
         atlas->Add(std::move(s));
@@ -98,7 +99,7 @@ SpriteAtlasPtr SpriteAtlas::FromJson(std::string_view text, TexturePtr texture, 
     return atlas;
 }
 
-SpriteAtlasPtr SpriteAtlas::LoadFile(const std::string& atlasPath, std::string& error) {
+SpriteAtlasPtr SpriteAtlas::LoadFile(const std::string& atlasPath, std::string& error, const Reduce& reduce) {
     std::ifstream in(atlasPath, std::ios::binary);
     if (!in) {
         error = "cannot open " + atlasPath;
@@ -133,7 +134,10 @@ SpriteAtlasPtr SpriteAtlas::LoadFile(const std::string& atlasPath, std::string& 
         error = atlasPath + ": cannot load texture " + texPath.string() + ": " + why;
         return nullptr;
     }
-    SpriteAtlasPtr atlas = FromJson(text, tex, error);
+    // The file's bytes go before the texture is reduced.
+    bytes = {};
+    const Vector2 scale = reduce ? reduce(*tex) : Vector2(1, 1);
+    SpriteAtlasPtr atlas = FromJson(text, tex, error, scale);
     if (atlas) atlas->name = std::filesystem::path(atlasPath).stem().stem().string();
     return atlas;
 }

@@ -2,6 +2,7 @@
 // {"texture": "HubIcons.png", "sprites": [{"name": "...", "rect": [x, y, w, h], "pivot": [0.5, 0.5],
 //  "ppu": 100, "border": [l, b, r, t]}]}, texture relative to the atlas file, rect y from the bottom.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,9 +29,15 @@ public:
 
     /// Builds an atlas over an already loaded texture. Entries that are malformed are logged and
     /// skipped; text that is not an atlas gives null and an error.
-    static SpriteAtlasPtr FromJson(std::string_view json, TexturePtr texture, std::string& error);
+    /// scale is the texture's size over the size the file's rects were made for (a texture
+    /// decoded smaller than baked): rects, borders and pixels per unit follow it, sizes in units
+    /// stay.
+    static SpriteAtlasPtr FromJson(std::string_view json, TexturePtr texture, std::string& error,
+                                   Vector2 scale = {1, 1});
+    /// Turns a decoded texture into the one the atlas keeps; gives the scale it took per axis.
+    using Reduce = std::function<Vector2(Texture2D&)>;
     /// The atlas file and its texture. The texture path must stay inside the atlas's folder.
-    static SpriteAtlasPtr LoadFile(const std::string& atlasPath, std::string& error);
+    static SpriteAtlasPtr LoadFile(const std::string& atlasPath, std::string& error, const Reduce& reduce = {});
 
 private:
     TexturePtr _texture;

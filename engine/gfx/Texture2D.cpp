@@ -46,7 +46,9 @@ void Texture2D::Allocate(int width, int height) {
     _width = width;
     _height = height;
     int count = _mipChain ? mips::LevelCount(width, height) : 1;
-    _levels.assign(static_cast<size_t>(count), {});
+    // Made anew, not assigned: assigning would keep each level's old capacity, so a texture made
+    // smaller would go on holding its old size.
+    _levels = std::vector<std::vector<Color32>>(static_cast<size_t>(count));
     Color32 fill = Fix(Color32(0, 0, 0, 0));
     for (int i = 0; i < count; ++i)
         _levels[i].assign(static_cast<size_t>(mips::LevelSize(width, i)) * mips::LevelSize(height, i), fill);

@@ -1,5 +1,8 @@
 #include "engine/host/App.h"
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <optional>
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -16,6 +19,15 @@ WindowedRunner g_windowed = nullptr;
 }
 
 void SetWindowedRunner(WindowedRunner runner) { g_windowed = runner; }
+
+void KeepLargeBlocksMapped() {
+#if defined(__GLIBC__)
+    // Decoded art comes and goes in blocks of megabytes. Once one is freed glibc raises its mmap
+    // threshold past it, and later ones come from the heap, whose freed pages it seldom gives
+    // back. Held fixed, large blocks are mapped and unmapped, so a scene's art leaves with it.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
 
 int RunHeadless(const HostOptions& options, const AppDefinition& app) {
     std::optional<ScriptPlayer> player;
@@ -48,6 +60,7 @@ int RunHeadless(const HostOptions& options, const AppDefinition& app) {
 }
 
 int RunApp(int argc, const char* const* argv, const AppDefinition& app) {
+    KeepLargeBlocksMapped();
     HostOptions options;
     std::string error;
     if (!ParseCommandLine(argc, argv, options, error)) {

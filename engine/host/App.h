@@ -19,6 +19,9 @@ struct AppDefinition {
 using WindowedRunner = int (*)(const HostOptions&, const AppDefinition&);
 void SetWindowedRunner(WindowedRunner runner);
 
+/// Large allocations (decoded art) go back to the system when freed; RunApp sets this first.
+void KeepLargeBlocksMapped();
+
 /// Returns the process exit code.
 int RunApp(int argc, const char* const* argv, const AppDefinition& app);
 

@@ -6,6 +6,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -109,6 +110,7 @@ struct MediaReader::Impl {
     void ReceiveVideo(const VideoSink& sink);
     void ReceiveAudio(const AudioSink& sink);
     bool ToRgba(const AVFrame* f, VideoFrame& out);
+    float pictureScale = 1;
     void EmitAudio(const AVFrame* f, const AudioSink& sink);
 };
 
@@ -190,8 +192,12 @@ void MediaReader::Impl::Send(AVCodecContext* ctx, const AVPacket* pkt) {
 
 bool MediaReader::Impl::ToRgba(const AVFrame* f, VideoFrame& out) {
     if (f->width < 1 || f->height < 1 || f->width > MaxSide || f->height > MaxSide) return false;
-    sws = sws_getCachedContext(sws, f->width, f->height, AVPixelFormat(f->format), f->width,
-                               f->height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    // Scaled in the one pass that converts the colours: a full-screen clip shown in a small window
+    // queues frames of the window's size, not megabytes more each.
+    const int w = std::max(1, int(std::lround(f->width * pictureScale)));
+    const int h = std::max(1, int(std::lround(f->height * pictureScale)));
+    sws = sws_getCachedContext(sws, f->width, f->height, AVPixelFormat(f->format), w, h, AV_PIX_FMT_RGBA,
+                               w < f->width ? SWS_AREA : SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!sws) return false;
     // The stream says which matrix and range its colours use; the default is SD video's.
     int space = f->colorspace == AVCOL_SPC_UNSPECIFIED ? SWS_CS_DEFAULT : int(f->colorspace);
@@ -207,14 +213,13 @@ bool MediaReader::Impl::ToRgba(const AVFrame* f, VideoFrame& out) {
         swsSpace = space;
         swsRange = fullRange;
     }
-    out.width = f->width;
-    out.height = f->height;
-    out.pixels.resize(size_t(f->width) * f->height);
+    out.width = w;
+    out.height = h;
+    out.pixels.resize(size_t(w) * h);
     // Write the last row first: texture rows run bottom-up.
-    uint8_t* dst[4] = {reinterpret_cast<uint8_t*>(&out.pixels[size_t(f->height - 1) * f->width]),
-                       nullptr, nullptr, nullptr};
-    int stride[4] = {-f->width * 4, 0, 0, 0};
-    return sws_scale(sws, f->data, f->linesize, 0, f->height, dst, stride) == f->height;
+    uint8_t* dst[4] = {reinterpret_cast<uint8_t*>(&out.pixels[size_t(h - 1) * w]), nullptr, nullptr, nullptr};
+    int stride[4] = {-w * 4, 0, 0, 0};
+    return sws_scale(sws, f->data, f->linesize, 0, f->height, dst, stride) == h;
 }
 
 void MediaReader::Impl::ReceiveVideo(const VideoSink& sink) {
@@ -275,10 +280,11 @@ void MediaReader::Impl::ReceiveAudio(const AudioSink& sink) {
 MediaReader::MediaReader() : _impl(std::make_unique<Impl>()) {}
 MediaReader::~MediaReader() = default;
 
-bool MediaReader::Open(const std::string& path, bool withAudio, std::string& error) {
+bool MediaReader::Open(const std::string& path, bool withAudio, std::string& error, float pictureScale) {
     _impl->Free();
     _impl->path = path;
     _impl->withAudio = withAudio;
+    _impl->pictureScale = pictureScale > 0 && pictureScale < 1 ? pictureScale : 1.0f;
     _impl->info = {};
     if (_impl->Open(error)) return true;
     _impl->Free();

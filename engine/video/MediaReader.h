@@ -16,7 +16,9 @@ public:
 
     /// False with a reason when the file is missing, is not a video, or has no picture we can
     /// decode. withAudio also opens the soundtrack, if there is one we can decode.
-    bool Open(const std::string& path, bool withAudio, std::string& error);
+    /// pictureScale (0, 1] sizes the decoded pictures against the file's (a clip shown smaller
+    /// than it was made); info() keeps the file's size.
+    bool Open(const std::string& path, bool withAudio, std::string& error, float pictureScale = 1);
     const VideoInfo& info() const;
 
     using VideoSink = std::function<void(VideoFrame&&)>;

@@ -16,7 +16,7 @@ constexpr size_t KeptPassEnds = 4;
 
 VideoDecoder::~VideoDecoder() { Close(); }
 
-void VideoDecoder::Open(const std::string& path, std::shared_ptr<AudioStream> audio) {
+void VideoDecoder::Open(const std::string& path, std::shared_ptr<AudioStream> audio, float pictureScale) {
     Close();
     std::lock_guard lock(_m);
     _state = State::Opening;
@@ -28,8 +28,8 @@ void VideoDecoder::Open(const std::string& path, std::shared_ptr<AudioStream> au
     _audio = audio;
     // Whatever decoding throws becomes the video's error, which the player reports on the main
     // thread; nothing reaches std::terminate.
-    _worker = std::thread([this, path, audio] {
-        if (std::exception_ptr error = Capture([&] { Run(path, audio); })) {
+    _worker = std::thread([this, path, audio, pictureScale] {
+        if (std::exception_ptr error = Capture([&] { Run(path, audio, pictureScale); })) {
             std::lock_guard l(_m);
             _state = State::Failed;
             _error = Str("decoding ", path, " failed: ", ErrorText(error));
@@ -137,10 +137,10 @@ std::optional<double> VideoDecoder::PassEnd(int pass) const {
     return it->second;
 }
 
-void VideoDecoder::Run(std::string path, std::shared_ptr<AudioStream> audio) {
+void VideoDecoder::Run(std::string path, std::shared_ptr<AudioStream> audio, float pictureScale) {
     MediaReader reader;
     std::string error;
-    if (!reader.Open(path, audio != nullptr, error)) {
+    if (!reader.Open(path, audio != nullptr, error, pictureScale)) {
         std::lock_guard lock(_m);
         _state = State::Failed;
         _error = error;
@@ -165,9 +165,11 @@ void VideoDecoder::Run(std::string path, std::shared_ptr<AudioStream> audio) {
     auto onVideo = [&](VideoFrame&& f) {
         f.pass = pass;
         end = std::max(end, f.time + 1.0 / info.frameRate);
+        const size_t frameBytes = std::max<size_t>(1, f.pixels.size() * sizeof(Color32));
+        const size_t depth = std::clamp<size_t>(QueueBytes / frameBytes, MinQueueFrames, QueueFrames);
         std::unique_lock lock(_m);
         _cv.wait(lock, [&] {
-            return _stop || generation != _generation || _queue.size() < QueueFrames;
+            return _stop || generation != _generation || _queue.size() < depth;
         });
         if (_stop || generation != _generation) return;
         _queue.push_back(std::move(f));

@@ -22,6 +22,10 @@ class VideoDecoder {
 public:
     enum class State { Idle, Opening, Ready, Failed };
     static constexpr size_t QueueFrames = 8;
+    /// Large pictures queue fewer frames, down to MinQueueFrames: eight full-screen frames at the
+    /// reference size would be a hundred megabytes.
+    static constexpr size_t QueueBytes = 40u << 20;
+    static constexpr size_t MinQueueFrames = 3;
 
     VideoDecoder() = default;
     ~VideoDecoder();
@@ -29,7 +33,8 @@ public:
     VideoDecoder& operator=(const VideoDecoder&) = delete;
 
     /// Starts the worker on the file; the state moves on to Ready (first frame decoded) or Failed.
-    void Open(const std::string& path, std::shared_ptr<AudioStream> audio = nullptr);
+    /// pictureScale as MediaReader::Open takes it.
+    void Open(const std::string& path, std::shared_ptr<AudioStream> audio = nullptr, float pictureScale = 1);
     /// Stops the worker and drops everything. Open may be called again.
     void Close();
 
@@ -57,7 +62,7 @@ public:
     bool WaitForFrame(int pass, double time, VideoFrame& out, std::chrono::milliseconds timeout, bool& timedOut);
 
 private:
-    void Run(std::string path, std::shared_ptr<AudioStream> audio);
+    void Run(std::string path, std::shared_ptr<AudioStream> audio, float pictureScale);
 
     mutable std::mutex _m;
     std::condition_variable _cv;

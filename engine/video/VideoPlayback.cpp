@@ -3,6 +3,7 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/gfx/assets/GfxAssetLoaders.h"
 
 namespace engine {
 namespace {
@@ -38,7 +39,8 @@ void VideoPlayback::Prepare() {
     _decoder = std::make_unique<VideoDecoder>();
     _decoder->SetLooping(_looping);
     if (_stream) _stream->Clear();
-    _decoder->Open(_source, _stream);
+    // Pictures come at the size the window shows the app's art at, as its sprites do.
+    _decoder->Open(_source, _stream, gfx::ArtLoadScale());
     _phase = Phase::Preparing;
     _time = 0;
     _pass = 0;

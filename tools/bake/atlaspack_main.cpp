@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
     fs::create_directories(outDir, ec);
     std::string error;
     std::string png = (fs::path(outDir) / (name + ".png")).string();
-    if (!engine::png::SaveFile(png, sheet.data(), width, height, true, error, 3)) return Fail(png + ": " + error);
+    if (!engine::png::SaveFile(png, sheet.data(), width, height, true, error, engine::png::FastDecodeLevel)) return Fail(png + ": " + error);
 
     json doc;
     doc["texture"] = name + ".png";

@@ -1,6 +1,7 @@
 #include "tools/pictures/Image.h"
 
 #include <algorithm>
+#include "engine/gfx/Downscale.h"
 #include "engine/gfx/Png.h"
 
 namespace pictures {
@@ -35,40 +36,9 @@ PixelRect Image::AlphaBounds() const {
 }
 
 Image Image::Downscale(int w, int h) const {
-    Image out(w, h);
+    Image out(std::min(w, width), std::min(h, height));
     if (Empty() || out.Empty()) return out;
-    // Each output pixel averages the source rectangle it covers, with fractional edge weights.
-    // Colours are weighted by alpha so transparent pixels do not darken the edges.
-    const double sx = static_cast<double>(width) / w, sy = static_cast<double>(height) / h;
-    for (int oy = 0; oy < h; ++oy) {
-        double fy0 = oy * sy, fy1 = fy0 + sy;
-        for (int ox = 0; ox < w; ++ox) {
-            double fx0 = ox * sx, fx1 = fx0 + sx;
-            double r = 0, g = 0, b = 0, a = 0, area = 0;
-            for (int y = static_cast<int>(fy0); y < std::min<double>(fy1, height); ++y) {
-                double wy = std::min<double>(y + 1, fy1) - std::max<double>(y, fy0);
-                if (wy <= 0) continue;
-                for (int x = static_cast<int>(fx0); x < std::min<double>(fx1, width); ++x) {
-                    double wx = std::min<double>(x + 1, fx1) - std::max<double>(x, fx0);
-                    if (wx <= 0) continue;
-                    engine::Color32 p = At(x, y);
-                    double wt = wx * wy, pa = p.a * wt;
-                    r += p.r * pa;
-                    g += p.g * pa;
-                    b += p.b * pa;
-                    a += pa;
-                    area += wt;
-                }
-            }
-            engine::Color32& o = out.At(ox, oy);
-            if (a > 0) {
-                o.r = static_cast<uint8_t>(std::clamp(r / a + 0.5, 0.0, 255.0));
-                o.g = static_cast<uint8_t>(std::clamp(g / a + 0.5, 0.0, 255.0));
-                o.b = static_cast<uint8_t>(std::clamp(b / a + 0.5, 0.0, 255.0));
-            }
-            o.a = static_cast<uint8_t>(std::clamp(area > 0 ? a / area + 0.5 : 0.0, 0.0, 255.0));
-        }
-    }
+    out.pixels = engine::gfx::DownscaleArea(pixels.data(), width, height, out.width, out.height);
     return out;
 }
 

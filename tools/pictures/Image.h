@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include "engine/core/Color.h"
+#include "engine/gfx/Png.h"
 
 namespace pictures {
 
@@ -28,13 +29,15 @@ struct Image {
     Image Crop(PixelRect rect) const;
     /// Smallest rectangle holding every pixel with alpha above zero; empty when there is none.
     PixelRect AlphaBounds() const;
-    /// Area-average reduction to exactly w x h; for thumbnails, where a point sample would
-    /// break the black lines into dashes.
+    /// Area-average reduction to w x h (no larger than the image); for thumbnails, where a
+    /// point sample would break the black lines into dashes.
     Image Downscale(int w, int h) const;
 
     bool Load(const std::string& path, std::string& error);
-    /// Level 6 by default: content is written once and read many times, so smaller wins.
-    bool Save(const std::string& path, bool withAlpha, std::string& error, int level = 6) const;
+    /// At the level shipped art decodes quickest at: the app reads each file on every visit to
+    /// its screen, while a few kilobytes more on disk cost nothing.
+    bool Save(const std::string& path, bool withAlpha, std::string& error,
+              int level = engine::png::FastDecodeLevel) const;
 };
 
 }  // namespace pictures

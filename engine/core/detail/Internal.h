@@ -42,6 +42,9 @@ void ResumeDelays();
 void ResetDelays();
 // Scenes
 void ProcessSceneLoads();
+/// Frees the memory of objects destroyed so far this frame. Only where no hook, routine or
+/// callback of theirs can be on the stack: at the start of a frame, before any of them runs.
+void ReleaseDestroyed();
 void ResetScenes();
 void AddRoot(Entity* e, SceneData* scene);
 void RemoveRoot(Entity* e);

@@ -1,5 +1,7 @@
 #include "engine/host/window/WindowPresenter.h"
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/gfx/Graphics.h"
@@ -7,17 +9,93 @@
 #include "engine/gfx/WindowFrame.h"
 
 namespace engine {
+namespace {
+
+constexpr unsigned GlRendererName = 0x1F01;  // GL_RENDERER
+
+// GL drivers that rasterize on the CPU name themselves so.
+bool SoftwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return true;
+    const std::string backend = info.name;
+    if (backend == "software") return true;
+    if (backend.rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(GlRendererName) : nullptr;
+    if (!name) return false;
+    const std::string gl = reinterpret_cast<const char*>(name);
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SwiftShader"})
+        if (gl.find(soft) != std::string::npos) return true;
+    return false;
+}
+
+// As whole words, which the compiler turns into vector shuffles; byte by byte it costs more than
+// drawing the frame.
+void SwapRedBlue(const Color32* src, uint8_t* dst, int count) {
+    for (int x = 0; x < count; ++x) {
+        uint32_t v;
+        std::memcpy(&v, src + x, 4);
+        v = (v & 0x0000FF00u) | ((v >> 16) & 0xFFu) | ((v & 0xFFu) << 16) | 0xFF000000u;
+        std::memcpy(dst + static_cast<size_t>(x) * 4, &v, 4);
+    }
+}
+
+// Rows of the frame, bottom-up, into top-down rows of 8-bit R, G, B, A, or B, G, R, A with swapRB
+// (the order of an X11 window's surface). Alpha is unused by a window.
+void CopyRows(const RenderTexture* frame, uint8_t* pixels, int pitch, bool swapRB = false) {
+    const int w = frame->width(), h = frame->height();
+    const int r = swapRB ? 2 : 0, b = swapRB ? 0 : 2;
+    for (int y = 0; y < h; ++y) {
+        auto* dst = pixels + static_cast<size_t>(pitch) * static_cast<size_t>(h - 1 - y);
+        if (const Color32* src = frame->colorBuffer8()) {
+            const Color32* row = src + static_cast<size_t>(y) * w;
+            if (!swapRB) {
+                std::memcpy(dst, row, static_cast<size_t>(w) * 4);
+                continue;
+            }
+            SwapRedBlue(row, dst, w);
+        } else {
+            const Color* f = frame->colorBufferF() + static_cast<size_t>(y) * w;
+            for (int x = 0; x < w; ++x) {
+                auto byte = [](float v) { return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); };
+                dst[x * 4 + r] = byte(f[x].r);
+                dst[x * 4 + 1] = byte(f[x].g);
+                dst[x * 4 + b] = byte(f[x].b);
+                dst[x * 4 + 3] = 255;
+            }
+        }
+    }
+}
+
+}  // namespace
 
 WindowPresenter::~WindowPresenter() { Close(); }
 
 bool WindowPresenter::Open(SDL_Window* window) {
     Close();
-    _renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!_renderer) _renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!_renderer) {
-        Log::Error(Str("window: no renderer: ", SDL_GetError()));
+    _window = window;
+    if (OpenRenderer()) return true;
+    // Without this SDL would put a GL renderer of its own behind the surface.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!SDL_GetWindowSurface(window)) {
+        Log::Error(Str("window: no renderer and no surface: ", SDL_GetError()));
+        _window = nullptr;
         return false;
     }
+    return true;
+}
+
+bool WindowPresenter::OpenRenderer() {
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!_renderer) return false;
+    if (SoftwareGl(_renderer)) {
+        SDL_DestroyRenderer(_renderer);
+        _renderer = nullptr;
+        return false;
+    }
+    SDL_RendererInfo info{};
+    _vsync = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     return true;
 }
 
@@ -26,8 +104,11 @@ void WindowPresenter::Close() {
     if (_renderer) SDL_DestroyRenderer(_renderer);
     _texture = nullptr;
     _renderer = nullptr;
+    _window = nullptr;
     _width = _height = 0;
     _uploadedFrame = nullptr;
+    _vsync = false;
+    _exposed = true;
 }
 
 bool WindowPresenter::EnsureTexture(int width, int height) {
@@ -48,11 +129,15 @@ bool WindowPresenter::EnsureTexture(int width, int height) {
 }
 
 void WindowPresenter::Present(const RenderTexture* frame) {
-    if (!_renderer) return;
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
     bool have = frame && frame->IsCreated() && frame->width() > 0 && frame->height() > 0 &&
                 (frame->colorBuffer8() || frame->colorBufferF());
+    if (_renderer) PresentRenderer(frame, have);
+    else if (_window) PresentSurface(frame, have);
+}
+
+void WindowPresenter::PresentRenderer(const RenderTexture* frame, bool have) {
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
     bool sized = have && _texture && frame->width() == _width && frame->height() == _height;
     if (sized && frame == _uploadedFrame && frame->contentVersion() == _uploadedVersion) {
         SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
@@ -75,29 +160,63 @@ void WindowPresenter::Present(const RenderTexture* frame) {
         void* pixels = nullptr;
         int pitch = 0;
         if (SDL_LockTexture(_texture, nullptr, &pixels, &pitch) == 0) {
-            const int w = _width, h = _height;
-            for (int y = 0; y < h; ++y) {
-                auto* dst = static_cast<uint8_t*>(pixels) + static_cast<size_t>(pitch) * static_cast<size_t>(h - 1 - y);
-                if (const Color32* src = frame->colorBuffer8()) {
-                    std::memcpy(dst, src + static_cast<size_t>(y) * w, static_cast<size_t>(w) * 4);
-                } else {
-                    const Color* f = frame->colorBufferF() + static_cast<size_t>(y) * w;
-                    for (int x = 0; x < w; ++x) {
-                        auto byte = [](float v) { return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); };
-                        dst[x * 4 + 0] = byte(f[x].r);
-                        dst[x * 4 + 1] = byte(f[x].g);
-                        dst[x * 4 + 2] = byte(f[x].b);
-                        dst[x * 4 + 3] = 255;
-                    }
-                }
-            }
+            CopyRows(frame, static_cast<uint8_t*>(pixels), pitch);
             SDL_UnlockTexture(_texture);
             _uploadedFrame = frame;
             _uploadedVersion = frame->contentVersion();
             SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
         }
     }
+    // Presented every frame: with vsync this is the wait for the display.
     SDL_RenderPresent(_renderer);
+}
+
+void WindowPresenter::PresentSurface(const RenderTexture* frame, bool have) {
+    SDL_Surface* surface = SDL_GetWindowSurface(_window);  // made again by SDL after a resize
+    if (!surface) return;
+    const uint32_t format = surface->format->format;
+    const bool rgba = format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_XBGR8888;
+    const bool bgra = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_XRGB8888;
+    const bool fits = have && surface->w == frame->width() && surface->h == frame->height() && (rgba || bgra);
+    const bool same = fits && frame == _uploadedFrame && frame->contentVersion() == _uploadedVersion;
+    if (same && !_exposed) return;
+    if (fits && !_exposed && frame == _uploadedFrame && frame == Graphics::windowTarget() && frame->colorBuffer8() &&
+        _uploadedVersion == WindowFrame::changedFrom()) {
+        // The surface holds the frame before: only the rects the last frame changed are copied and shown.
+        if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+        const Color32* src = frame->colorBuffer8();
+        _surfaceRects.clear();
+        for (const RectInt& r : WindowFrame::changedRects()) {
+            for (int y = r.y; y < r.y + r.height; ++y) {
+                const Color32* row = src + static_cast<size_t>(y) * surface->w + r.x;
+                auto* dst = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(surface->pitch) * (surface->h - 1 - y) +
+                            static_cast<size_t>(r.x) * 4;
+                if (bgra) SwapRedBlue(row, dst, r.width);
+                else std::memcpy(dst, row, static_cast<size_t>(r.width) * 4);
+            }
+            _surfaceRects.push_back(SDL_Rect{r.x, surface->h - r.y - r.height, r.width, r.height});
+        }
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        _uploadedVersion = frame->contentVersion();
+        if (!_surfaceRects.empty())
+            SDL_UpdateWindowSurfaceRects(_window, _surfaceRects.data(), static_cast<int>(_surfaceRects.size()));
+        return;
+    }
+    if (!same) {
+        _uploadedFrame = nullptr;
+        if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+        if (fits) {
+            CopyRows(frame, static_cast<uint8_t*>(surface->pixels), surface->pitch, bgra);
+            _uploadedFrame = frame;
+            _uploadedVersion = frame->contentVersion();
+        } else {
+            // A surface of another size (a resize not yet seen) or depth shows black until it fits.
+            SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        }
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    }
+    _exposed = false;
+    SDL_UpdateWindowSurface(_window);
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/RenderTexture.h"
+#include "engine/host/FramePacer.h"
 #include "engine/host/HostServices.h"
 #include "engine/host/window/SdlInput.h"
 #include "engine/host/window/WindowPresenter.h"
@@ -51,7 +52,7 @@ public:
             World::Step(static_cast<float>(dt));
             _presenter.Present(_frame.get());
             if (Application::quitRequested) break;
-            Pace(frameStart, freq);
+            Pace();
         }
         return 0;
     }
@@ -118,6 +119,11 @@ private:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         Resize(e.window.data1, e.window.data2);
+                        _presenter.Expose();
+                        break;
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        _presenter.Expose();
                         break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                         Application::NotifyFocus(true);
@@ -136,6 +142,7 @@ private:
                     case SDL_WINDOWEVENT_MAXIMIZED:
                         if (_minimized) Application::NotifyPause(false);
                         _minimized = false;
+                        _presenter.Expose();
                         break;
                     default:
                         break;
@@ -144,11 +151,17 @@ private:
         }
     }
 
-    void Pace(uint64_t frameStart, double freq) {
-        int fps = Time::targetFrameRate > 0 ? Time::targetFrameRate : 60;
-        double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / freq;
-        double left = 1.0 / fps - elapsed;
-        if (left > 0.001) SDL_Delay(static_cast<uint32_t>(left * 1000.0));
+    // Frames come at the display's refresh or the target rate, the lower. With vsync at the
+    // display's own rate, presenting has already waited; otherwise the loop sleeps until due.
+    void Pace() {
+        SDL_DisplayMode mode{};
+        int display = SDL_GetWindowDisplayIndex(_window);
+        int hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+        if (_presenter.vsync() && hz > 0 && (Time::targetFrameRate <= 0 || Time::targetFrameRate >= hz)) {
+            _pacer.Restart();
+            return;
+        }
+        _pacer.WaitForNextFrame(FramePacer::PeriodSeconds(hz, Time::targetFrameRate));
     }
 
     void Teardown() {
@@ -172,6 +185,7 @@ private:
     const AppDefinition& _app;
     SDL_Window* _window = nullptr;
     WindowPresenter _presenter;
+    FramePacer _pacer;
     SdlInput _input;
     RenderTexturePtr _frame;
     bool _sdl = false, _started = false, _minimized = false;

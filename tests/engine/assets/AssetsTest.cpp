@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <filesystem>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
+#include <thread>
 #include "engine/assets/Assets.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Paths.h"
@@ -133,4 +137,61 @@ TEST_F(AssetsTest, AFailedLoadIsRememberedUntilItsFileChanges) {
     Write("json/picky.txt", "good");  // put right: read again
     EXPECT_TRUE(Assets::LoadNow<Picky>(loc, err));
     EXPECT_EQ(calls, 2);
+}
+
+namespace {
+// A kind whose loader runs on a worker and waits for the test to let it finish.
+struct SlowSound {
+    std::thread::id loadedOn;
+};
+}  // namespace
+
+// A worker kind is decoded off the main thread while frames go on, and completes on the main
+// thread; on the simulated clock it loads on the frame after the request, as any kind does.
+TEST_F(AssetsTest, WorkerLoadsLetFramesGoOnAndCompleteOnTheMainThread) {
+    Catalog::Load(dir / "catalog.json");
+    std::mutex m;
+    std::condition_variable cv;
+    bool release = false;
+    Assets::RegisterLoader<SlowSound>(
+        [&](const AssetLocation&, std::string&) {
+            std::unique_lock lock(m);
+            cv.wait(lock, [&] { return release; });
+            return std::make_shared<SlowSound>(SlowSound{std::this_thread::get_id()});
+        },
+        Assets::LoadThread::Worker);
+    const AssetLocation loc = Catalog::ByLabel("Json", "TextAsset").at(0);
+    const std::thread::id main = std::this_thread::get_id();
+
+    for (bool simulated : {false, true}) {
+        SCOPED_TRACE(simulated ? "simulated clock" : "real clock");
+        Time::simulatedClock = simulated;
+        {
+            std::lock_guard lock(m);
+            release = simulated;  // on the simulated clock the frame runs the loader itself
+        }
+        auto handle = Assets::LoadAssetAsync<SlowSound>(loc);
+        std::thread::id completedOn;
+        handle.Completed([&](const auto&) { completedOn = std::this_thread::get_id(); });
+        EXPECT_FALSE(handle.IsDone());
+        if (!simulated) {
+            for (int i = 0; i < 5; ++i) World::Step(1 / 60.f);  // frames go on while it decodes
+            EXPECT_FALSE(handle.IsDone());
+            {
+                std::lock_guard lock(m);
+                release = true;
+            }
+            cv.notify_all();
+            for (int i = 0; i < 600 && !handle.IsDone(); ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                World::Step(1 / 60.f);
+            }
+        } else {
+            World::Step(1 / 60.f);
+        }
+        ASSERT_EQ(handle.Status(), AsyncStatus::Succeeded);
+        EXPECT_EQ(handle.Result()->loadedOn == main, simulated);
+        EXPECT_EQ(completedOn, main);
+    }
+    Time::simulatedClock = true;
 }

@@ -146,3 +146,40 @@ TEST_F(CoreTest, RootOrderAndFindFirstAcrossScenes) {
     SceneManager::DontDestroyOnLoad(kept);
     EXPECT_EQ(FindFirst<Recorder>()->name(), "kept");
 }
+
+namespace {
+// Stands for the art a screen's images hold.
+struct HoldsArt : Behaviour {
+    std::shared_ptr<std::vector<char>> art;
+};
+}  // namespace
+
+// A switch frees what the old scene held before the new one is built, so the two screens' art
+// is never in memory at once; an immediate load from inside a hook keeps it to the frame's end,
+// since that hook's own objects may be among the old scene's.
+TEST_F(CoreTest, SingleLoadFreesTheOldScenesObjectsBeforeBuildingTheNext) {
+    std::weak_ptr<std::vector<char>> homeArt;
+    bool freedBeforeBuild = false;
+    SceneManager::Register("Home", [&] {
+        auto art = std::make_shared<std::vector<char>>(1024);
+        homeArt = art;
+        Entity::Create("Background")->AddComponent<HoldsArt>()->art = art;
+    });
+    SceneManager::Register("Hub", [&] { freedBeforeBuild = homeArt.expired(); });
+    SceneManager::LoadScene("Home");
+    World::Step(1.0f / 60);
+    ASSERT_FALSE(homeArt.expired());
+
+    AsyncOperationPtr op = SceneManager::LoadSceneAsync("Hub");
+    for (int i = 0; i < 3 && !op->isDone(); ++i) World::Step(1.0f / 60);
+    ASSERT_TRUE(op->isDone());
+    EXPECT_TRUE(freedBeforeBuild);
+
+    // An immediate load, as a hook makes: alive while the next scene builds, gone by the next frame.
+    SceneManager::LoadScene("Home");
+    freedBeforeBuild = true;
+    SceneManager::LoadScene("Hub");
+    EXPECT_FALSE(freedBeforeBuild);
+    World::Step(1.0f / 60);
+    EXPECT_TRUE(homeArt.expired());
+}

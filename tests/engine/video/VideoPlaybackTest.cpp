@@ -4,7 +4,10 @@
 #include <cmath>
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Log.h"
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/gfx/assets/GfxAssetLoaders.h"
 #include "tests/engine/video/VideoFixtures.h"
 
 using namespace engine;
@@ -259,4 +262,32 @@ TEST(VideoPlayback, OnASimulatedClockEachStepShowsItsFrameAtOnce) {
     }
     EXPECT_FALSE(p.isPlaying());
     Time::simulatedClock = false;
+}
+
+// A clip is decoded at the size the window shows the app's art at, as its sprites are; its own
+// size stays what the file says.
+TEST(VideoPlayback, PicturesComeAtTheArtScale) {
+    REQUIRE_TEST_VIDEOS();
+    struct Case { int screenW, screenH; bool reference; int w, h; };
+    for (const Case& c : std::vector<Case>{{1024, 768, true, 32, 24}, {2048, 1536, true, 64, 48},
+                                           {1024, 768, false, 64, 48}}) {
+        SCOPED_TRACE(std::to_string(c.screenW) + (c.reference ? "" : " without reference"));
+        World::Reset();
+        Screen::width = c.screenW;
+        Screen::height = c.screenH;
+        if (c.reference) gfx::SetArtReference(2048, 1536, 0.5f);
+        VideoPlayback p;
+        Counts counts;
+        Watch(p, counts);
+        p.SetSource(TestVideos().silent);
+        p.Prepare();
+        ASSERT_TRUE(UntilPrepared(p, counts));
+        ASSERT_NE(p.frame(), nullptr);
+        EXPECT_EQ(p.frame()->width, c.w);
+        EXPECT_EQ(p.frame()->height, c.h);
+        EXPECT_EQ(p.width(), 64);
+    }
+    World::Reset();
+    Screen::width = 1024;
+    Screen::height = 768;
 }
