@@ -53,6 +53,10 @@ AVCodecContext* OpenDecoder(AVStream* stream, int threads, std::string& error) {
     }
     int r = avcodec_parameters_to_context(ctx, stream->codecpar);
     ctx->thread_count = threads;
+    // Frame threads each hold a decoder's worth of pictures (tens of megabytes at 2048 x 1536)
+    // and a frame of delay per thread; slices share one. One core decodes the full-size splash
+    // at over four times real time, colour conversion included.
+    ctx->thread_type = FF_THREAD_SLICE;
     ctx->pkt_timebase = stream->time_base;
     if (r >= 0) r = avcodec_open2(ctx, codec, nullptr);
     if (r < 0) {
