@@ -53,10 +53,6 @@ AVCodecContext* OpenDecoder(AVStream* stream, int threads, std::string& error) {
     }
     int r = avcodec_parameters_to_context(ctx, stream->codecpar);
     ctx->thread_count = threads;
-    // Frame threads each hold a decoder's worth of pictures (tens of megabytes at 2048 x 1536)
-    // and a frame of delay per thread; slices share one. One core decodes the full-size splash
-    // at over four times real time, colour conversion included.
-    ctx->thread_type = FF_THREAD_SLICE;
     ctx->pkt_timebase = stream->time_base;
     if (r >= 0) r = avcodec_open2(ctx, codec, nullptr);
     if (r < 0) {
@@ -139,7 +135,9 @@ bool MediaReader::Impl::Open(std::string& error) {
         return false;
     }
     AVStream* vs = fmt->streams[videoIndex];
-    const int threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    // Each frame thread holds a decoder's worth of pictures: 5 MB a frame at 2048 x 1536, several
+    // frames each. Two keep a full-size clip well ahead of real time.
+    const int threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 2u));
     if (!(video = OpenDecoder(vs, threads, error))) return false;
     if (video->width < 1 || video->height < 1 || video->width > MaxSide ||
         video->height > MaxSide) {
