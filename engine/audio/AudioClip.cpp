@@ -2,12 +2,12 @@
 #include <sndfile.h>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include "engine/audio/AudioFormat.h"
 #include "engine/audio/Resampler.h"
+#include "engine/audio/SoundFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -22,34 +22,6 @@ constexpr int MaxRate = 768000;
 // minutes of sound.
 constexpr int MinRate = 1000;
 
-struct MemoryFile {
-    const unsigned char* data;
-    sf_count_t size;
-    sf_count_t pos;
-};
-
-sf_count_t FileLength(void* user) { return static_cast<MemoryFile*>(user)->size; }
-
-sf_count_t Seek(sf_count_t offset, int whence, void* user) {
-    auto* f = static_cast<MemoryFile*>(user);
-    sf_count_t base = whence == SEEK_CUR ? f->pos : whence == SEEK_END ? f->size : 0;
-    sf_count_t to = base + offset;
-    if (to < 0 || to > f->size) return -1;
-    f->pos = to;
-    return f->pos;
-}
-
-sf_count_t Read(void* out, sf_count_t count, void* user) {
-    auto* f = static_cast<MemoryFile*>(user);
-    sf_count_t n = std::clamp<sf_count_t>(f->size - f->pos, 0, count);
-    std::memcpy(out, f->data + f->pos, size_t(n));
-    f->pos += n;
-    return n;
-}
-
-sf_count_t Write(const void*, sf_count_t, void*) { return 0; }
-sf_count_t Tell(void* user) { return static_cast<MemoryFile*>(user)->pos; }
-
 std::string StemOf(const std::string& path) { return std::filesystem::path(path).stem().string(); }
 
 }  // namespace
@@ -57,6 +29,10 @@ std::string StemOf(const std::string& path) { return std::filesystem::path(path)
 AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<float> mixSamples)
     : _name(std::move(name)), _channels(channels), _frequency(frequency),
       _samples(std::move(mixSamples)) {}
+
+AudioClip::AudioClip(std::string name, std::vector<unsigned char> encoded, int64_t frames)
+    : _name(std::move(name)), _channels(MixChannels), _frequency(MixRate), _encoded(std::move(encoded)),
+      _streamFrames(frames) {}
 
 double AudioClip::length() const { return double(frameCount()) / MixRate; }
 
@@ -83,24 +59,35 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path, std::string 
 
 std::shared_ptr<AudioClip> AudioClip::LoadFromMemory(std::string name, const void* data,
                                                      size_t size) {
+    return Read(std::move(name), data, size, true);
+}
+
+std::shared_ptr<AudioClip> AudioClip::Read(std::string name, const void* data, size_t size, bool mayStream) {
     if (!data || size == 0 || size > MaxFileBytes) {
         Log::Error(Str("AudioClip: ", name, ": no data or too much"));
         return nullptr;
     }
-    MemoryFile file{static_cast<const unsigned char*>(data), sf_count_t(size), 0};
-    SF_VIRTUAL_IO io{FileLength, Seek, Read, Write, Tell};
-    SF_INFO info{};
-    SNDFILE* sf = sf_open_virtual(&io, SFM_READ, &info, &file);
-    if (!sf) {
+    SoundFile file(data, size);
+    if (!file.ok()) {
         Log::Error(Str("AudioClip: ", name, " is not a sound we can read: ", sf_strerror(nullptr)));
         return nullptr;
     }
+    const SF_INFO info = file.info();
+    SNDFILE* sf = file.get();
     if (info.channels < 1 || info.channels > MaxChannels || info.samplerate < MinRate ||
         info.samplerate > MaxRate) {
         Log::Error(Str("AudioClip: ", name, " has an unusable format (", info.channels,
                        " channels, ", info.samplerate, " Hz)"));
-        sf_close(sf);
         return nullptr;
+    }
+    // The length is exact for these containers (an MP3's is an estimate) and they seek to a frame.
+    const int major = info.format & SF_FORMAT_TYPEMASK;
+    if (mayStream && info.channels == MixChannels && info.samplerate == MixRate && info.seekable &&
+        info.frames >= StreamFromFrames && info.frames <= MaxSeconds * info.samplerate &&
+        (major == SF_FORMAT_OGG || major == SF_FORMAT_FLAC || major == SF_FORMAT_WAV)) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        return std::make_shared<AudioClip>(std::move(name), std::vector<unsigned char>(bytes, bytes + size),
+                                           int64_t(info.frames));
     }
 
     // Read in blocks: some formats (MP3) only estimate their length up front.
@@ -117,13 +104,11 @@ std::shared_ptr<AudioClip> AudioClip::LoadFromMemory(std::string name, const voi
         frames += got;
         if (frames > maxFrames) {
             Log::Error(Str("AudioClip: ", name, " is longer than ", MaxSeconds, " s"));
-            sf_close(sf);
             return nullptr;
         }
         decoded.insert(decoded.end(), block.begin(), block.begin() + got * info.channels);
     }
     int err = sf_error(sf);
-    sf_close(sf);
     if (err != SF_ERR_NO_ERROR && frames == 0) {
         Log::Error(Str("AudioClip: ", name, " could not be decoded"));
         return nullptr;
@@ -140,6 +125,12 @@ std::shared_ptr<AudioClip> AudioClip::LoadFromMemory(std::string name, const voi
     auto mix = ResampleToStereo(decoded.data(), frames, info.channels, info.samplerate, MixRate);
     return std::make_shared<AudioClip>(std::move(name), info.channels, info.samplerate,
                                        std::move(mix));
+}
+
+std::vector<float> AudioClip::Decode() const {
+    if (!streamed()) return _samples;
+    auto whole = Read(_name, _encoded.data(), _encoded.size(), false);
+    return whole ? whole->_samples : std::vector<float>();
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name,

@@ -5,12 +5,16 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "engine/audio/AudioFormat.h"
 
 namespace engine {
 
 /// Immutable once made; shared between the channels that play it and the mixer thread.
 /// The samples are already in the mix format (stereo at MixRate) whatever the file held;
-/// channels() and frequency() describe the file.
+/// channels() and frequency() describe the file. A long file already in the mix format (music)
+/// is streamed: it keeps the file's bytes, samples() is empty, and each voice that plays it
+/// decodes blocks as it goes (ClipReader), so a track costs its file size, not 38 MB a
+/// hundred seconds.
 class AudioClip {
 public:
     /// WAV, OGG (Vorbis, Opus), FLAC, MP3... whatever the sound library reads. A missing or
@@ -31,17 +35,30 @@ public:
     /// Seconds.
     double length() const;
     /// Frames at MixRate.
-    int64_t frameCount() const { return int64_t(_samples.size() / 2); }
-    /// Interleaved stereo at MixRate.
+    int64_t frameCount() const { return streamed() ? _streamFrames : int64_t(_samples.size() / 2); }
+    /// Interleaved stereo at MixRate; empty for a streamed clip.
     const std::vector<float>& samples() const { return _samples; }
+    bool streamed() const { return !_encoded.empty(); }
+    /// A streamed clip's file.
+    const std::vector<unsigned char>& encoded() const { return _encoded; }
+    /// Every frame, decoded (a streamed clip decodes its whole file).
+    std::vector<float> Decode() const;
+
+    /// Clips at least this long that need no conversion are streamed.
+    static constexpr int64_t StreamFromFrames = int64_t(MixRate) * 20;
 
     AudioClip(std::string name, int channels, int frequency, std::vector<float> mixSamples);
+    AudioClip(std::string name, std::vector<unsigned char> encoded, int64_t frames);
 
 private:
+    static std::shared_ptr<AudioClip> Read(std::string name, const void* data, size_t size, bool mayStream);
+
     std::string _name;
     int _channels;
     int _frequency;
     std::vector<float> _samples;
+    std::vector<unsigned char> _encoded;
+    int64_t _streamFrames = 0;
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

@@ -7,8 +7,8 @@ namespace engine {
 namespace {
 
 // Mixes one clip voice into out; false once a non-looping voice runs off its end.
-bool MixVoice(const AudioClip& clip, double& pos, double step, bool loop, float gain, float* out,
-              int frames) {
+bool MixVoice(const AudioClip& clip, ClipReader* reader, double& pos, double step, bool loop, float gain,
+              float* out, int frames) {
     const float* s = clip.samples().data();
     const int64_t n = clip.frameCount();
     if (n == 0) return false;
@@ -22,14 +22,28 @@ bool MixVoice(const AudioClip& clip, double& pos, double step, bool loop, float 
         auto i0 = int64_t(pos);
         float frac = float(pos - double(i0));
         int64_t i1 = i0 + 1 < n ? i0 + 1 : (loop ? 0 : i0);
-        float l = s[2 * i0] + (s[2 * i1] - s[2 * i0]) * frac;
-        float r = s[2 * i0 + 1] + (s[2 * i1 + 1] - s[2 * i0 + 1]) * frac;
-        out[2 * i] += l * gain;
-        out[2 * i + 1] += r * gain;
+        float l0, r0, l1, r1;
+        if (reader) {
+            // Copied out first: reading i1 may move the reader's window off i0.
+            const float* a = reader->Frame(i0);
+            l0 = a[0];
+            r0 = a[1];
+            const float* b = reader->Frame(i1);
+            l1 = b[0];
+            r1 = b[1];
+        } else {
+            l0 = s[2 * i0], r0 = s[2 * i0 + 1], l1 = s[2 * i1], r1 = s[2 * i1 + 1];
+        }
+        out[2 * i] += (l0 + (l1 - l0) * frac) * gain;
+        out[2 * i + 1] += (r0 + (r1 - r0) * frac) * gain;
         pos += step;
     }
     // A voice that lands exactly on its end has finished; let IsPlaying say so now.
     return loop || (pos < end && pos >= 0);
+}
+
+std::unique_ptr<ClipReader> ReaderFor(const AudioClipPtr& clip) {
+    return clip && clip->streamed() ? std::make_unique<ClipReader>(clip) : nullptr;
 }
 
 double StartPosition(const AudioClip& clip, float pitch) {
@@ -88,7 +102,7 @@ bool Mixer::Play(ChannelId id) {
     if (!c || !c->clip) return false;
     c->stream.reset();
     double start = c->startAt >= 0 ? c->startAt : StartPosition(*c->clip, c->pitch);
-    c->main = {c->clip, start, 1};
+    c->main = {c->clip, start, 1, ReaderFor(c->clip)};
     c->startAt = -1;
     c->playing = true;
     c->paused = false;
@@ -106,7 +120,8 @@ void Mixer::PlayOneShot(ChannelId id, AudioClipPtr clip, float volumeScale) {
     Channel* c = Find(id);
     if (!c) return;
     double start = StartPosition(*clip, c->pitch);
-    c->oneShots.push_back({std::move(clip), start, std::max(0.0f, volumeScale)});
+    auto reader = ReaderFor(clip);
+    c->oneShots.push_back({std::move(clip), start, std::max(0.0f, volumeScale), std::move(reader)});
 }
 
 void Mixer::PlayStream(ChannelId id, std::shared_ptr<AudioStream> stream) {
@@ -277,14 +292,14 @@ void Mixer::RenderBlock(float* out, int frames) {
         if (c.stream) {
             MixStream(c, gain, out, frames);
         } else if (c.playing && c.main.clip) {
-            if (!MixVoice(*c.main.clip, c.main.pos, c.pitch, c.loop, gain, out, frames)) {
+            if (!MixVoice(*c.main.clip, c.main.reader.get(), c.main.pos, c.pitch, c.loop, gain, out, frames)) {
                 c.playing = false;
                 c.main.pos = 0;
             }
         }
         for (size_t i = 0; i < c.oneShots.size();) {
             Voice& v = c.oneShots[i];
-            if (MixVoice(*v.clip, v.pos, c.pitch, false, gain * v.scale, out, frames)) {
+            if (MixVoice(*v.clip, v.reader.get(), v.pos, c.pitch, false, gain * v.scale, out, frames)) {
                 ++i;
             } else {
                 std::swap(v, c.oneShots.back());

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioFormat.h"
 #include "engine/audio/AudioStream.h"
+#include "engine/audio/ClipReader.h"
 #include "engine/audio/Limiter.h"
 
 namespace engine {
@@ -22,7 +23,8 @@ constexpr ChannelId NoChannel = 0;
 /// the one-shots too, so a source that is silenced silences everything it started.
 ///
 /// Every call is safe from any thread; Render runs on the device thread and holds the lock only
-/// while it mixes one block. Unknown or destroyed ids are ignored (and read as stopped).
+/// while it mixes one block (a streamed clip's next block is decoded there, a few hundred
+/// microseconds a second of sound). Unknown or destroyed ids are ignored (and read as stopped).
 class Mixer {
 public:
     Mixer() = default;
@@ -86,6 +88,7 @@ private:
         AudioClipPtr clip;
         double pos = 0;     // in frames of the clip
         float scale = 1;
+        std::unique_ptr<ClipReader> reader;  // a streamed clip's decoder, this voice's alone
     };
     struct Channel {
         AudioClipPtr clip;

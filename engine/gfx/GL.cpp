@@ -107,6 +107,12 @@ void GL::Clear(bool clearDepth, bool clearColor, engine::Color background, float
         int x1 = std::min(area.x + area.width, sc.x + sc.width), y1 = std::min(area.y + area.height, sc.y + sc.height);
         area = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     }
+    if (clearDepth && !target.depth) {
+        // A clear of the whole of an unallocated buffer is only remembered; a part of one needs it.
+        const bool whole = area.x <= 0 && area.y <= 0 && area.x + area.width >= rt->width() &&
+                           area.y + area.height >= rt->height();
+        if (!whole || !rt->ClearUnallocatedDepth(depth)) target.depth = rt->RequireDepth();
+    }
     raster::Clear(target, area, clearColor, background, clearDepth, depth);
     rt->MarkContentsChanged();
 }

@@ -75,7 +75,7 @@ void Graphics::ForgetTarget(RenderTexture* rt) {
     if (g_window == rt) g_window = nullptr;
 }
 
-bool Graphics::ResolveTarget(RasterTarget& out, RenderTexture*& rt) {
+bool Graphics::ResolveTarget(RasterTarget& out, RenderTexture*& rt, bool depth) {
     rt = CurrentTarget();
     if (!rt) {
         if (!g_warnedNoTarget) Log::Error("Graphics: no render target and no window to draw into");
@@ -87,7 +87,7 @@ bool Graphics::ResolveTarget(RasterTarget& out, RenderTexture*& rt) {
     out.height = rt->height();
     out.color8 = rt->colorBuffer8();
     out.colorF = rt->colorBufferF();
-    out.depth = rt->depthBuffer();
+    out.depth = depth ? rt->RequireDepth() : rt->depthBuffer();
     return true;
 }
 
@@ -101,7 +101,7 @@ const BoundPass* Graphics::currentPass() {
 void Graphics::DrawGeometry(const RasterGeometry& geometry, const Matrix4x4& model, const BoundPass& pass) {
     RasterTarget target;
     RenderTexture* rt = nullptr;
-    if (!ResolveTarget(target, rt)) return;
+    if (!ResolveTarget(target, rt, pass.zWrite || pass.zTest != CompareFunction::Always)) return;
     RasterTransform tr;
     tr.model = model;
     tr.viewProjection = GL::projection() * GL::modelview();

@@ -52,8 +52,9 @@ public:
     static const BoundPass* currentPass();
 
     /// The current target as the rasterizer sees it; false (logged) when there is nothing to
-    /// draw into. Creates a render texture on first use.
-    static bool ResolveTarget(RasterTarget& out, RenderTexture*& rt);
+    /// draw into. Creates a render texture on first use. depth: the draw tests or writes depth,
+    /// so the target's depth buffer is allocated if it has one.
+    static bool ResolveTarget(RasterTarget& out, RenderTexture*& rt, bool depth = false);
     /// Called by a render texture as it is destroyed.
     static void ForgetTarget(RenderTexture* rt);
 };

@@ -54,7 +54,6 @@ bool RenderTexture::Create() {
     if (_created) return true;
     TouchContents();
     int levels = useMipMap ? mips::LevelCount(_width, _height) : 1;
-    size_t n0 = static_cast<size_t>(_width) * _height;
     if (_float) {
         _colorF.assign(static_cast<size_t>(levels), {});
         for (int i = 0; i < levels; ++i)
@@ -66,7 +65,7 @@ bool RenderTexture::Create() {
             _color8[i].assign(static_cast<size_t>(mips::LevelSize(_width, i)) * mips::LevelSize(_height, i),
                               Color32(0, 0, 0, 0));
     }
-    if (_depthBits > 0) _depth.assign(n0, 1.0f);
+    _depthFill = 1;
     _created = true;
     _released = false;
     _warnedReleased = false;
@@ -83,8 +82,21 @@ void RenderTexture::Release() {
     _colorF.shrink_to_fit();
     _depth.clear();
     _depth.shrink_to_fit();
+    _depthFill = 1;
     _created = false;
     _released = true;
+}
+
+float* RenderTexture::RequireDepth() {
+    if (!_created || _depthBits == 0) return nullptr;
+    if (_depth.empty()) _depth.assign(static_cast<size_t>(_width) * _height, _depthFill);
+    return _depth.data();
+}
+
+bool RenderTexture::ClearUnallocatedDepth(float value) {
+    if (!_created || _depthBits == 0 || !_depth.empty()) return false;
+    _depthFill = value;
+    return true;
 }
 
 bool RenderTexture::EnsureCreated() {

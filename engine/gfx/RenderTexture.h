@@ -1,5 +1,7 @@
 // A texture the renderer draws into. Colour is 8-bit RGBA or float RGBA; an optional depth buffer
 // (24 requested bits, kept as float). The window's frame buffer is one of these, owned by the host.
+// The depth buffer is allocated by the first draw that uses it: most of what the app draws never
+// tests or writes depth, and at 2048 x 1536 the buffer is 12 MB.
 #pragma once
 #include <memory>
 #include <vector>
@@ -62,7 +64,15 @@ public:
         return _created && _float ? _colorF[0].data() : nullptr;
     }
     const Color* colorBufferF() const { return _created && _float ? _colorF[0].data() : nullptr; }
-    float* depthBuffer() { return _created && _depthBits > 0 ? _depth.data() : nullptr; }
+    /// Null until a draw needs it (RequireDepth); until then every depth value is the last
+    /// whole-target clear's.
+    float* depthBuffer() { return _created && !_depth.empty() ? _depth.data() : nullptr; }
+    /// The depth buffer, allocated (holding the value it would have held) if need be; null for a
+    /// texture without depth or one not created.
+    float* RequireDepth();
+    /// Clears all of an unallocated depth buffer to value without allocating it; false when it is
+    /// allocated or there is none.
+    bool ClearUnallocatedDepth(float value);
     /// Called after anything is drawn into level 0, so mips are known to be stale.
     void MarkContentsChanged() {
         _mipsDirty = true;
@@ -88,6 +98,7 @@ private:
     std::vector<std::vector<Color32>> _color8;
     std::vector<std::vector<Color>> _colorF;
     std::vector<float> _depth;
+    float _depthFill = 1;  // every depth value while _depth is unallocated
 };
 
 }  // namespace engine

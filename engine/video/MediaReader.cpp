@@ -17,6 +17,7 @@ namespace engine {
 namespace {
 
 constexpr int MaxSide = 8192;
+constexpr int64_t FullSizePixels = int64_t(1) << 20;  // about a 1280 x 800 picture
 
 std::string ErrorText(int code) {
     char buf[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -135,7 +136,13 @@ bool MediaReader::Impl::Open(std::string& error) {
         return false;
     }
     AVStream* vs = fmt->streams[videoIndex];
-    const int threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    // Each frame thread holds a decoder's worth of pictures, several frames of 5 MB each at
+    // 2048 x 1536: a full-window clip decodes on one thread, still over four times real time
+    // with its colour conversion. Small clips keep the threads, so they keep pace with their sound
+    // even in a slow (sanitized) build.
+    const int64_t pixels = int64_t(vs->codecpar->width) * vs->codecpar->height;
+    const unsigned most = pixels >= FullSizePixels ? 1u : 4u;
+    const int threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, most));
     if (!(video = OpenDecoder(vs, threads, error))) return false;
     if (video->width < 1 || video->height < 1 || video->width > MaxSide ||
         video->height > MaxSide) {

@@ -23,9 +23,10 @@ public:
     enum class State { Idle, Opening, Ready, Failed };
     static constexpr size_t QueueFrames = 8;
     /// Large pictures queue fewer frames, down to MinQueueFrames: eight full-screen frames at the
-    /// reference size would be a hundred megabytes.
-    static constexpr size_t QueueBytes = 40u << 20;
-    static constexpr size_t MinQueueFrames = 3;
+    /// reference size would be a hundred megabytes. Two full-screen frames are 66 ms of a 30 fps
+    /// clip, and one core decodes such a clip at over four times real time.
+    static constexpr size_t QueueBytes = 24u << 20;
+    static constexpr size_t MinQueueFrames = 2;
 
     VideoDecoder() = default;
     ~VideoDecoder();

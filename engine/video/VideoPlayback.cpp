@@ -1,5 +1,6 @@
 #include "engine/video/VideoPlayback.h"
 #include <cmath>
+#include <utility>
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -36,6 +37,10 @@ void VideoPlayback::SetLooping(bool on) {
 void VideoPlayback::Prepare() {
     if (_phase != Phase::Idle) return;
     ++_epoch;
+    Open();
+}
+
+void VideoPlayback::Open() {
     _decoder = std::make_unique<VideoDecoder>();
     _decoder->SetLooping(_looping);
     if (_stream) _stream->Clear();
@@ -49,7 +54,11 @@ void VideoPlayback::Prepare() {
 
 void VideoPlayback::Play() {
     if (_phase == Phase::Idle) Prepare();
-    if (_ended) {
+    if (_ended && !_decoder) {
+        // The decoder went at the end of the pass; the file opens again, already prepared.
+        _reopening = true;
+        Open();
+    } else if (_ended) {
         _decoder->Restart();
         _ended = false;
         _time = 0;
@@ -75,7 +84,7 @@ void VideoPlayback::Release() {
     if (_mixer) _mixer->Stop(_channel);
     if (_stream) _stream->Clear();
     _phase = Phase::Idle;
-    _prepared = _playing = _ended = _soundAttached = false;
+    _prepared = _playing = _ended = _soundAttached = _reopening = false;
     _time = 0;
     _pass = 0;
     _info = {};
@@ -166,6 +175,7 @@ void VideoPlayback::Update(double deltaSeconds) {
         _prepared = true;
         TakeFrame();
         if (_playing) StartSound();
+        if (std::exchange(_reopening, false)) return;
         Fire([&] {
             if (onPrepared) onPrepared();
         });
@@ -181,6 +191,9 @@ void VideoPlayback::Update(double deltaSeconds) {
         }))
         return;
     if (looped && _playing) TakeFrame();
+    // A clip that ended holds its last picture: its decoder, threads and queued frames (tens of
+    // megabytes for a full-window video) go now, not when the player does.
+    if (_ended) _decoder.reset();
 }
 
 }  // namespace engine

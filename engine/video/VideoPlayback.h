@@ -16,6 +16,7 @@ namespace engine {
 ///   is decoded (isPrepared from then on). Play and Pause prepare first when needed.
 /// - isPlaying is true from Play until Pause, Stop, an error or the end of a clip that does not
 ///   loop; while it is still preparing, time stays at 0.
+/// - A clip that ends without looping keeps its last picture and releases its decoder.
 /// - onLoopPointReached fires at the end of every pass. Looping: time wraps to the start and play
 ///   goes on. Not looping: play stops on the last frame; the next Play starts from the beginning.
 /// - A missing file or one that cannot be decoded fires onError (once) and leaves it stopped.
@@ -56,6 +57,8 @@ public:
     /// Changes whenever frame() does, so a texture is refilled only then.
     uint64_t frameSerial() const { return _serial; }
     ChannelId audioChannel() const { return _channel; }
+    /// False while idle and once a clip has ended without looping.
+    bool holdsDecoder() const { return _decoder != nullptr; }
 
     std::function<void()> onPrepared;
     std::function<void()> onLoopPointReached;
@@ -67,6 +70,7 @@ private:
     bool Fire(const std::function<void()>& fn);
     void Fail(const std::string& message);
     void Release();
+    void Open();
     void StartSound();
     bool TakeFrame();
     bool AtEnd();
@@ -83,6 +87,7 @@ private:
     bool _playing = false;
     bool _ended = false;        // stopped on the last frame of a clip that does not loop
     bool _soundAttached = false;
+    bool _reopening = false;    // opened again after its end: prepared already, told no more
     double _time = 0;
     int _pass = 0;
     VideoInfo _info;

@@ -137,7 +137,42 @@ const std::vector<Color32>* MaskFor(const DrawList& list, int64_t sortValue, con
     return &buf.pixels;
 }
 
-void DrawItemPasses(const DrawItem& item, const DrawList& list, const RasterTarget& colorTarget, float* depth,
+// A render's depth buffer, taken at the first draw that writes depth: a 2D scene never does, and
+// the window's buffer alone is 12 MB at 2048 x 1536. A target without depth borrows the scratch
+// buffer, cleared for the render; the target's own buffer holds what the camera's clear left.
+struct LazyDepth {
+    RenderTexture* rt;
+    std::vector<float>* scratch;
+    RasterTarget target;
+    RectInt vp;
+    bool clears;              // the camera clears depth
+    float* ptr = nullptr;
+    bool cleared = false;     // the camera's clears are recorded: a buffer taken later is cleared here
+
+    LazyDepth(RenderTexture* r, std::vector<float>* s, const RasterTarget& t, RectInt v, bool c)
+        : rt(r), scratch(s), target(t), vp(v), clears(c), ptr(r->depthBuffer()) {}
+
+    float* Get() {
+        if (ptr) return ptr;
+        bool clear = clears;
+        ptr = rt->RequireDepth();
+        if (!ptr) {
+            scratch->resize(static_cast<size_t>(target.width) * target.height);
+            ptr = scratch->data();
+            clear = true;
+        }
+        // Before the camera's own clears are recorded they clear it; after, it is cleared here,
+        // ahead of the draw that asked for it.
+        if (clear && cleared) {
+            RasterTarget d = target;
+            d.depth = ptr;
+            raster::Clear(d, vp, false, Color::clear(), true, 1.0f);
+        }
+        return ptr;
+    }
+};
+
+void DrawItemPasses(const DrawItem& item, const DrawList& list, const RasterTarget& colorTarget, LazyDepth& depth,
                     bool& depthWritten, const RasterTransform& baseTr) {
     const Shader* shader = item.material ? item.material->shader() : nullptr;
     if (!shader || item.range.indexCount == 0) return;
@@ -159,8 +194,8 @@ void DrawItemPasses(const DrawItem& item, const DrawList& list, const RasterTarg
         if (!bp.valid()) continue;
         // Sprites over an empty depth buffer need no depth test: leaving it out keeps their fast spans.
         RasterTarget t = colorTarget;
-        bool useDepth = depth && (bp.zWrite || (depthWritten && bp.zTest != CompareFunction::Always));
-        t.depth = useDepth ? depth : nullptr;
+        bool useDepth = bp.zWrite || (depthWritten && bp.zTest != CompareFunction::Always);
+        t.depth = useDepth ? depth.Get() : nullptr;
         if (mask)
             bp.mask = {mask->data(), colorTarget.width,
                        item.maskInteraction == SpriteMaskInteraction::VisibleInsideMask};
@@ -235,23 +270,20 @@ bool RenderCamera(Camera& cam) {
     Scratch& s = S();
 
     RectInt vp = Viewport(cam);
-    float* depth = rt->depthBuffer();
-    if (!depth) {
-        // Targets without a depth buffer get one for the length of this render.
-        s.depth.resize(static_cast<size_t>(target.width) * target.height);
-        depth = s.depth.data();
-        RasterTarget d = target;
-        d.depth = depth;
-        raster::Clear(d, vp, false, Color::clear(), true, 1.0f);
-    }
-    {
+    const bool clearsDepth = cam.clearFlags == CameraClearFlags::SolidColor || cam.clearFlags == CameraClearFlags::Depth;
+    LazyDepth depth{rt, &s.depth, target, vp, clearsDepth};
+    const bool wholeTarget = vp.x <= 0 && vp.y <= 0 && vp.x + vp.width >= target.width && vp.y + vp.height >= target.height;
+    if (clearsDepth && !depth.ptr && rt->depth() > 0 && !(wholeTarget && rt->ClearUnallocatedDepth(1.0f))) depth.Get();
+    if (cam.clearFlags == CameraClearFlags::SolidColor) {
         RasterTarget c = target;
-        c.depth = depth;
-        if (cam.clearFlags == CameraClearFlags::SolidColor)
-            raster::Clear(c, vp, true, cam.backgroundColor, true, 1.0f);
-        else if (cam.clearFlags == CameraClearFlags::Depth)
-            raster::Clear(c, vp, false, Color::clear(), true, 1.0f);
+        c.depth = depth.ptr;
+        raster::Clear(c, vp, true, cam.backgroundColor, true, 1.0f);
+    } else if (cam.clearFlags == CameraClearFlags::Depth && depth.ptr) {
+        RasterTarget c = target;
+        c.depth = depth.ptr;
+        raster::Clear(c, vp, false, Color::clear(), true, 1.0f);
     }
+    depth.cleared = true;
 
     CameraView view = MakeView(cam);
     DrawList& list = s.list;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 #include "engine/assets/Catalog.h"
@@ -30,6 +31,14 @@ Peak PeakOf(const std::vector<float>& stereo) {
     for (size_t i = 0; i < stereo.size(); ++i)
         if (std::fabs(stereo[i]) > p.level) p = {std::fabs(stereo[i]), int64_t(i / 2)};
     return p;
+}
+
+// Music is streamed from its file: its frames, decoded once a run.
+const std::vector<float>& Samples(const AudioClipPtr& clip) {
+    static std::map<const AudioClip*, std::vector<float>> decoded;
+    auto [it, added] = decoded.try_emplace(clip.get());
+    if (added) it->second = clip->Decode();
+    return it->second;
 }
 
 std::vector<float> Render(Mixer& m, int64_t frames) {
@@ -72,21 +81,21 @@ protected:
 TEST_F(ShippedSounds, LoudestMusicWithEveryEffectAtOnceNeverReachesFullScale) {
     // The track with the highest peak, started so that its peak meets the loudest effect's.
     AudioClipPtr track = *std::max_element(music.begin(), music.end(), [](auto& a, auto& b) {
-        return PeakOf(a->samples()).level < PeakOf(b->samples()).level;
+        return PeakOf(Samples(a)).level < PeakOf(Samples(b)).level;
     });
     AudioClipPtr loudest = *std::max_element(effects.begin(), effects.end(), [](auto& a, auto& b) {
-        return PeakOf(a->samples()).level < PeakOf(b->samples()).level;
+        return PeakOf(Samples(a)).level < PeakOf(Samples(b)).level;
     });
-    const int64_t start = std::max<int64_t>(0, PeakOf(track->samples()).frame - PeakOf(loudest->samples()).frame);
+    const int64_t start = std::max<int64_t>(0, PeakOf(Samples(track)).frame - PeakOf(Samples(loudest)).frame);
     int64_t frames = 0;
     for (const auto& e : effects) frames = std::max(frames, e->frameCount());
 
     // The plain sum goes far over full scale: this is what the mixer has to hold.
     std::vector<float> sum(size_t(frames) * 2);
     for (int64_t i = 0; i < frames * 2; ++i) {
-        sum[size_t(i)] = track->samples()[size_t((start * 2 + i) % int64_t(track->samples().size()))];
+        sum[size_t(i)] = Samples(track)[size_t((start * 2 + i) % int64_t(Samples(track).size()))];
         for (const auto& e : effects)
-            if (i < int64_t(e->samples().size())) sum[size_t(i)] += e->samples()[size_t(i)];
+            if (i < int64_t(Samples(e).size())) sum[size_t(i)] += Samples(e)[size_t(i)];
     }
     EXPECT_GT(PeakOf(sum).level, 1.0f) << "the shipped sounds no longer stress the mix";
 
@@ -110,9 +119,9 @@ TEST_F(ShippedSounds, EachSoundAlonePlaysAtItsOwnLevel) {
         Mixer m;
         ASSERT_TRUE(m.Play(m.CreateChannel(), clip));
         const std::vector<float> out = Render(m, clip->frameCount());
-        ASSERT_EQ(out.size(), clip->samples().size());
+        ASSERT_EQ(out.size(), Samples(clip).size());
         size_t changed = 0;
-        for (size_t i = 0; i < out.size(); ++i) changed += out[i] != clip->samples()[i];
+        for (size_t i = 0; i < out.size(); ++i) changed += out[i] != Samples(clip)[i];
         EXPECT_EQ(changed, 0u);
     }
 }
@@ -124,7 +133,7 @@ TEST_F(ShippedSounds, MusicLoopsForAMinuteAndAHalfWithoutASeam) {
     constexpr double MinimumSeconds = 90.0;
     for (const AudioClipPtr& clip : music) {
         SCOPED_TRACE(clip->name());
-        const std::vector<float>& s = clip->samples();
+        const std::vector<float>& s = Samples(clip);
         const int64_t n = clip->frameCount();
         EXPECT_GE(double(n) / MixRate, MinimumSeconds);
         double sumStep = 0;

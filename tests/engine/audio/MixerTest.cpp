@@ -251,3 +251,137 @@ TEST(Mixer, ControlWhileTheDeviceThreadRenders) {
     device.join();
     EXPECT_EQ(m.ChannelCount(), 1000);
 }
+
+namespace {
+
+// Music long enough to be streamed: a stereo Ogg Vorbis file of two tones, one a side, so a
+// frame read from the wrong place or side shows.
+struct StreamedMusic {
+    AudioClipPtr clip;
+    std::vector<float> decoded;  // every frame, decoded whole
+};
+
+const StreamedMusic& Music() {
+    static const StreamedMusic music = [] {
+        StreamedMusic m;
+        const double seconds = double(AudioClip::StreamFromFrames) / MixRate + 1;
+        const auto path = (std::filesystem::temp_directory_path() /
+                           ("mixer-streamed-" + std::to_string(getpid()) + ".ogg")).string();
+        SF_INFO info{};
+        info.samplerate = MixRate;
+        info.channels = 2;
+        info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+        if (SNDFILE* f = sf_open(path.c_str(), SFM_WRITE, &info)) {
+            auto left = soundtest::Sine(MixRate, 1, seconds, 440, 0.4f);
+            auto right = soundtest::Sine(MixRate, 1, seconds, 1250, 0.3f);
+            std::vector<float> st(left.size() * 2);
+            for (size_t i = 0; i < left.size(); ++i) st[2 * i] = left[i], st[2 * i + 1] = right[i];
+            sf_writef_float(f, st.data(), sf_count_t(left.size()));
+            sf_close(f);
+            m.clip = AudioClip::Load(path);
+            if (m.clip) m.decoded = m.clip->Decode();
+        }
+        std::filesystem::remove(path);
+        return m;
+    }();
+    return music;
+}
+
+std::vector<float> RenderInBlocks(Mixer& m, int frames, int block = 1024) {
+    std::vector<float> out(size_t(frames) * 2);
+    for (int done = 0; done < frames; done += block) m.Render(out.data() + size_t(done) * 2, std::min(block, frames - done));
+    return out;
+}
+
+}  // namespace
+
+TEST(Mixer, StreamedMusicPlaysItsDecodedFramesAcrossTheLoop) {
+    const StreamedMusic& music = Music();
+    ASSERT_TRUE(music.clip);
+    ASSERT_TRUE(music.clip->streamed());
+    EXPECT_TRUE(music.clip->samples().empty());
+    const int64_t n = music.clip->frameCount();
+    ASSERT_EQ(music.decoded.size(), size_t(n) * 2);
+
+    // Forwards across the wrap, from a time set before play and from one set while playing;
+    // backwards across block edges and the start.
+    struct Case { const char* name; float pitch; int64_t from; bool setWhilePlaying; };
+    for (const Case& k : {Case{"forwards over the wrap", 1, n - 3000, false},
+                          Case{"a jump while playing", 1, n - 700, true},
+                          Case{"backwards", -1, 9000, false},
+                          Case{"backwards over the start", -1, 2500, false}}) {
+        SCOPED_TRACE(k.name);
+        Mixer m;
+        ChannelId ch = m.CreateChannel();
+        m.SetLoop(ch, true);
+        m.SetPitch(ch, k.pitch);
+        m.SetClip(ch, music.clip);
+        if (k.setWhilePlaying) {
+            ASSERT_TRUE(m.Play(ch));
+            RenderInBlocks(m, 5000);
+        }
+        m.SetTime(ch, double(k.from) / MixRate);
+        if (!k.setWhilePlaying) {
+            ASSERT_TRUE(m.Play(ch));
+        }
+        const int frames = 6000;
+        const auto out = RenderInBlocks(m, frames, 1000);
+        int wrong = 0;
+        for (int64_t i = 0; i < frames; ++i) {
+            const int64_t at = ((k.from + int64_t(k.pitch) * i) % n + n) % n;
+            for (int c = 0; c < 2; ++c)
+                wrong += out[size_t(i * 2 + c)] != music.decoded[size_t(at * 2 + c)];
+        }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_TRUE(m.IsPlaying(ch));
+    }
+}
+
+TEST(Mixer, CrossFadeMixesTwoStreamedTracks) {
+    // The music's cross-fade: the old track fading out while the new one, the same music here
+    // half a second on, fades in on a channel of its own. Each voice decodes on its own.
+    const StreamedMusic& music = Music();
+    ASSERT_TRUE(music.clip);
+    Mixer m;
+    ChannelId out = m.CreateChannel(), in = m.CreateChannel();
+    m.SetVolume(out, 0.7f);
+    m.SetVolume(in, 0.2f);
+    ASSERT_TRUE(m.Play(out, music.clip));
+    m.SetClip(in, music.clip);
+    m.SetTime(in, 0.5);
+    ASSERT_TRUE(m.Play(in));
+    const int frames = 9000;
+    const auto mixed = RenderInBlocks(m, frames);
+    double worst = 0;
+    for (size_t i = 0; i < size_t(frames) * 2; ++i) {
+        const double want = 0.7 * music.decoded[i] + 0.2 * music.decoded[i + MixRate];
+        worst = std::max(worst, std::fabs(mixed[i] - want));
+    }
+    EXPECT_LT(worst, 1e-6);
+    EXPECT_NEAR(m.Time(in), 0.5 + double(frames) / MixRate, 1e-9);
+}
+
+TEST(Mixer, StreamedVoicesStartAndStopWhileTheDeviceThreadRenders) {
+    const StreamedMusic& music = Music();
+    ASSERT_TRUE(music.clip);
+    Mixer m;
+    std::atomic<bool> done{false};
+    std::thread device([&] {
+        std::vector<float> buf(512 * 2);
+        while (!done) m.Render(buf.data(), 512);
+    });
+    ChannelId a = m.CreateChannel(), b = m.CreateChannel();
+    m.SetLoop(a, true);
+    for (int i = 0; i < 200; ++i) {
+        m.Play(a, music.clip);
+        m.SetTime(a, double(i % 7));
+        m.PlayOneShot(b, music.clip);
+        if (i % 3 == 0) m.Stop(b);
+        std::this_thread::yield();
+    }
+    const int64_t before = m.FramesRendered();
+    while (m.FramesRendered() < before + 4096) std::this_thread::yield();
+    done = true;
+    device.join();
+    EXPECT_TRUE(m.IsPlaying(a));
+}

@@ -114,6 +114,27 @@ TEST_F(GraphicsCalls, ImmediateQuadsDrawWithTheCurrentPass) {
     EXPECT_EQ(Pixel(*rt, 2, 2), Color32(0, 0, 0, 0));
 }
 
+TEST_F(GraphicsCalls, DepthBufferWaitsForADrawThatUsesIt) {
+    auto rt = MakeTarget(8, 8, {0, 0, 0, 255}, 24);
+    RenderTexture::active = rt.get();
+    auto src = Texture2D::Create(1, 1, TextureFormat::RGBA32, false);
+    Graphics::Blit(src, rt.get());
+    GL::Clear(true, true, Color::black(), 0.25f);  // the whole target: remembered, not written
+    EXPECT_EQ(rt->depthBuffer(), nullptr);
+
+    // A quad writing depth over the left half, in front of the clear.
+    DrawRect(Material("Unlit/Color"), 0, 0, 4, 8);
+    ASSERT_NE(rt->depthBuffer(), nullptr);
+    EXPECT_LT(rt->depthBuffer()[2 * 8 + 1], 0.25f);
+    EXPECT_FLOAT_EQ(rt->depthBuffer()[2 * 8 + 6], 0.25f) << "holds the clear it was spared";
+
+    rt->Release();
+    rt->Create();
+    EXPECT_EQ(rt->depthBuffer(), nullptr);
+    EXPECT_NE(rt->RequireDepth(), nullptr);
+    EXPECT_FLOAT_EQ(rt->depthBuffer()[0], 1.0f);
+}
+
 TEST_F(GraphicsCalls, ClearRespectsTheViewport) {
     auto rt = MakeTarget(8, 8, {0, 0, 0, 255}, 24);
     RenderTexture::active = rt.get();

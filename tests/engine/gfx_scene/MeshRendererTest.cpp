@@ -118,5 +118,26 @@ TEST_F(MeshRendererTest, SpritesDrawOverOpaqueMeshesButNotThroughThem) {
     RenderSettings::ambientLight = {0.2f, 0.2f, 0.2f, 1};
 }
 
+TEST_F(MeshRendererTest, TheWindowsDepthBufferWaitsForADrawThatWritesDepth) {
+    // Sprites alone never use depth: the window frame goes without its buffer, frame after frame.
+    MakePerspective();
+    MakeSprite({0, 0, 0}, Red, 4, 4);
+    Step();
+    Step();
+    EXPECT_EQ(Px(32, 24), Red);
+    EXPECT_EQ(window->depthBuffer(), nullptr);
+
+    // An opaque mesh writes depth: the buffer comes, cleared by the camera, and hides what is behind.
+    MakeQuad({0, 0, 0}, {}, Color::green(), "Unlit/Color");
+    MakeSprite({1.5f, 0, 2}, Blue, 30, 4);  // behind the quad and past its edge
+    Step();
+    ASSERT_NE(window->depthBuffer(), nullptr);
+    EXPECT_EQ(Px(36, 24), Green) << "hidden by the quad's depth";
+    EXPECT_EQ(Px(50, 24), Blue);
+    EXPECT_FLOAT_EQ(window->depthBuffer()[0], 1.0f);
+    Step();
+    EXPECT_EQ(Px(36, 24), Green) << "the buffer is cleared each frame, not left at the first";
+}
+
 }  // namespace
 }  // namespace scenetest

@@ -127,6 +127,41 @@ TEST(VideoPlayback, PlayAfterTheEndStartsAgain) {
     EXPECT_NEAR(p.frame()->time, 0.5, 1e-6);
 }
 
+TEST(VideoPlayback, AnEndedClipLetsItsDecoderGoAndPlaysAgain) {
+    REQUIRE_TEST_VIDEOS();
+    VideoPlayback p;
+    Counts c;
+    Watch(p, c);
+    p.SetSource(TestVideos().silent);
+    p.Play();
+    ASSERT_TRUE(UntilPrepared(p, c));
+    EXPECT_TRUE(p.holdsDecoder());
+    Frames(p, 20);
+    EXPECT_EQ(c.ends, 1);
+    EXPECT_FALSE(p.isPlaying());
+    EXPECT_FALSE(p.holdsDecoder());
+    // Still prepared, still showing its last picture.
+    EXPECT_TRUE(p.isPrepared());
+    ASSERT_NE(p.frame(), nullptr);
+    EXPECT_NEAR(p.frame()->time, 0.9, 1e-6);
+    EXPECT_NEAR(p.time(), 1.0, 1e-9);
+
+    p.Play();
+    EXPECT_TRUE(p.holdsDecoder());
+    EXPECT_TRUE(WaitFor([&] {
+        p.Update(0);
+        return p.frame() && p.frame()->time == 0;
+    }));
+    Frames(p, 8);
+    EXPECT_TRUE(p.isPlaying());
+    EXPECT_NEAR(p.time(), 0.5, 1e-9);
+    EXPECT_NEAR(p.frame()->time, 0.5, 1e-6);
+    Frames(p, 12);
+    EXPECT_EQ(c.ends, 2);
+    EXPECT_EQ(c.prepared, 1);   // prepared once, not told again
+    EXPECT_EQ(c.errors, 0);
+}
+
 TEST(VideoPlayback, PauseHoldsAndStopReleases) {
     REQUIRE_TEST_VIDEOS();
     VideoPlayback p;
