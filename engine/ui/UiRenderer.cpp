@@ -17,6 +17,7 @@
 #include "engine/gfx/Texture2D.h"
 #include "engine/gfx/WindowFrame.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PixelSnap.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiDraw.h"
 #include "engine/ui/UiEffect.h"
@@ -138,10 +139,36 @@ const ResetEntry reset{"ui.renderer", ResetPhase::Scene, [] {
     UiRenderer::drawCount = 0;
 }};
 
+// Window pixels per canvas unit.
+Vector2 PixelScale() {
+    const RenderTexture* window = Graphics::windowTarget();
+    const float sw = static_cast<float>(std::max(Screen::width, 1)), sh = static_cast<float>(std::max(Screen::height, 1));
+    return window ? Vector2(static_cast<float>(window->width()) / sw, static_cast<float>(window->height()) / sh)
+                  : Vector2(1, 1);
+}
+
+// The window's graphics go where PixelSnap puts them.
+void Settle(std::vector<PlannedItem>& items) {
+    const Vector2 scale = PixelScale();
+    for (PlannedItem& item : items) {
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (const UiDraw& d : item.draws)
+            for (const Vector3& p : d.mesh.positions) {
+                x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+                y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+            }
+        if (!(x1 >= x0 && y1 >= y0)) continue;
+        item.model = PixelSnap::Settle(item.graphic->GetInstanceID(), item.model, Rect::MinMaxRect(x0, y0, x1, y1),
+                                       scale.x, scale.y);
+    }
+    PixelSnap::EndPlan();
+}
+
 void BuildPlan() {
     FramePlan& plan = CurrentPlan();
     Ui::PrepareFrame();
     Plan(CanvasContent::Collect(), plan.items);
+    Settle(plan.items);
     plan.fresh = true;
 }
 
@@ -173,10 +200,8 @@ void Describe(FrameDescription& d) {
     BuildPlan();
     d.whole().Add(Screen::width);
     d.whole().Add(Screen::height);
-    const RenderTexture* window = Graphics::windowTarget();
-    const float sw = static_cast<float>(std::max(Screen::width, 1)), sh = static_cast<float>(std::max(Screen::height, 1));
-    const float sx = window ? static_cast<float>(window->width()) / sw : 1.0f;
-    const float sy = window ? static_cast<float>(window->height()) / sh : 1.0f;
+    const Vector2 scale = PixelScale();
+    const float sx = scale.x, sy = scale.y;
     for (const PlannedItem& item : CurrentPlan().items) {
         for (size_t k = 0; k < item.draws.size(); ++k) {
             const UiDraw& draw = item.draws[k];
