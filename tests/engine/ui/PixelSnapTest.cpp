@@ -71,6 +71,21 @@ TEST_F(PixelSnapTest, GlideDrawsAsAtTheNearestWholePixel) {
     EXPECT_GT(raster::ScaledArt::stats().hits, 0) << "every position is copied from one picture";
 }
 
+TEST_F(PixelSnapTest, SlowGlideIsCopiedFromItsPicture) {
+    // A third of a pixel a frame: two frames in three the art is not drawn, while something
+    // else on the screen changes every frame, so the art is asked for only when it steps.
+    Image* img = MakeImage(canvas->transform(), "Art", {10, 12, 20, 20});
+    img->sprite = Gradient();
+    Image* blink = MakeImage(canvas->transform(), "Blink", {50, 50, 8, 8});
+    Frame();
+    for (int i = 1; i <= 60; ++i) {
+        img->rectTransform()->SetAnchoredPosition({10 + i / 3.0f, 12});
+        blink->color = Color(i % 2, 0, 0, 1);
+        Step();
+    }
+    EXPECT_GT(raster::ScaledArt::stats().hits, 10);
+}
+
 TEST_F(PixelSnapTest, SmallChangesWaitUntilTheyShow) {
     // A 100 x 60 rect about its centre, one canvas unit a pixel.
     const Rect local{-50, -30, 100, 60};
