@@ -11,8 +11,16 @@ namespace {
 
 struct Placed {
     Matrix4x4 drawn;
+    Matrix4x4 asked;  // snapped
     uint64_t plan = 0;
 };
+
+bool Same(const Matrix4x4& a, const Matrix4x4& b) {
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r)
+            if (a.m[c][r] != b.m[c][r]) return false;
+    return true;
+}
 
 struct State {
     std::unordered_map<int64_t, Placed> placed;
@@ -62,7 +70,10 @@ Matrix4x4 PixelSnap::Settle(int64_t id, const Matrix4x4& model, const Rect& loca
     State& s = S();
     auto [it, fresh] = s.placed.try_emplace(id);
     Placed& p = it->second;
-    if (!fresh && Shift(m, p.drawn, local, sx, sy) < Step) m = p.drawn;
+    // Still since the last plan: at rest it is drawn exactly where it asks to be.
+    const bool still = !fresh && Same(m, p.asked);
+    p.asked = m;
+    if (!fresh && !still && Shift(m, p.drawn, local, sx, sy) < Step) m = p.drawn;
     p.drawn = m;
     p.plan = s.plan;
     return m;

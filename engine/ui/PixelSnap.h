@@ -7,7 +7,8 @@
 //   every position (ScaledArt), and unscaled art is copied texel for texel.
 // - A graphic keeps the placement it was last drawn with until the placement it asks for moves
 //   some corner of its meshes by most of a pixel. A slow turn, pulse or bob changes the frame
-//   only when it would show, so the frames between draw nothing for it.
+//   only when it would show, so the frames between draw nothing for it. Once it stops (asks
+//   for the same placement twice) it is drawn exactly there.
 // - Only the window's own plan settles graphics; canvases drawn into a texture by hand keep
 //   their exact placement. Input never sees any of this: hit tests use the real transforms.
 // State lives per graphic, by instance id, and goes when a plan no longer holds the graphic.

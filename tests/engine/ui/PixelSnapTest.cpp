@@ -115,6 +115,12 @@ TEST_F(PixelSnapTest, SmallChangesWaitUntilTheyShow) {
         const Matrix4x4 b = PixelSnap::Settle(id, c.next, local, 1, 1);
         PixelSnap::EndPlan();
         EXPECT_EQ(PixelSnap::Shift(a, b, local, 1, 1) > 0, c.shows) << c.what;
+        // Come to rest, it goes where it asks to be.
+        const Matrix4x4 rest = PixelSnap::Settle(id, c.next, local, 1, 1);
+        PixelSnap::EndPlan();
+        EXPECT_LT(PixelSnap::Shift(rest, PixelSnap::Settle(id + 1000, c.next, local, 1, 1), local, 1, 1), 1e-4f)
+            << c.what;
+        PixelSnap::EndPlan();
     }
     // Many small steps add up: the held placement is never more than a step behind.
     Matrix4x4 drawn;
