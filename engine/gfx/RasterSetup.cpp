@@ -137,6 +137,8 @@ bool UseScaledArt(const BoundPass& pass, int mip, const Tri& t, FastSetup& f, co
     r.i1 = static_cast<int>(t.fullX1) + dx;
     r.k0 = static_cast<int>(t.fullY0) + dy;
     r.k1 = static_cast<int>(t.fullY1) + dy;
+    r.x = static_cast<int>(t.fullX0);
+    r.y = static_cast<int>(t.fullY0);
     std::shared_ptr<const ScaledPicture> pic = ScaledArt::Find(r);
     if (!pic) return false;
     f.fetch = Fetch::Copy;

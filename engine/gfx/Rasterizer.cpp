@@ -30,6 +30,7 @@ const ResetEntry reset{"gfx.raster", ResetPhase::Services, [] {
 constexpr double BandMinPixels = 160'000;
 constexpr double BandMinPixelsPerPixelPath = 8'000;
 constexpr int BandMinRows = 32;
+constexpr double BandPixels = 80'000;
 
 bool RowSpan(const Tri& t, int y, int& xs, int& xe) {
     int64_t py = static_cast<int64_t>(y) * 256 + 128;
@@ -481,7 +482,10 @@ void Execute(Op* const* ops, int count) {
     const int threads = TileWorkers::threads();
     const double minPixels = perPixel ? BandMinPixelsPerPixelPath : BandMinPixels;
     if (threads > 0 && work >= minPixels && rows >= BandMinRows * 2) {
-        int bands = std::min(rows / BandMinRows, (threads + 1) * 2);
+        // A band per BandPixels of work: a frame that redraws a few small rects shares them with a
+        // thread or two, not all of them.
+        const int byWork = std::max(2, static_cast<int>(work / (perPixel ? BandMinPixelsPerPixelPath : BandPixels)));
+        int bands = std::min({rows / BandMinRows, (threads + 1) * 2, byWork});
         ++g_counters.bandedDraws;
         TileWorkers::Run(bands, [&](int i) {
             run(yMin + static_cast<int>(static_cast<int64_t>(rows) * i / bands),

@@ -21,6 +21,9 @@ constexpr int PhaseGrid = 4096;
 constexpr int64_t PixelsPerFrame = 600'000;
 // Requests are kept this many drawn frames after their last use before they age out anyway.
 constexpr uint64_t KeepFrames = 600;
+// A request not yet made into a picture waits this many drawn frames for its repeat: a glide
+// that steps a whole pixel every few frames asks only on the frames it steps.
+constexpr uint64_t KeepAsked = 30;
 constexpr size_t DefaultBudget = size_t(64) << 20;
 
 struct Key {
@@ -49,6 +52,9 @@ struct Entry {
     int rowsDone = 0;
     bool ready = false;
     uint64_t firstFrame = 0, lastFrame = 0;
+    uint64_t askedBefore = 0;  // the frame it was asked on before lastFrame
+    int x = 0, y = 0;          // where it was last drawn
+    bool moved = false;  // drawn at two places
     // Columns' taps, while the picture is being made.
     std::vector<int32_t> ix0, ix1;
     std::vector<uint8_t> fx;
@@ -199,14 +205,22 @@ std::shared_ptr<const ScaledPicture> ScaledArt::Find(ScaledRequest& r) {
     if (fresh) {
         e.texture = r.texture;
         e.firstFrame = e.lastFrame = s.frame;
+        e.x = r.x;
+        e.y = r.y;
         return nullptr;
     }
+    if (e.lastFrame != s.frame) e.askedBefore = e.lastFrame;
     e.lastFrame = s.frame;
+    const bool lastFrameToo = e.askedBefore + 1 == s.frame;
+    e.moved = e.moved || e.x != r.x || e.y != r.y;
+    e.x = r.x;
+    e.y = r.y;
     if (e.ready) {
         ++s.hits;
         return e.picture;
     }
-    if (e.firstFrame == s.frame || s.budgetLeft <= 0) return nullptr;  // asked once so far, or no time left
+    // Asked once so far, only now and then at one place, or no time left.
+    if (e.firstFrame == s.frame || (!e.picture && !lastFrameToo && !e.moved) || s.budgetLeft <= 0) return nullptr;
     if (!e.picture) {
         if (!MakeRoom(s, static_cast<size_t>(area) * sizeof(Color32))) return nullptr;
         StartPicture(e, r);
@@ -260,7 +274,7 @@ void ScaledArt::EndFrame() {
     for (auto it = s.entries.begin(); it != s.entries.end();) {
         const Entry& e = it->second;
         bool stale = e.texture.expired() ||
-                     (drawn && (e.ready ? e.lastFrame + KeepFrames < s.frame : e.lastFrame < s.frame));
+                     (drawn && e.lastFrame + (e.ready ? KeepFrames : KeepAsked) < s.frame);
         if (stale)
             Erase(s, it++);
         else

@@ -6,8 +6,10 @@
 //   sub-pixel phase, over the columns and rows it covers. The resampled pixels are exactly the
 //   bytes the bilinear spans would have fetched (the same taps, weights and rounding), so a copy
 //   of them blends as the filtered draw did.
-// - Only what is drawn the same way on two frames in a row is resampled: sprites that turn, grow,
-//   shrink or glide ask for something new every frame and stay on the filtered path.
+// - Only what is drawn the same way on two frames in a row, or at two places a few frames
+//   apart (a glide in whole-pixel steps), is resampled: sprites that turn, grow, shrink or glide
+//   by fractions of a pixel ask for something new every frame and stay on the filtered path, and
+//   a growth held for a few frames is not worth a picture.
 // - The resampling is spread over frames, a budget of rows each frame; until a picture is done
 //   it is drawn filtered, which looks the same. Scenes enter behind their transition, so the
 //   work falls there.
@@ -37,6 +39,7 @@ struct ScaledRequest {
     double sx = 1, sy = 1;
     double phaseS = 0, phaseT = 0;
     int i0 = 0, i1 = -1, k0 = 0, k1 = -1;
+    int x = 0, y = 0;  // where on the target the draw's box starts
 };
 
 /// Per row, the first and the last column whose alpha is not zero (first > last: a clear row).

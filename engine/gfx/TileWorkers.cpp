@@ -38,7 +38,13 @@ public:
             _next = 0;  // last: a worker that sees it also sees the task and count
             ++_generation;
         }
-        _wake.notify_all();
+        // The caller takes bands too: a run of few bands wakes only the workers it can use, so a
+        // small frame does not pay for every thread's wake and sleep.
+        const int helpers = std::min(count - 1, size());
+        if (helpers >= size())
+            _wake.notify_all();
+        else
+            for (int i = 0; i < helpers; ++i) _wake.notify_one();
         Work();
         std::unique_lock lock(_m);
         _done.wait(lock, [this] { return _pending == 0; });

@@ -17,6 +17,7 @@
 #include "engine/gfx/Texture2D.h"
 #include "engine/gfx/WindowFrame.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PixelSnap.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiDraw.h"
 #include "engine/ui/UiEffect.h"
@@ -71,7 +72,38 @@ std::shared_ptr<Texture> TextureOf(const UiDraw& d) {
     return d.texture ? d.texture : std::static_pointer_cast<Texture>(Texture2D::whiteTexture());
 }
 
-void Draw(const PlannedItem& item, const RasterTarget& target, RasterTransform& tr, float sx, float sy) {
+// The window pixels a draw may write: its vertices on the screen, within its clip, a pixel wider
+// each side for the rounding of edges.
+RectInt PixelBounds(const PlannedItem& item, const UiDraw& d, float sx, float sy) {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const Vector3& p : d.mesh.positions) {
+        Vector3 w = item.model.MultiplyPoint3x4(p);
+        x0 = std::min(x0, w.x * sx), x1 = std::max(x1, w.x * sx);
+        y0 = std::min(y0, w.y * sy), y1 = std::max(y1, w.y * sy);
+    }
+    if (item.clipped) {
+        RectInt c = ToPixels(item.clip, sx, sy);
+        x0 = std::max(x0, static_cast<float>(c.x)), y0 = std::max(y0, static_cast<float>(c.y));
+        x1 = std::min(x1, static_cast<float>(c.x + c.width)), y1 = std::min(y1, static_cast<float>(c.y + c.height));
+    }
+    if (!(x1 >= x0 && y1 >= y0)) return {};
+    const float far = 1e8f;  // far outside any window, and inside int
+    x0 = std::clamp(x0, -far, far), x1 = std::clamp(x1, -far, far), y0 = std::clamp(y0, -far, far), y1 = std::clamp(y1, -far, far);
+    int ix0 = static_cast<int>(std::floor(x0)) - 1, iy0 = static_cast<int>(std::floor(y0)) - 1;
+    int ix1 = static_cast<int>(std::ceil(x1)) + 1, iy1 = static_cast<int>(std::ceil(y1)) + 1;
+    return {ix0, iy0, ix1 - ix0, iy1 - iy0};
+}
+
+bool Touches(RectInt r, const std::vector<RectInt>& rects) {
+    for (const RectInt& d : rects)
+        if (r.x < d.x + d.width && d.x < r.x + r.width && r.y < d.y + d.height && d.y < r.y + r.height) return true;
+    return false;
+}
+
+// damage: the only window rects this frame draws (null: all of it). A draw outside them would
+// be clipped away row by row; skipping it saves binding and setting it up.
+void Draw(const PlannedItem& item, const RasterTarget& target, RasterTransform& tr, float sx, float sy,
+          const std::vector<RectInt>* damage) {
     tr.model = item.model;
     tr.scissor = item.clipped;
     if (item.clipped) {
@@ -79,6 +111,7 @@ void Draw(const PlannedItem& item, const RasterTarget& target, RasterTransform& 
         if (tr.scissorRect.width <= 0 || tr.scissorRect.height <= 0) return;
     }
     for (const UiDraw& d : item.draws) {
+        if (damage && !Touches(PixelBounds(item, d, sx, sy), *damage)) continue;
         const Material& mat = MaterialOf(item, d);
         const Shader* shader = mat.shader();
         if (!shader) continue;
@@ -114,10 +147,12 @@ void DrawPlanned(const std::vector<PlannedItem>& items, RenderMode mode, RenderT
     tr.viewProjection = Matrix4x4::Ortho(0, sw, 0, sh, -10000, 10000);
     tr.viewport = {0, 0, t.width, t.height};
     float sx = static_cast<float>(t.width) / sw, sy = static_cast<float>(t.height) / sh;
+    const std::vector<RectInt>* damage =
+        &target == Graphics::windowTarget() && !WindowFrame::damage().empty() ? &WindowFrame::damage() : nullptr;
     // One batch: the workers take the canvases in bands of rows, each band every draw in order.
     raster::BatchScope batch;
     for (const PlannedItem& item : items)
-        if (item.mode == mode && item.graphic->IsAlive()) Draw(item, t, tr, sx, sy);
+        if (item.mode == mode && item.graphic->IsAlive()) Draw(item, t, tr, sx, sy, damage);
     batch.End();
     target.MarkContentsChanged();
 }
@@ -138,33 +173,37 @@ const ResetEntry reset{"ui.renderer", ResetPhase::Scene, [] {
     UiRenderer::drawCount = 0;
 }};
 
+// Window pixels per canvas unit.
+Vector2 PixelScale() {
+    const RenderTexture* window = Graphics::windowTarget();
+    const float sw = static_cast<float>(std::max(Screen::width, 1)), sh = static_cast<float>(std::max(Screen::height, 1));
+    return window ? Vector2(static_cast<float>(window->width()) / sw, static_cast<float>(window->height()) / sh)
+                  : Vector2(1, 1);
+}
+
+// The window's graphics go where PixelSnap puts them.
+void Settle(std::vector<PlannedItem>& items) {
+    const Vector2 scale = PixelScale();
+    for (PlannedItem& item : items) {
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (const UiDraw& d : item.draws)
+            for (const Vector3& p : d.mesh.positions) {
+                x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+                y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+            }
+        if (!(x1 >= x0 && y1 >= y0)) continue;
+        item.model = PixelSnap::Settle(item.graphic->GetInstanceID(), item.model, Rect::MinMaxRect(x0, y0, x1, y1),
+                                       scale.x, scale.y);
+    }
+    PixelSnap::EndPlan();
+}
+
 void BuildPlan() {
     FramePlan& plan = CurrentPlan();
     Ui::PrepareFrame();
     Plan(CanvasContent::Collect(), plan.items);
+    Settle(plan.items);
     plan.fresh = true;
-}
-
-// The window pixels a draw may write: its vertices on the screen, within its clip, a pixel wider
-// each side for the rounding of edges.
-RectInt PixelBounds(const PlannedItem& item, const UiDraw& d, float sx, float sy) {
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    for (const Vector3& p : d.mesh.positions) {
-        Vector3 w = item.model.MultiplyPoint3x4(p);
-        x0 = std::min(x0, w.x * sx), x1 = std::max(x1, w.x * sx);
-        y0 = std::min(y0, w.y * sy), y1 = std::max(y1, w.y * sy);
-    }
-    if (item.clipped) {
-        RectInt c = ToPixels(item.clip, sx, sy);
-        x0 = std::max(x0, static_cast<float>(c.x)), y0 = std::max(y0, static_cast<float>(c.y));
-        x1 = std::min(x1, static_cast<float>(c.x + c.width)), y1 = std::min(y1, static_cast<float>(c.y + c.height));
-    }
-    if (!(x1 >= x0 && y1 >= y0)) return {};
-    const float far = 1e8f;  // far outside any window, and inside int
-    x0 = std::clamp(x0, -far, far), x1 = std::clamp(x1, -far, far), y0 = std::clamp(y0, -far, far), y1 = std::clamp(y1, -far, far);
-    int ix0 = static_cast<int>(std::floor(x0)) - 1, iy0 = static_cast<int>(std::floor(y0)) - 1;
-    int ix1 = static_cast<int>(std::ceil(x1)) + 1, iy1 = static_cast<int>(std::ceil(y1)) + 1;
-    return {ix0, iy0, ix1 - ix0, iy1 - iy0};
 }
 
 // The canvases as the layer drawn over the window's cameras (see WindowFrame): every draw of
@@ -173,10 +212,8 @@ void Describe(FrameDescription& d) {
     BuildPlan();
     d.whole().Add(Screen::width);
     d.whole().Add(Screen::height);
-    const RenderTexture* window = Graphics::windowTarget();
-    const float sw = static_cast<float>(std::max(Screen::width, 1)), sh = static_cast<float>(std::max(Screen::height, 1));
-    const float sx = window ? static_cast<float>(window->width()) / sw : 1.0f;
-    const float sy = window ? static_cast<float>(window->height()) / sh : 1.0f;
+    const Vector2 scale = PixelScale();
+    const float sx = scale.x, sy = scale.y;
     for (const PlannedItem& item : CurrentPlan().items) {
         for (size_t k = 0; k < item.draws.size(); ++k) {
             const UiDraw& draw = item.draws[k];

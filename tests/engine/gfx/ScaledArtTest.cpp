@@ -112,6 +112,28 @@ TEST_F(ScaledArtTest, MovingGrowingAndTurnedArtStaysFiltered) {
     }
 }
 
+// Drawn only every third frame (the frames between draw something else): a glide in whole
+// pixels is made into a picture and copied, a growth held at one place is not worth one.
+TEST_F(ScaledArtTest, ArtAskedNowAndThenIsCopiedOnlyWhenItGlides) {
+    auto tex = RandomTexture(200, 150, 5);
+    auto other = RandomTexture(64, 64, 6);
+    struct Case {
+        const char* name;
+        int stepX;  // whole pixels moved at each draw
+        bool copied;
+    };
+    for (const Case& c : std::vector<Case>{{"whole-pixel glide", 1, true}, {"held at one place", 0, false}}) {
+        ScaledArt::Drop();
+        Frames(30, [&](int i) {
+            if (i % 3 != 0) return Draw(other, 5, 5, 40.0f + i * 0.7f, 40.0f + i * 0.5f);  // never the same twice
+            const float dx = static_cast<float>(c.stepX * i / 3);
+            return Draw(tex, 10.3f + dx, 7.6f, 135.3f + dx, 101.35f);
+        });
+        EXPECT_EQ(ScaledArt::stats().hits > 0, c.copied) << c.name;
+        EXPECT_EQ(ScaledArt::stats().rowsResampled > 0, c.copied) << c.name;
+    }
+}
+
 TEST_F(ScaledArtTest, RepaintedArtIsResampledAgain) {
     auto tex = RandomTexture(200, 150, 3);
     Frames(3, [&](int) { return Draw(tex, 10, 10, 135, 104); });

@@ -76,6 +76,7 @@ TEST_F(WindowFrameTest, UnchangedScreenIsNotDrawnAndEachChangeIsDrawnOnce) {
     struct Change {
         const char* what;
         std::function<void()> apply;
+        bool canvasDraws = true;  // some graphic touches what changed (the others are not drawn)
     };
     Image* extra = nullptr;
     const std::vector<Change> changes = {
@@ -86,8 +87,8 @@ TEST_F(WindowFrameTest, UnchangedScreenIsNotDrawnAndEachChangeIsDrawnOnce) {
         {"sprite texture pixels", [&] { tex->SetPixel32(0, 0, Blue); }},
         {"canvas group", [&] { canvas->entity()->AddComponent<CanvasGroup>()->alpha = 0.5f; }},
         {"new image", [&] { extra = MakeImage({40, 40, 8, 8}, Color::green()); }},
-        {"image disabled", [&] { extra->SetEnabled(false); }},
-        {"scene sprite moved", [&] { sprite->transform()->SetPosition({0.5f, 0, 0}); }},
+        {"image disabled", [&] { extra->SetEnabled(false); }, false},
+        {"scene sprite moved", [&] { sprite->transform()->SetPosition({0.5f, 0, 0}); }, false},
         {"something drew into the window", [&] { window->colorBuffer8()[0] = Green; }},
         {"invalidate", [&] { WindowFrame::Invalidate(); }},
     };
@@ -96,7 +97,7 @@ TEST_F(WindowFrameTest, UnchangedScreenIsNotDrawnAndEachChangeIsDrawnOnce) {
         ClearCounts();
         Step();
         EXPECT_EQ(SceneRendering::lastFrame().camerasRendered, 1) << c.what << ": the scene under the canvases too";
-        EXPECT_GT(UiRenderer::drawCount, 0) << c.what;
+        EXPECT_EQ(UiRenderer::drawCount > 0, c.canvasDraws) << c.what;
         EXPECT_TRUE(WindowFrame::composed()) << c.what;
         Color32 drawn = Px(4, 4);
         ClearCounts();

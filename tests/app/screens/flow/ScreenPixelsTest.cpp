@@ -2,6 +2,7 @@
 // against the plain ways (every frame in full, every draw filtered), on the headless host with
 // the baked content. Runs are seeded and stepped alike, so two runs show the same frame.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/host/HeadlessHost.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PixelSnap.h"
 #include "tests/BakedContent.h"
 #include "tests/app/screens/ScreensFixture.h"
 
@@ -27,8 +29,9 @@ namespace fs = std::filesystem;
 using engine::Color32;
 
 struct Way {
-    bool damage;  // only what changed is drawn
-    bool scaled;  // still art copied from its resampled picture
+    bool damage;        // only what changed is drawn
+    bool scaled;        // still art copied from its resampled picture
+    bool snapped = true;  // graphics on the pixel grid, moved in whole-pixel steps
 };
 
 class ScreenPixelsTest : public ScreensFixture {
@@ -45,6 +48,7 @@ protected:
     void TearDown() override {
         engine::WindowFrame::enabled = true;
         engine::raster::ScaledArt::SetEnabled(true);
+        engine::PixelSnap::enabled = true;
         ScreensFixture::TearDown();
     }
 
@@ -73,6 +77,7 @@ protected:
         // After the start: its world reset puts both back on.
         engine::WindowFrame::enabled = way.damage;
         engine::raster::ScaledArt::SetEnabled(way.scaled);
+        engine::PixelSnap::enabled = way.snapped;
         std::vector<std::vector<Color32>> shots;
         const engine::RenderTexture& shown = *frame;
         auto shoot = [&] { shots.emplace_back(shown.colorBuffer8(), shown.colorBuffer8() + 1280 * 960); };
@@ -139,6 +144,25 @@ TEST_F(ScreenPixelsTest, ArtCopiedAtItsScaleLooksAsFiltered) {
         // The copies are the filtered bytes but for a 1/256-texel rounding here and there.
         EXPECT_LE(worst, 8) << kShots[i];
         EXPECT_LT(differing, filtered[i].size() / 200) << kShots[i];
+    }
+}
+
+TEST_F(ScreenPixelsTest, GraphicsOnThePixelGridLookAsPlacedExactly) {
+    if (shipped.empty() || !fs::exists(shipped / "catalog.json")) return;
+    auto exact = Walk({false, false, false});
+    auto snapped = Walk({false, false, true});
+    ASSERT_EQ(exact.size(), snapped.size());
+    for (size_t i = 0; i < exact.size(); ++i) {
+        // Edges move by under a pixel and the idle motions lag by under one, so single pixels
+        // differ a lot along outlines; the picture as a whole stays close (a graphic a few pixels
+        // off brings this far below).
+        double squares = 0;
+        for (size_t p = 0; p < exact[i].size(); ++p) {
+            const Color32 a = exact[i][p], b = snapped[i][p];
+            for (int d : {a.r - b.r, a.g - b.g, a.b - b.b}) squares += double(d) * d;
+        }
+        const double psnr = 10 * std::log10(255.0 * 255.0 / std::max(squares / (3.0 * exact[i].size()), 1e-9));
+        EXPECT_GT(psnr, 27.0) << kShots[i];
     }
 }
 
