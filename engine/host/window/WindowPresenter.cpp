@@ -128,6 +128,12 @@ bool WindowPresenter::EnsureTexture(int width, int height) {
     return true;
 }
 
+bool WindowPresenter::OnlyRectsChanged(const RenderTexture* frame) const {
+    // What was sent last is the window frame as it stood before the rects it has changed since.
+    return frame == _uploadedFrame && frame == Graphics::windowTarget() && frame->colorBuffer8() &&
+           _uploadedVersion == WindowFrame::changedFrom();
+}
+
 void WindowPresenter::Present(const RenderTexture* frame) {
     bool have = frame && frame->IsCreated() && frame->width() > 0 && frame->height() > 0 &&
                 (frame->colorBuffer8() || frame->colorBufferF());
@@ -141,8 +147,7 @@ void WindowPresenter::PresentRenderer(const RenderTexture* frame, bool have) {
     bool sized = have && _texture && frame->width() == _width && frame->height() == _height;
     if (sized && frame == _uploadedFrame && frame->contentVersion() == _uploadedVersion) {
         SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
-    } else if (sized && frame == _uploadedFrame && frame == Graphics::windowTarget() && frame->colorBuffer8() &&
-               _uploadedVersion == WindowFrame::changedFrom()) {
+    } else if (sized && OnlyRectsChanged(frame)) {
         // The texture holds the frame before: only the rects the last frame changed go up.
         const Color32* src = frame->colorBuffer8();
         for (const RectInt& r : WindowFrame::changedRects()) {
@@ -180,8 +185,7 @@ void WindowPresenter::PresentSurface(const RenderTexture* frame, bool have) {
     const bool fits = have && surface->w == frame->width() && surface->h == frame->height() && (rgba || bgra);
     const bool same = fits && frame == _uploadedFrame && frame->contentVersion() == _uploadedVersion;
     if (same && !_exposed) return;
-    if (fits && !_exposed && frame == _uploadedFrame && frame == Graphics::windowTarget() && frame->colorBuffer8() &&
-        _uploadedVersion == WindowFrame::changedFrom()) {
+    if (fits && !_exposed && OnlyRectsChanged(frame)) {
         // The surface holds the frame before: only the rects the last frame changed are copied and shown.
         if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
         const Color32* src = frame->colorBuffer8();

@@ -38,6 +38,7 @@ public:
 private:
     bool OpenRenderer();
     bool EnsureTexture(int width, int height);
+    bool OnlyRectsChanged(const RenderTexture* frame) const;
     void PresentRenderer(const RenderTexture* frame, bool have);
     void PresentSurface(const RenderTexture* frame, bool have);
 
