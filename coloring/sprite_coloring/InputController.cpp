@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/gfx/scene/Camera.h"
+#include "engine/gfx/scene/SceneRendering.h"
 #include "engine/gfx/scene/SpriteRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
@@ -118,6 +119,9 @@ void InputController::CreateStamp(engine::Vector2 pos) {
     frame.partSize = {size.x, size.y};
     _worldPos = Stamping::StampFromWorld(_worldPos, frame, _scratch);
     _Points.value().push_back(_worldPos);
+    // The renderer draws the queue in the render camera's post-render step: that camera must
+    // render this frame even when nothing it shows has changed.
+    engine::SceneRendering::Invalidate();
 }
 
 void InputController::CreateStamps() {
