@@ -103,6 +103,12 @@ TEST(SplitTexture, IndexAndBitHelpers) {
     EXPECT_EQ(split.GetNeighbors(0), (std::vector<int>{1, 300}));
     EXPECT_EQ(split.GetNeighbors(299 + 199 * 300), (std::vector<int>{298 + 199 * 300, 299 + 198 * 300}));
     EXPECT_EQ(split.GetNeighbors(305), (std::vector<int>{304, 306, 5, 605}));
+    for (int outside : {-1, 60000, -40000, 1 << 30}) {   // indices outside the picture read as nothing
+        split.SetVisited(outside);
+        EXPECT_FALSE(split.IsValid(outside)) << outside;
+        EXPECT_FALSE(split.IsVisited(outside)) << outside;
+        EXPECT_TRUE(split.GetNeighbors(outside).empty()) << outside;
+    }
 
     const RegionList regions = split.AutoSplit();
     ASSERT_EQ(regions.size(), 2u);
