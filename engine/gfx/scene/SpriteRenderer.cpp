@@ -41,7 +41,7 @@ void SpriteRenderer::Collect(DrawList& out, const CameraView&) const {
         if (!m) continue;
         DrawItem& it = out.AddItem(*this, range, m.get());
         it.model = model;
-        it.mainTexture = sprite->texture();
+        if (spriteTextureAsMain) it.mainTexture = sprite->texture();
         it.sortPoint = centre;
         it.maskInteraction = maskInteraction;
     }
@@ -54,6 +54,7 @@ void SpriteRenderer::AppendSignature(Signature& s) const {
     s.Add(flipX);
     s.Add(flipY);
     s.Add(static_cast<int>(maskInteraction));
+    s.Add(spriteTextureAsMain);
 }
 
 }  // namespace engine

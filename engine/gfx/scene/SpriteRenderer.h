@@ -20,6 +20,8 @@ public:
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
     /// Draw only inside, or only outside, the sprite masks that cover this renderer's sorting.
     SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
+    /// Off: the material's own "_MainTex" shows (a paint layer's texture) instead of the sprite's.
+    bool spriteTextureAsMain = true;
 
     /// The shared "Sprites/Default" material new sprite renderers start with.
     static const MaterialPtr& defaultMaterial();
