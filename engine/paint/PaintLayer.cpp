@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -166,7 +167,7 @@ void PaintLayer::Gradient(Vector2 from, Vector2 to, Color32 a, Color32 b) {
 void PaintLayer::ReadPixels(Color32* out) const {
     std::fill(out, out + size_t(_width) * size_t(_height), Color32{0, 0, 0, 0});
     if (_crop.width <= 0) return;
-    const Color32* px = _texture->RawPixels();
+    const Color32* px = std::as_const(*_texture).RawPixels();
     for (int y = 0; y < _crop.height; ++y)
         std::memcpy(out + size_t(_crop.y + y) * size_t(_width) + size_t(_crop.x), px + size_t(y) * size_t(_crop.width),
                     sizeof(Color32) * size_t(_crop.width));
@@ -180,7 +181,7 @@ std::vector<Color32> PaintLayer::ReadPixels() const {
 
 Color32 PaintLayer::At(int x, int y) const {
     if (x < _crop.x || y < _crop.y || x >= _crop.x + _crop.width || y >= _crop.y + _crop.height) return {0, 0, 0, 0};
-    return _texture->RawPixels()[size_t(y - _crop.y) * size_t(_crop.width) + size_t(x - _crop.x)];
+    return std::as_const(*_texture).RawPixels()[size_t(y - _crop.y) * size_t(_crop.width) + size_t(x - _crop.x)];
 }
 
 RectInt PaintLayer::TileRect(int index) const {
@@ -189,7 +190,7 @@ RectInt PaintLayer::TileRect(int index) const {
 }
 
 void PaintLayer::CopyOut(RectInt r, uint32_t* out) const {
-    const Color32* px = _texture->RawPixels();
+    const Color32* px = std::as_const(*_texture).RawPixels();
     for (int y = 0; y < r.height; ++y)
         std::memcpy(out + size_t(y) * size_t(r.width),
                     px + size_t(r.y - _crop.y + y) * size_t(_crop.width) + size_t(r.x - _crop.x),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -48,7 +49,7 @@ void PaintObject::Dab(Vector2 texel) {
                    std::max(1e-3f, tool.patternScale.y)};
         p.pattern = &pattern;
     }
-    layer->Stamp({tex->RawPixels(), tex->width(), tex->height()}, p);
+    layer->Stamp({std::as_const(*tex).RawPixels(), tex->width(), tex->height()}, p);
 }
 
 void PaintObject::StrokeTo(Vector2 texel) {

@@ -29,6 +29,13 @@ public:
     Bounds bounds() const override;
     void Collect(DrawList& out, const CameraView& view) const override;
     void AppendSignature(Signature& s) const override;
+    /// The texture shown as "_MainTex" (the sprite's, or the material's when spriteTextureAsMain
+    /// is off), so a painted texture damages only the rects it changed.
+    bool AppendPartialSignature(Signature& rest, std::shared_ptr<const Texture>& texture,
+                                Matrix4x4& texelToLocal) const override;
+
+private:
+    void AppendLook(Signature& s, const Texture* except) const;
 };
 
 }  // namespace engine

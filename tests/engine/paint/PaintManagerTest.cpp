@@ -1,7 +1,9 @@
 #include "engine/paint/PaintManager.h"
 
+#include <cstring>
 #include <vector>
 
+#include "engine/gfx/WindowFrame.h"
 #include "engine/input/InputInjector.h"
 #include "tests/engine/gfx_scene/SceneTestUtil.h"
 
@@ -35,7 +37,7 @@ protected:
         Entity* e = Entity::Create("Part");
         e->transform()->SetPosition(at);
         auto* sr = e->AddComponent<SpriteRenderer>();
-        sr->sprite = Sprite::Create(mask, Rect(0, 0, S, S), {0.5f, 0.5f}, 10.0f);
+        sr->sprite = Sprite::Create(mask, Rect(0, 0, float(mask->width()), float(mask->height())), {0.5f, 0.5f}, 10.0f);
         auto* pm = e->AddComponent<PaintManager>();
         pm->material = std::make_shared<Material>("AlphaMaskPaint");
         pm->material->SetTexture("_MaskTex", mask);
@@ -239,6 +241,47 @@ TEST_F(PaintTest, PointerStrokeShowsInTheFrameItMovedWithoutGaps) {
     EXPECT_TRUE(Same(Px(Left + 8, Bottom + 2), White));
     InputInjector::TouchEnd(0, Left + 8.5f, Bottom + 2.5f);
     Step();
+}
+
+TEST_F(PaintTest, PaintedTexelsDamageOnlyTheirWindowRects) {
+    // A 40 x 40 layer (window pixels 12..51, 4..43); the growing stamp's later frames redraw
+    // its ring, not its disc, and the kept pixels are what a full redraw gives.
+    constexpr int Side = 40;
+    auto mask = Texture2D::Create(Side, Side, TextureFormat::RGBA32, false);
+    mask->SetPixels32(std::vector<Color32>(Side * Side, White));
+    PaintManager* pm = MakePainted(mask);
+    Step(3);
+    auto changedArea = [] {
+        int64_t a = 0;
+        for (RectInt r : WindowFrame::changedRects()) a += int64_t(r.width) * r.height;
+        return a;
+    };
+    pm->brush().color = Color(1, 0, 0, 1);
+    auto redrawn = [](int x, int y) {
+        for (RectInt r : WindowFrame::changedRects())
+            if (x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height) return true;
+        return false;
+    };
+    // The third stamp grows over the second's solid disc: its middle is not drawn again.
+    struct Case { float size; int64_t most; bool middle; };
+    for (const Case& c : std::vector<Case>{{0.3f, 12 * 12, true}, {1.2f, 30 * 30, true}, {1.4f, 34 * 34, false}}) {
+        pm->brush().size = c.size;
+        pm->paintObject().DrawPointTexel({20, 20});
+        Step();
+        SCOPED_TRACE(c.size);
+        EXPECT_GT(changedArea(), 0);
+        EXPECT_LE(changedArea(), c.most);
+        EXPECT_EQ(redrawn(32, 24), c.middle);
+        if (!c.middle) {
+            EXPECT_TRUE(redrawn(32 - 13, 24) && redrawn(32 + 13, 24) && redrawn(32, 24 + 13));
+        }
+        EXPECT_TRUE(Same(Px(32, 24), Red));
+        const Color32* px = std::as_const(*window).colorBuffer8();
+        std::vector<Color32> kept(px, px + W * H);
+        WindowFrame::Invalidate();
+        Step();
+        ASSERT_EQ(0, std::memcmp(kept.data(), px, sizeof(Color32) * W * H));
+    }
 }
 
 }  // namespace
