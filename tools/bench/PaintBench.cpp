@@ -17,6 +17,7 @@
 #include <random>
 #include <vector>
 
+#include "MemcpyTime.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -40,17 +41,7 @@ using namespace engine;
 constexpr int WindowW = 1280, WindowH = 960;
 constexpr float Ppu = 100;
 
-double MemcpySeconds(size_t n) {
-    std::vector<uint8_t> a(n, 1), b(n, 2);
-    double best = 1e9;
-    for (int i = 0; i < 15; ++i) {
-        auto t0 = std::chrono::steady_clock::now();
-        std::memcpy(b.data(), a.data(), n);
-        benchmark::ClobberMemory();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return best;
-}
+using bench::MemcpySeconds;
 
 TexturePtr LoadPng(const char* name) {
     const char* dir = std::getenv("ZORBEL_CONTENT_DIR");
