@@ -179,9 +179,16 @@ void BM_ColoringFrame(benchmark::State& state) {
     state.counters["ms"] = per * 1e3;
     state.counters["x_memcpy"] = per / memcpy;
     state.counters["layers"] = double(page.layers.size());
-    size_t bytes = 0;
-    for (PaintManager* l : page.layers) bytes += size_t(l->layer()->texture()->width()) * l->layer()->texture()->height() * 4;
+    // What the layers keep (cropped) against whole squares, and the undo tiles the fill holds.
+    size_t bytes = 0, squares = 0, undo = 0;
+    for (PaintManager* l : page.layers) {
+        bytes += size_t(l->layer()->texture()->width()) * size_t(l->layer()->texture()->height()) * 4;
+        squares += size_t(l->width()) * size_t(l->height()) * 4;
+        undo += l->undo().bytes();
+    }
     state.counters["layers_MB"] = double(bytes) / (1 << 20);
+    state.counters["squares_MB"] = double(squares) / (1 << 20);
+    state.counters["undo_MB"] = double(undo) / (1 << 20);
 }
 BENCHMARK(BM_ColoringFrame)->Arg(0)->Arg(1)->Iterations(240)->Unit(benchmark::kMillisecond)->Repetitions(3)
     ->ReportAggregatesOnly(false);
