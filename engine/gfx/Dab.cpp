@@ -45,20 +45,16 @@ inline Color32 BlendPixel(Color32 d, Color32 s, int a, int cover, Blend mode) {
 }
 
 struct Axis {
-    // Per output texel: the two shape texels it reads and the weight of the second (0..256).
+    // Per output texel: the two shape texels its bilinear read takes (clamped into the shape)
+    // and their weights out of 256; a texel beyond the shape weighs 0, so the stamp fades out at
+    // its rim rather than clamping.
     std::vector<int> i0, i1;
-    std::vector<int> w;
-    std::vector<uint8_t> inside0, inside1;
+    std::vector<int> w0, w1;
 };
 
-// Shape texel centres sit at (k + 0.5) * side / n from the stamp's edge; texels beyond the shape
-// read as zero, so the stamp fades out at its rim rather than clamping.
+// Shape texel centres sit at (k + 0.5) * side / n from the stamp's edge.
 void BuildAxis(Axis& ax, int first, int count, float lo, float side, int n) {
-    ax.i0.resize(size_t(count));
-    ax.i1.resize(size_t(count));
-    ax.w.resize(size_t(count));
-    ax.inside0.resize(size_t(count));
-    ax.inside1.resize(size_t(count));
+    for (auto* v : {&ax.i0, &ax.i1, &ax.w0, &ax.w1}) v->resize(size_t(count));
     const float scale = float(n) / side;
     for (int k = 0; k < count; ++k) {
         float u = (float(first + k) + 0.5f - lo) * scale - 0.5f;
@@ -66,11 +62,11 @@ void BuildAxis(Axis& ax, int first, int count, float lo, float side, int n) {
         int i = int(fu);
         int w = int((u - fu) * 256.0f + 0.5f);
         if (w == 256) ++i, w = 0;
+        const bool in0 = i >= 0 && i < n, in1 = i + 1 >= 0 && i + 1 < n;
         ax.i0[size_t(k)] = std::clamp(i, 0, n - 1);
         ax.i1[size_t(k)] = std::clamp(i + 1, 0, n - 1);
-        ax.inside0[size_t(k)] = i >= 0 && i < n;
-        ax.inside1[size_t(k)] = i + 1 >= 0 && i + 1 < n;
-        ax.w[size_t(k)] = w;
+        ax.w0[size_t(k)] = in0 ? 256 - w : 0;
+        ax.w1[size_t(k)] = in1 ? w : 0;
     }
 }
 
@@ -120,6 +116,7 @@ void RowSse2(Color32* dst, int n, const int* cover, Color32 color, const Color32
                                          zero);
     const __m128i src2 = _mm_unpacklo_epi64(sc, sc);
     const __m128i c128 = _mm_set1_epi16(128), alphaMask = _mm_set1_epi32(int(0xFF000000u));
+    const __m128i ca = _mm_set1_epi32(color.a);
     int i = 0;
     for (; i + 4 <= n; i += 4) {
         __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
@@ -128,17 +125,14 @@ void RowSse2(Color32* dst, int n, const int* cover, Color32 color, const Color32
             RowScalar(dst + i, 4, cover + i, color, nullptr, mode);
             continue;
         }
-        int a[4];
-        bool any = false;
-        for (int k = 0; k < 4; ++k) {
-            a[k] = Div255(color.a * cover[i + k]);
-            any = any || a[k] != 0;
-        }
-        if (!any) continue;
-        __m128i a01 = _mm_set_epi16(short(a[1]), short(a[1]), short(a[1]), short(a[1]), short(a[0]), short(a[0]),
-                                    short(a[0]), short(a[0]));
-        __m128i a23 = _mm_set_epi16(short(a[3]), short(a[3]), short(a[3]), short(a[3]), short(a[2]), short(a[2]),
-                                    short(a[2]), short(a[2]));
+        // Alpha per pixel: Div255(colour alpha * cover), then spread over each pixel's channels.
+        __m128i av = _mm_mullo_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(cover + i)), ca);
+        av = _mm_add_epi16(av, c128);
+        av = _mm_srli_epi16(_mm_add_epi16(av, _mm_srli_epi16(av, 8)), 8);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(av, zero)) == 0xFFFF) continue;
+        const __m128i a16 = _mm_packs_epi32(av, av);
+        const __m128i pairs = _mm_unpacklo_epi16(a16, a16);
+        const __m128i a01 = _mm_unpacklo_epi32(pairs, pairs), a23 = _mm_unpackhi_epi32(pairs, pairs);
         __m128i ff = _mm_set1_epi16(255);
         auto mix = [&](__m128i dlo, __m128i al) {
             // (s * a + d * (255 - a)) / 255, rounded as Div255.
@@ -245,9 +239,9 @@ void StampWith(RowFn row, const Target& t, const Shape& shape, const Params& p, 
             if (ia < ib) runs[nRuns++] = {std::max(x0, ia), std::min(x1, ib), 1};
             runs[nRuns++] = {std::max(x0, ob), x1, 2};
         }
-        const int* yi0 = &ay.i0[size_t(ky)];
-        const int wy = ay.w[size_t(ky)];
-        const bool in0 = ay.inside0[size_t(ky)], in1 = ay.inside1[size_t(ky)];
+        const Color32* row0 = shape.pixels + size_t(ay.i0[size_t(ky)]) * size_t(shape.width);
+        const Color32* row1 = shape.pixels + size_t(ay.i1[size_t(ky)]) * size_t(shape.width);
+        const int wy0 = ay.w0[size_t(ky)], wy1 = ay.w1[size_t(ky)];
         const Color32* covRow =
             p.coverage ? p.coverage->pixels + size_t(y - p.coverage->area.y) * size_t(p.coverage->stride) : nullptr;
         Color32* dstRow = t.pixels + size_t(y - t.area.y) * size_t(t.stride);
@@ -257,13 +251,9 @@ void StampWith(RowFn row, const Target& t, const Shape& shape, const Params& p, 
             bool any = false;
             for (int x = a; x < b; ++x) {
                 const size_t kx = size_t(x - area.x);
-                const int wx = ax.w[kx];
-                const int c00 = in0 && ax.inside0[kx] ? ShapeAlpha(shape, ax.i0[kx], *yi0) : 0;
-                const int c10 = in0 && ax.inside1[kx] ? ShapeAlpha(shape, ax.i1[kx], *yi0) : 0;
-                const int c01 = in1 && ax.inside0[kx] ? ShapeAlpha(shape, ax.i0[kx], ay.i1[size_t(ky)]) : 0;
-                const int c11 = in1 && ax.inside1[kx] ? ShapeAlpha(shape, ax.i1[kx], ay.i1[size_t(ky)]) : 0;
-                const int top = c00 * (256 - wx) + c10 * wx, bot = c01 * (256 - wx) + c11 * wx;
-                int c = (top * (256 - wy) + bot * wy + 32768) >> 16;
+                const int c0 = ax.i0[kx], c1 = ax.i1[kx], w0 = ax.w0[kx], w1 = ax.w1[kx];
+                const int top = row0[c0].a * w0 + row0[c1].a * w1, bot = row1[c0].a * w0 + row1[c1].a * w1;
+                int c = (top * wy0 + bot * wy1 + 32768) >> 16;
                 if (covRow) c = Div255(c * covRow[x - p.coverage->area.x].a);
                 cover[size_t(x - a)] = c;
                 any = any || c != 0;
@@ -300,35 +290,29 @@ void Stamp(const Target& t, const Shape& shape, const Params& p, RectInt clip, C
 #endif
 }
 
-float ShapeReach(const Shape& s) {
-    if (!s.pixels || s.width <= 0 || s.height <= 0) return 0;
-    float best = 0;
+ShapeInfo Measure(const Shape& s) {
+    ShapeInfo info;
+    if (!s.pixels || s.width <= 0 || s.height <= 0) return {0, 0, 0};
+    float reach = 0, nearest = 1e30f;
     for (int y = 0; y < s.height; ++y)
         for (int x = 0; x < s.width; ++x) {
-            if (ShapeAlpha(s, x, y) == 0) continue;
-            // The far corner of the texel, in radii.
-            float dx = (std::abs(float(x) + 0.5f - s.width * 0.5f) + 0.5f) / (s.width * 0.5f);
-            float dy = (std::abs(float(y) + 0.5f - s.height * 0.5f) + 0.5f) / (s.height * 0.5f);
-            best = std::max(best, std::sqrt(dx * dx + dy * dy));
+            const int a = ShapeAlpha(s, x, y);
+            const float dx = std::abs(float(x) + 0.5f - s.width * 0.5f), dy = std::abs(float(y) + 0.5f - s.height * 0.5f);
+            const float hx = s.width * 0.5f, hy = s.height * 0.5f;
+            // The far corner of a texel with any alpha; the centre of the nearest short of full.
+            if (a != 0) reach = std::max(reach, std::sqrt((dx + 0.5f) * (dx + 0.5f) / (hx * hx) + (dy + 0.5f) * (dy + 0.5f) / (hy * hy)));
+            if (a != 255) nearest = std::min(nearest, std::sqrt(dx * dx / (hx * hx) + dy * dy / (hy * hy)));
         }
-    return best;
+    info.reach = reach;
+    info.solid = nearest > 1e29f ? 1.0f : nearest;  // full everywhere: the stamp's inscribed circle
+    info.texel = 2.0f / float(std::min(s.width, s.height));
+    return info;
 }
 
-float SolidReach(const Shape& s, float radius) {
-    if (!s.pixels || s.width <= 0 || s.height <= 0) return 0;
-    // The nearest texel short of full alpha, in radii; a bilinear read is full only with all four
-    // of its texels full, so a texel's worth is taken off, and one output texel more for safety.
-    float nearest = 1e30f;
-    for (int y = 0; y < s.height; ++y)
-        for (int x = 0; x < s.width; ++x) {
-            if (ShapeAlpha(s, x, y) == 255) continue;
-            float dx = std::abs(float(x) + 0.5f - s.width * 0.5f) / (s.width * 0.5f);
-            float dy = std::abs(float(y) + 0.5f - s.height * 0.5f) / (s.height * 0.5f);
-            nearest = std::min(nearest, std::sqrt(dx * dx + dy * dy));
-        }
-    if (nearest > 1e29f) nearest = 1;  // full everywhere: the stamp's inscribed circle
-    const float texel = 2.0f / float(std::min(s.width, s.height));
-    return std::max(0.0f, (nearest - 1.5f * texel) * radius - 1.0f);
+float SolidReach(const ShapeInfo& info, float radius) {
+    // A bilinear read is full only with all four of its texels full, so a texel's worth and a
+    // half is taken off, and one output texel more for safety.
+    return std::max(0.0f, (info.solid - 1.5f * info.texel) * radius - 1.0f);
 }
 
 std::vector<Color32> SoftRound(int n, float soft) {

@@ -88,7 +88,7 @@ void PaintLayer::Changed(const dab::Changed& rects) {
     for (RectInt r : rects) _texture->RawPixelsFor({r.x - _crop.x, r.y - _crop.y, r.width, r.height});
 }
 
-bool PaintLayer::Stamp(const dab::Shape& shape, dab::Params p) {
+bool PaintLayer::Stamp(const dab::Shape& shape, const dab::ShapeInfo& info, dab::Params p) {
     if (_crop.width <= 0 || !(p.radius > 0)) return false;
     const RectInt box = Intersect({int(std::floor(p.cx - p.radius)), int(std::floor(p.cy - p.radius)),
                                    int(std::ceil(p.cx + p.radius)) - int(std::floor(p.cx - p.radius)),
@@ -106,12 +106,13 @@ bool PaintLayer::Stamp(const dab::Shape& shape, dab::Params p) {
         p.skipOuter = _solid.rMax;
     }
     if (_hasCoverage) p.coverage = &_coverage;
+    p.reach = info.reach;
     _undo.BeforeWrite(box);
     thread_local dab::Changed changed;
     changed.clear();
     dab::Stamp(target(), shape, p, _crop, &changed);
     Changed(changed);
-    const float solid = solidDab ? dab::SolidReach(shape, p.radius) : 0.0f;
+    const float solid = solidDab ? dab::SolidReach(info, p.radius) : 0.0f;
     if (solidDab && solid > 0) {
         _solid = {true, p.cx, p.cy, 0.0f, std::max(solid, same ? _solid.rMax : 0.0f), p.color, p.blend, nullptr};
     } else if (_solid.valid && !changed.empty()) {

@@ -14,17 +14,17 @@ namespace {
 
 dab::Blend BlendOf(PaintMode m) { return m == PaintMode::Additive ? dab::Blend::Additive : dab::Blend::Normal; }
 
-// A brush texture's reach measured once per texture version.
-float ReachOf(const Texture2D& t) {
+// A brush texture measured once per texture and version.
+const dab::ShapeInfo& InfoOf(const Texture2D& t) {
     static const Texture2D* last = nullptr;
     static uint64_t version = 0;
-    static float reach = 0;
+    static dab::ShapeInfo info;
     if (&t != last || t.contentVersion() != version) {
         last = &t;
         version = t.contentVersion();
-        reach = dab::ShapeReach({t.RawPixels(), t.width(), t.height()});
+        info = dab::Measure({t.RawPixels(), t.width(), t.height()});
     }
-    return reach;
+    return info;
 }
 
 }  // namespace
@@ -40,7 +40,6 @@ void PaintObject::Dab(Vector2 texel) {
     p.radius = _owner->SizeToTexels(b.size);
     p.color = Color32(b.color);
     p.blend = BlendOf(b.mode);
-    p.reach = ReachOf(*tex);
     dab::Pattern pattern;
     const BrushToolSettings& tool = _owner->tools().brushTool;
     if (tool.usePattern && tool.patternTexture && tool.patternTexture->width() > 0) {
@@ -49,7 +48,7 @@ void PaintObject::Dab(Vector2 texel) {
                    std::max(1e-3f, tool.patternScale.y)};
         p.pattern = &pattern;
     }
-    layer->Stamp({std::as_const(*tex).RawPixels(), tex->width(), tex->height()}, p);
+    layer->Stamp({std::as_const(*tex).RawPixels(), tex->width(), tex->height()}, InfoOf(*tex), p);
 }
 
 void PaintObject::StrokeTo(Vector2 texel) {
