@@ -1,5 +1,6 @@
 #include "SpriteColoringFixture.h"
 #include "engine/core/Application.h"
+#include "coloring/sprite_coloring/SaveLoad.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/gfx/Graphics.h"
@@ -45,6 +46,7 @@ TEST_F(PaintableTest, SetupMakesBufferMaterialAndColliderOfThePart) {
     ASSERT_TRUE(part->PolyCollider());
     EXPECT_EQ(part->PolyCollider()->size(), Vector2(4, 2));
     EXPECT_TRUE(part->Progress());
+    EXPECT_TRUE(part->GetSaveLoad());
 
     // A second part with texScale 2, hideBase and an opaque starting colour.
     Entity* e = Entity::Create("Big", lesson->transform());
