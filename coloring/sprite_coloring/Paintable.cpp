@@ -70,9 +70,15 @@ void Paintable::Setup() {
     _Mat->SetTexture("_OverlayTex", _Buffer);
     _Mat->SetFloat("_OverlayOpacity", 1.0f);
     _Mat->SetInt("_HideBase", hideBase ? 1 : 0);
+    SyncSpriteMaterial(*_Mat);
     if (_Renderer) _Renderer->SetSharedMaterial(_Mat);
 
     ClearBuffer();
+}
+
+void Paintable::OnLateFrame() {
+    // After this frame's tweens of "_OverlayOpacity", before the cameras draw the part.
+    if (_Mat) SyncSpriteMaterial(*_Mat);
 }
 
 void Paintable::OnDestroyed() {

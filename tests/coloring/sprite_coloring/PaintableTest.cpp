@@ -64,6 +64,29 @@ TEST_F(PaintableTest, SetupMakesBufferMaterialAndColliderOfThePart) {
     EXPECT_EQ(Pixel(*big->Buffer(), 59, 19), Color32(0, 255, 0, 255));
 }
 
+TEST_F(PaintableTest, TheMaterialShowsThePaintOverTheBase) {
+    const RenderTexture& window = *Graphics::windowTarget();
+    Vector2 at = ScreenOf({2.5f, 1, 0});
+    auto shown = [&] { return Pixel(window, static_cast<int>(at.x), static_cast<int>(at.y)); };
+    StepFrames(1);
+    EXPECT_EQ(shown(), Color32(255, 255, 255, 255)) << "the white base, nothing painted";
+    brush->SetBrushType(BrushType::Fill);
+    TapAt({2, 1, 0});
+    EXPECT_EQ(shown(), Color32(255, 0, 0, 255));
+    part->Mat()->SetFloat("_OverlayOpacity", 0.5f);
+    StepFrames(1);
+    Color32 half = shown();
+    EXPECT_EQ(half.r, 255);
+    EXPECT_NEAR(half.g, 128, 1);
+    EXPECT_NEAR(half.b, 128, 1);
+    part->Mat()->SetFloat("_OverlayOpacity", 1);
+    brush->SetBrushType(BrushType::Clear);
+    TapAt({2, 1, 0});
+    part->Mat()->SetInt("_HideBase", 1);
+    StepFrames(1);
+    EXPECT_EQ(shown().a, 0) << "a hidden base leaves only the paint, here none";
+}
+
 TEST_F(PaintableTest, ScreenSizedPartFillsTheMainCameraView) {
     main->SetAspect(0.5f);
     Entity* e = Entity::Create("Screen", lesson->transform());
