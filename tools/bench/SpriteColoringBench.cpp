@@ -36,27 +36,12 @@
 #include "engine/gfx/scene/SpriteRenderer.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/input/InputInjector.h"
+#include "tools/bench/MemcpyRatio.h"
 
 using namespace engine;
 using namespace LearnToDraw::SpriteColoring::Scripts;
 
 namespace {
-
-double MemcpySeconds(size_t n) {
-    static std::vector<uint8_t> a, b;
-    if (a.size() < n) {
-        a.assign(n, 1);
-        b.assign(n, 2);
-    }
-    double best = 1e9;
-    for (int i = 0; i < 15; ++i) {
-        auto t0 = std::chrono::steady_clock::now();
-        std::memcpy(b.data(), a.data(), n);
-        benchmark::ClobberMemory();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return best;
-}
 
 // A soft round brush, as the shipped brushes are: full in the middle, fading to clear at the rim.
 SpritePtr SoftBrush(int n, float ppu) {
@@ -93,22 +78,14 @@ void Stamps(benchmark::State& state, int blendOp, float rotation) {
     for (int i = 0; i < stamps; ++i)
         at.push_back({64 + std::fmod(i * 1.83f, 1900.0f), 768 + 600 * std::sin(i * 0.01f), 0});
     const Color color(0.9f, 0.3f, 0.2f, 0.8f);
-    double memcpy = MemcpySeconds(size_t(stamps) * 64 * 64 * 4);
-    double total = 0;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
+    bench::Run(state, size_t(stamps) * 64 * 64 * 4, [&] {
         for (int i = 0; i < stamps; ++i) {
             mat->SetInt("_BlendOp", blendOp);
             mat->SetColor("_BrushColor", color);
             Stamping::DrawStamp(*mesh, *mat, Stamping::StampMatrix(at[static_cast<size_t>(i)], rotation, {1, 1, 1}));
         }
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    }
-    double per = total / static_cast<double>(state.iterations());
-    state.counters["ms"] = per * 1e3;
-    state.counters["memcpy_ms"] = memcpy * 1e3;
-    state.counters["x_memcpy"] = per / memcpy;
-    state.counters["stamps_per_s"] = stamps / per;
+    });
+    state.counters["stamps_per_s"] = benchmark::Counter(stamps, benchmark::Counter::kIsIterationInvariantRate);
     RenderTexture::active = nullptr;
     raster::SetWorkerThreads(workers);
 }
