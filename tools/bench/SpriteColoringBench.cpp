@@ -78,8 +78,8 @@ void Stamps(benchmark::State& state, int blendOp, float rotation, bool dab = tru
     std::vector<Vector3> at;
     for (int i = 0; i < stamps; ++i)
         at.push_back({64 + std::fmod(i * 1.83f, 1900.0f), 768 + 600 * std::sin(i * 0.01f), 0});
-    // The eraser's colour is opaque black, as the renderer sets it.
-    const Color color = blendOp == 2 ? Color(0, 0, 0, 1) : Color(0.9f, 0.3f, 0.2f, 0.8f);
+    // Palette colours are opaque; the eraser's is opaque black, as the renderer sets it.
+    const Color color = blendOp == 2 ? Color(0, 0, 0, 1) : Color(0.9f, 0.3f, 0.2f, 1);
     const double memcpy = bench::MemcpySeconds(size_t(stamps) * 64 * 64 * 4);
     double total = 0;
     for (auto _ : state) {
