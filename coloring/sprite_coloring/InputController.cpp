@@ -1,5 +1,6 @@
 #include "coloring/sprite_coloring/InputController.h"
 
+#include "coloring/palettes/CustomColorHandler.h"
 #include "coloring/sprite_coloring/Paintable.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -103,8 +104,7 @@ void InputController::EndStroke() {
 
 void InputController::SetTrailColor(engine::Color color) {
     if (!_trailEffects) return;
-    _trailColor = color;
-    // TRAIL-TINT: the trail's CustomColorHandler.SetColor(color) goes here with the touch effects.
+    if (auto* handler = _trailEffects->GetComponent<ColoringGames::CustomColorHandler>()) handler->SetColor(color);
 }
 
 void InputController::CreateStamp(engine::Vector2 pos) {

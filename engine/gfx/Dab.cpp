@@ -72,24 +72,29 @@ void BuildAxis(Axis& ax, int first, int count, float lo, float side, int n) {
 
 inline int ShapeAlpha(const Shape& s, int x, int y) { return s.pixels[size_t(y) * size_t(s.width) + size_t(x)].a; }
 
-// Columns [a, b) of row y whose centres lie strictly within distance r2 (squared) of the centre.
-void RowWithin(float cx, float dy2, float r2, int& a, int& b) {
+// Columns [a, b) within [lo, hi) of a row whose centres lie strictly within distance r2
+// (squared) of the centre; dy2 is the row's squared distance.
+void RowWithin(float cx, float dy2, float r2, int lo, int hi, int& a, int& b) {
     float rem = r2 - dy2;
-    if (rem <= 0) {
+    if (!(rem > 0)) {
         a = b = 0;
         return;
     }
-    float w = std::sqrt(rem);
-    a = int(std::ceil(cx - w - 0.5f));
-    b = int(std::floor(cx + w - 0.5f)) + 1;
+    const float w = std::sqrt(rem);
+    // Clamped before converting: a huge radius must not overflow an int.
+    a = int(std::clamp(std::ceil(cx - w - 0.5f), float(lo) - 1, float(hi) + 1));
+    b = int(std::clamp(std::floor(cx + w - 0.5f) + 1, float(lo) - 1, float(hi) + 1));
     auto in = [&](int x) {
         float dx = float(x) + 0.5f - cx;
         return dx * dx + dy2 < r2;
     };
+    // Rounding at the ends is settled by the exact test.
     while (a < b && !in(a)) ++a;
-    while (a > -1000000 && in(a - 1)) --a;
+    while (a > lo && in(a - 1)) --a;
     while (b > a && !in(b - 1)) --b;
-    while (in(b)) ++b;
+    while (b < hi && in(b)) ++b;
+    a = std::max(a, lo), b = std::min(b, hi);
+    if (b < a) b = a;
 }
 
 using RowFn = void (*)(Color32* dst, int n, const int* cover, Color32 color, const Color32* src, Blend mode);
@@ -151,13 +156,20 @@ void RowSse2(Color32* dst, int n, const int* cover, Color32 color, const Color32
 #endif
 
 void StampWith(RowFn row, const Target& t, const Shape& shape, const Params& p, RectInt clip, Changed* changed) {
-    if (!t.pixels || !shape.pixels || shape.width <= 0 || shape.height <= 0 || !(p.radius > 0)) return;
+    if (!t.pixels || !shape.pixels || shape.width <= 0 || shape.height <= 0) return;
+    if (!(p.radius > 0) || !std::isfinite(p.radius) || !std::isfinite(p.cx) || !std::isfinite(p.cy)) return;
     const float r = p.radius;
-    const float reach = std::max(0.0f, p.reach) * r;
-    RectInt box{int(std::floor(p.cx - r)), int(std::floor(p.cy - r)), 0, 0};
-    box.width = int(std::ceil(p.cx + r)) - box.x;
-    box.height = int(std::ceil(p.cy + r)) - box.y;
-    RectInt area = Intersect(Intersect(box, clip), t.area);
+    const float reach = std::isfinite(p.reach) ? std::max(0.0f, p.reach) * r : 1.4143f * r;
+    // The stamp's box, clamped to the target (a texel beyond) before it becomes integers.
+    RectInt area = Intersect(clip, t.area);
+    auto edge = [&](float v, int lo, int hi) { return int(std::clamp(v, float(lo) - 1, float(hi) + 1)); };
+    {
+        const int x0 = edge(std::floor(p.cx - r), area.x, area.x + area.width);
+        const int x1 = edge(std::ceil(p.cx + r), area.x, area.x + area.width);
+        const int y0 = edge(std::floor(p.cy - r), area.y, area.y + area.height);
+        const int y1 = edge(std::ceil(p.cy + r), area.y, area.y + area.height);
+        area = Intersect(area, {x0, y0, x1 - x0, y1 - y0});
+    }
     if (p.coverage) area = Intersect(area, p.coverage->area);
     if (area.width <= 0 || area.height <= 0) return;
     if (p.color.a == 0 && p.blend != Blend::Replace) return;
@@ -168,6 +180,10 @@ void StampWith(RowFn row, const Target& t, const Shape& shape, const Params& p, 
     BuildAxis(ax, area.x, area.width, p.cx - r, 2 * r, shape.width);
     BuildAxis(ay, area.y, area.height, p.cy - r, 2 * r, shape.height);
     cover.resize(size_t(area.width));
+    // A pattern scale below a thousandth of a texel (or not a number) reads as that thousandth.
+    auto fixScale = [](float v) { return std::isfinite(v) && v > 1e-3f ? v : 1e-3f; };
+    const float scaleX = p.pattern ? fixScale(p.pattern->scaleX) : 1, scaleY = p.pattern ? fixScale(p.pattern->scaleY) : 1;
+    if (p.pattern && (!p.pattern->pixels || p.pattern->width <= 0 || p.pattern->height <= 0)) return;
     if (p.pattern) src.resize(size_t(area.width));
 
     const bool skip = p.skipOuter > p.skipInner && p.skipOuter > 0;
@@ -218,7 +234,7 @@ void StampWith(RowFn row, const Target& t, const Shape& shape, const Params& p, 
         int x0 = area.x, x1 = area.x + area.width;
         {
             int a, b;
-            RowWithin(p.cx, dy2, reach2 + 2 * reach + 1, a, b);  // a texel beyond, for the bilinear rim
+            RowWithin(p.cx, dy2, reach2 + 2 * reach + 1, x0, x1, a, b);  // a texel beyond, for the bilinear rim
             x0 = std::max(x0, a);
             x1 = std::min(x1, b);
         }
@@ -228,13 +244,13 @@ void StampWith(RowFn row, const Target& t, const Shape& shape, const Params& p, 
         struct Run { int a, b, slot; } runs[3];
         int nRuns = 0;
         int oa = 0, ob = 0;
-        if (skip) RowWithin(p.cx, dy2, so2, oa, ob);
+        if (skip) RowWithin(p.cx, dy2, so2, x0, x1, oa, ob);
         if (!skip || oa >= ob) {
             runs[nRuns++] = {x0, x1, 1};
         } else {
             int ia = 0, ib = 0;
             // Texels at exactly the inner distance are painted (the skip is strict).
-            if (si2 > 0) RowWithin(p.cx, dy2, std::nextafter(si2, 1e30f), ia, ib);
+            if (si2 > 0) RowWithin(p.cx, dy2, std::nextafter(si2, 1e30f), x0, x1, ia, ib);
             runs[nRuns++] = {x0, std::min(x1, oa), 0};
             if (ia < ib) runs[nRuns++] = {std::max(x0, ia), std::min(x1, ib), 1};
             runs[nRuns++] = {std::max(x0, ob), x1, 2};
@@ -259,8 +275,8 @@ void StampWith(RowFn row, const Target& t, const Shape& shape, const Params& p, 
                 any = any || c != 0;
                 if (p.pattern) {
                     const Pattern& pt = *p.pattern;
-                    int px = int(std::floor((float(x) + 0.5f) / pt.scaleX)) % pt.width;
-                    int py = int(std::floor((float(y) + 0.5f) / pt.scaleY)) % pt.height;
+                    int px = int(std::floor((float(x) + 0.5f) / scaleX)) % pt.width;
+                    int py = int(std::floor((float(y) + 0.5f) / scaleY)) % pt.height;
                     if (px < 0) px += pt.width;
                     if (py < 0) py += pt.height;
                     const Color32 q = pt.pixels[size_t(py) * size_t(pt.width) + size_t(px)];

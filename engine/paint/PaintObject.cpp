@@ -52,17 +52,40 @@ void PaintObject::Dab(Vector2 texel) {
 }
 
 void PaintObject::StrokeTo(Vector2 texel) {
-    const float step = std::max(1.0f, spacing * _owner->SizeToTexels(_owner->brush().size));
-    const float dx = texel.x - _last.x, dy = texel.y - _last.y;
-    const float len = std::sqrt(dx * dx + dy * dy);
+    PaintLayer* layer = _owner->layer();
+    if (!layer || !std::isfinite(texel.x) || !std::isfinite(texel.y)) return;
+    const double radius = _owner->SizeToTexels(_owner->brush().size);
+    const double step = std::max(1.0, double(spacing) * radius);
+    const double dx = double(texel.x) - _last.x, dy = double(texel.y) - _last.y;
+    const double len = std::sqrt(dx * dx + dy * dy);
     if (!(len > 0)) return;
-    // Dabs every `step` along the way, counting on from the last dab of the stroke.
-    float at = step - _carry;
-    while (at <= len) {
-        Dab({_last.x + dx * at / len, _last.y + dy * at / len});
-        at += step;
+    // Dabs sit every `step` along the stroke, counting on from its last dab. Only the part of
+    // the segment within a radius of the layer can paint, so a pointer far off the object
+    // walks no further than that.
+    double t0 = 0, t1 = len;
+    const double lo[2] = {-radius - 1, -radius - 1}, hi[2] = {layer->width() + radius + 1, layer->height() + radius + 1};
+    const double from[2] = {_last.x, _last.y}, d[2] = {dx / len, dy / len};
+    for (int k = 0; k < 2; ++k) {
+        if (std::abs(d[k]) < 1e-12) {
+            if (from[k] < lo[k] || from[k] > hi[k]) t1 = -1;
+            continue;
+        }
+        double a = (lo[k] - from[k]) / d[k], b = (hi[k] - from[k]) / d[k];
+        if (a > b) std::swap(a, b);
+        t0 = std::max(t0, a), t1 = std::min(t1, b);
     }
-    _carry = len - (at - step);
+    const double first = step - _carry;
+    if (first <= len) {
+        if (t0 <= t1) {
+            double at = first;
+            if (at < t0) at += std::ceil((t0 - at) / step) * step;
+            for (; at <= t1; at += step) Dab({float(_last.x + dx * at / len), float(_last.y + dy * at / len)});
+        }
+        const double last = first + std::floor((len - first) / step) * step;
+        _carry = float(len - last);
+    } else {
+        _carry = float(_carry + len);
+    }
     _last = texel;
 }
 

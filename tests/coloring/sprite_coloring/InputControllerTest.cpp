@@ -118,5 +118,23 @@ TEST_F(InputControllerTest, ReleaseRunsHalfWayAndCompletionChecksOnTimers) {
     sub.Remove();
 }
 
+TEST_F(InputControllerTest, TrailFollowsStrokesAndTakesTheBrushColour) {
+    Entity* trail = input->trailEffects();
+    ASSERT_TRUE(trail);
+    EXPECT_EQ(trail->transform()->parent(), input->transform());
+    auto* handler = trail->GetComponent<ColoringGames::CustomColorHandler>();
+    auto startColor = [&](size_t i) { return handler->particleSystems[i]->main.startColor.Evaluate(0); };
+    EXPECT_EQ(startColor(0), Color::white()) << "no trail yet when the brush took its colour";
+    RunSeconds(1.05f);
+    EXPECT_EQ(startColor(0), Color::red()) << "the brush colour 1 s after the brush controller started";
+    brush->SetBrushColor(Color::blue());
+    EXPECT_EQ(startColor(0), Color::blue());
+    EXPECT_EQ(startColor(1), Color::blue());
+    TapAt({3, 1.5f, 0});
+    EXPECT_NEAR(trail->transform()->position().x, 3, 1e-3f);
+    EXPECT_NEAR(trail->transform()->position().y, 1.5f, 1e-3f);
+    EXPECT_EQ(trail->transform()->position().z, 0);
+}
+
 }  // namespace
 }  // namespace sprite_coloring_test

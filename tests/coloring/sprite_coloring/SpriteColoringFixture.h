@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 #include <vector>
+#include "coloring/palettes/CustomColorHandler.h"
 #include "coloring/sprite_coloring/BrushController.h"
 #include "coloring/sprite_coloring/InputController.h"
 #include "coloring/sprite_coloring/Paintable.h"
@@ -11,11 +12,13 @@
 #include "engine/core/Application.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture2D.h"
 #include "engine/gfx/scene/Camera.h"
+#include "engine/gfx/scene/ParticleSystem.h"
 #include "engine/gfx/scene/SpriteRenderer.h"
 #include "engine/input/InputInjector.h"
 #include "learn_to_draw/step_by_step/Step_by_Step_Coloring.h"
@@ -64,6 +67,13 @@ protected:
         lesson = Entity::Create("Lesson")->AddComponent<DrawingLessons::Step_by_Step_Coloring>();
         part = MakePart("Part", PartPosition);
 
+        // The trail: a colour handler over its two emitters.
+        Templates::Register("Trail", [](Entity& root) {
+            auto* handler = root.AddComponent<ColoringGames::CustomColorHandler>();
+            for (const char* n : {"Sparks", "Glow"})
+                handler->particleSystems.push_back(Entity::Create(n, root.transform())->AddComponent<ParticleSystem>());
+        });
+
         Entity* rig = Entity::Create("RenderCamera");
         rig->SetActive(false);  // the controllers are created with their scene fields set
         rig->transform()->SetPosition({0, 0, -10});
@@ -75,6 +85,7 @@ protected:
         render->clearFlags = CameraClearFlags::Nothing;
         input = rig->AddComponent<InputController>();
         input->steps = 10;
+        input->trailObj = "Trail";
         brush = rig->AddComponent<BrushController>();
         brush->inputController = input;
         brush->brushColor = Color::red();

@@ -234,6 +234,15 @@ TEST_F(PaintTest, PointerStrokeShowsInTheFrameItMovedWithoutGaps) {
     InputInjector::TouchEnd(0, Left + 14.5f, Bottom + 8.5f);
     Step(2);
     EXPECT_EQ(pm->undo().committed(), 1u);
+    // A stroke from far off the object paints where it crosses, evenly.
+    InputInjector::TouchBegin(0, -4e8f, Bottom + 4.5f);
+    Step();
+    InputInjector::TouchMove(0, Left + 10.5f, Bottom + 4.5f);
+    Step();
+    for (int x = 0; x <= 10; ++x) EXPECT_TRUE(Same(Px(Left + x, Bottom + 4), Blue)) << x;
+    EXPECT_TRUE(Same(Px(Left + 13, Bottom + 4), White));
+    InputInjector::TouchEnd(0, Left + 10.5f, Bottom + 4.5f);
+    Step();
     // Off, the feed leaves the object alone.
     PaintInput::enabled = false;
     InputInjector::TouchBegin(0, Left + 8.5f, Bottom + 2.5f);
