@@ -12,9 +12,11 @@ constexpr uint32_t MaxCount = 0x7fffffffu;
 // Shorter runs cost more as a run (two words) than as literals.
 constexpr std::size_t MinRun = 3;
 
-uint32_t Word(engine::Color32 c) {
+// Pixels are read and written as words through memcpy, which the compiler turns into plain
+// loads and stores without breaking the aliasing rules.
+uint32_t Load(const engine::Color32* px, std::size_t i) {
     uint32_t w;
-    std::memcpy(&w, &c, sizeof w);
+    std::memcpy(&w, px + i, sizeof w);
     return w;
 }
 }  // namespace
@@ -22,20 +24,22 @@ uint32_t Word(engine::Color32 c) {
 std::vector<uint32_t> PaintSnapshot::Pack(const engine::Color32* pixels, std::size_t count) {
     static_assert(sizeof(engine::Color32) == sizeof(uint32_t));
     std::vector<uint32_t> out;
-    const uint32_t* px = reinterpret_cast<const uint32_t*>(pixels);
+    const engine::Color32* px = pixels;
     std::size_t i = 0, literalStart = 0;
     auto flushLiterals = [&](std::size_t end) {
         while (literalStart < end) {
             std::size_t n = std::min<std::size_t>(end - literalStart, MaxCount);
             out.push_back(static_cast<uint32_t>(n));
-            out.insert(out.end(), px + literalStart, px + literalStart + n);
+            const std::size_t at = out.size();
+            out.resize(at + n);
+            std::memcpy(out.data() + at, px + literalStart, n * sizeof(uint32_t));
             literalStart += n;
         }
     };
     while (i < count) {
-        const uint32_t v = px[i];
+        const uint32_t v = Load(px, i);
         std::size_t r = i + 1;
-        while (r < count && px[r] == v && r - i < MaxCount) ++r;
+        while (r < count && Load(px, r) == v && r - i < MaxCount) ++r;
         if (r - i >= MinRun) {
             flushLiterals(i);
             out.push_back(RunBit | static_cast<uint32_t>(r - i));
@@ -50,7 +54,7 @@ std::vector<uint32_t> PaintSnapshot::Pack(const engine::Color32* pixels, std::si
 }
 
 bool PaintSnapshot::Unpack(const std::vector<uint32_t>& words, engine::Color32* pixels, std::size_t count) {
-    uint32_t* px = reinterpret_cast<uint32_t*>(pixels);
+    engine::Color32* px = pixels;
     std::size_t at = 0, w = 0;
     while (w < words.size()) {
         const uint32_t head = words[w++];
@@ -58,10 +62,12 @@ bool PaintSnapshot::Unpack(const std::vector<uint32_t>& words, engine::Color32* 
         if (n > count - at) return false;
         if (head & RunBit) {
             if (w >= words.size()) return false;
-            std::fill_n(px + at, n, words[w++]);
+            uint8_t b[4];
+            std::memcpy(b, &words[w++], sizeof b);
+            std::fill_n(px + at, n, engine::Color32(b[0], b[1], b[2], b[3]));
         } else {
             if (n > words.size() - w) return false;
-            std::memcpy(px + at, words.data() + w, n * sizeof(uint32_t));
+            std::memcpy(static_cast<void*>(px + at), words.data() + w, n * sizeof(uint32_t));
             w += n;
         }
         at += n;
