@@ -3,6 +3,7 @@
 #include "coloring/sprite_coloring/BrushController.h"
 #include "coloring/sprite_coloring/BrushMaterials.h"
 #include "coloring/sprite_coloring/PaintableProgress.h"
+#include "coloring/sprite_coloring/SaveLoad.h"
 #include "coloring/sprite_coloring/Stamping.h"
 #include "engine/core/Application.h"
 #include "engine/core/Layers.h"
@@ -12,10 +13,6 @@
 #include "engine/gfx/scene/SpriteRenderer.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "learn_to_draw/step_by_step/Step_by_Step_Coloring.h"
-#if __has_include("coloring/sprite_coloring/SaveLoad.h")
-#include "coloring/sprite_coloring/SaveLoad.h"
-#define SPRITE_COLORING_HAS_SAVELOAD 1
-#endif
 
 namespace LearnToDraw::SpriteColoring::Scripts {
 
@@ -41,9 +38,7 @@ void Paintable::Setup() {
         box->SetOffset({b.center.x, b.center.y});
     }
     _PolyCollider = box;
-#ifdef SPRITE_COLORING_HAS_SAVELOAD
     _SaveLoad = AddComponent<Scripts::SaveLoad>();
-#endif
     _Progress = AddComponent<PaintableProgress>();
     _Progress->Setup();
 
@@ -75,9 +70,15 @@ void Paintable::Setup() {
     _Mat->SetTexture("_OverlayTex", _Buffer);
     _Mat->SetFloat("_OverlayOpacity", 1.0f);
     _Mat->SetInt("_HideBase", hideBase ? 1 : 0);
+    SyncSpriteMaterial(*_Mat);
     if (_Renderer) _Renderer->SetSharedMaterial(_Mat);
 
     ClearBuffer();
+}
+
+void Paintable::OnLateFrame() {
+    // After this frame's tweens of "_OverlayOpacity", before the cameras draw the part.
+    if (_Mat) SyncSpriteMaterial(*_Mat);
 }
 
 void Paintable::OnDestroyed() {

@@ -86,6 +86,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnLateFrame() override;
     void OnDestroyed() override;
 
 private:
