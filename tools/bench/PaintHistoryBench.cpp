@@ -10,7 +10,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -19,6 +18,7 @@
 #include "coloring/sprite_coloring/PaintSnapshot.h"
 #include "coloring/sprite_coloring/PaintHistory.h"
 #include "engine/gfx/RenderTexture.h"
+#include "tools/bench/MemcpyRatio.h"
 
 using namespace engine;
 using SpriteColoringShared::PaintSnapshot;
@@ -26,18 +26,6 @@ using SpriteColoringShared::PaintSnapshot;
 namespace {
 constexpr int W = 2048, H = 1536;
 constexpr size_t Bytes = size_t(W) * H * 4;
-
-double MemcpySeconds() {
-    static std::vector<uint8_t> a(Bytes, 1), b(Bytes, 2);
-    double best = 1e9;
-    for (int i = 0; i < 10; ++i) {
-        auto t0 = std::chrono::steady_clock::now();
-        std::memcpy(b.data(), a.data(), Bytes);
-        benchmark::ClobberMemory();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return best;
-}
 
 enum Kind { Blank, Painted, WorstCaseNoise };
 
@@ -71,40 +59,29 @@ RenderTexturePtr Page(Kind kind) {
     return rt;
 }
 
-void Report(benchmark::State& state, double total, size_t entryBytes) {
-    const double per = total / double(state.iterations());
-    state.counters["ms"] = per * 1e3;
-    state.counters["x_memcpy"] = per / MemcpySeconds();
-    state.counters["entry_MB"] = double(entryBytes) / (1 << 20);
+void Sizes(benchmark::State& state, size_t entryBytes) {
     using History = SpriteColoringShared::PaintHistory<RenderTexture>;
+    state.counters["entry_MB"] = double(entryBytes) / (1 << 20);
     state.counters["history_MB"] =
         double(std::min(entryBytes * History::MaxEntries, History::MaxBytes)) / (1 << 20);
 }
 
 void BM_Snapshot(benchmark::State& state) {
     RenderTexturePtr page = Page(static_cast<Kind>(state.range(0)));
-    double total = 0;
     size_t bytes = 0;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
+    bench::Run(state, Bytes, [&] {
         auto snap = PaintSnapshot::Take(*page);
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         bytes = snap->bytes();
         benchmark::DoNotOptimize(snap);
-    }
-    Report(state, total, bytes);
+    });
+    Sizes(state, bytes);
 }
 
 void BM_Undo(benchmark::State& state) {
     RenderTexturePtr page = Page(static_cast<Kind>(state.range(0)));
     auto snap = PaintSnapshot::Take(*page);
-    double total = 0;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        snap->RestoreInto(*page);
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    }
-    Report(state, total, snap->bytes());
+    bench::Run(state, Bytes, [&] { snap->RestoreInto(*page); });
+    Sizes(state, snap->bytes());
 }
 
 }  // namespace
