@@ -15,16 +15,19 @@ TEST_F(HistoryControllerTest, UndoAndRedoWalkTheStrokesInOrderAcrossParts) {
     ASSERT_EQ(history->history().undoStack().size(), 3u);
 
     // Each step: the action, then what A and B show and the redo count t.
-    struct Step { const char* what; void (HistoryController::*act)(); Color32 a, b; int t; };
+    struct Step { const char* what; bool undo; Color32 a, b; int t; };
     for (const Step& s : std::vector<Step>{
-             {"undo the blue", &HistoryController::Undo, Red, Green, -1},
-             {"undo the green on B, whichever part is active", &HistoryController::Undo, Red, Clear, -2},
-             {"redo the green", &HistoryController::Redo, Red, Green, -1},
-             {"undo it again", &HistoryController::Undo, Red, Clear, -2},
-             {"undo the red", &HistoryController::Undo, Clear, Clear, -3},
-             {"an empty undo stack changes nothing", &HistoryController::Undo, Clear, Clear, -3},
-             {"redo the red", &HistoryController::Redo, Red, Clear, -2}}) {
-        (history->*s.act)();
+             {"undo the blue", true, Red, Green, -1},
+             {"undo the green on B, whichever part is active", true, Red, Clear, -2},
+             {"redo the green", false, Red, Green, -1},
+             {"undo it again", true, Red, Clear, -2},
+             {"undo the red", true, Clear, Clear, -3},
+             {"an empty undo stack changes nothing", true, Clear, Clear, -3},
+             {"redo the red", false, Red, Clear, -2}}) {
+        if (s.undo)
+            history->Undo();
+        else
+            history->Redo();
         EXPECT_EQ(Centre(a), s.a) << s.what;
         EXPECT_EQ(Centre(b), s.b) << s.what;
         EXPECT_EQ(history->history().t(), s.t) << s.what;
