@@ -21,10 +21,13 @@ void Paintable::OnCreated() {
     _progressCounter = 0;
     _stepByStepColoring = GetComponentInParent<DrawingLessons::Step_by_Step_Coloring>(true);
     int layerIndex = engine::Layers::NameToLayer(ColorObjectLayer);
-    if (layerIndex >= 0)
+    if (layerIndex >= 0) {
         entity()->layer = layerIndex;
-    else
-        engine::Log::Warning(engine::Str("Paintable: no layer named ", ColorObjectLayer));
+    } else {
+        static bool warned = false;  // once a run: every part of a page would say it again
+        if (!warned) engine::Log::Warning(engine::Str("Paintable: no layer named ", ColorObjectLayer));
+        warned = true;
+    }
 }
 
 void Paintable::Setup() {

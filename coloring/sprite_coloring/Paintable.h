@@ -104,7 +104,7 @@ private:
     bool _IsPaintingDone = false;
     int _progressCounter = 0;
     engine::Ref<DrawingLessons::Step_by_Step_Coloring> _stepByStepColoring;
-    int _tempHalfCounter = 0;
+    [[maybe_unused]] int _tempHalfCounter = 0;  // declared for the lesson; nothing counts it yet
 };
 
 }  // namespace LearnToDraw::SpriteColoring::Scripts

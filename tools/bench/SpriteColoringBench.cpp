@@ -62,8 +62,9 @@ SpritePtr SoftBrush(int n, float ppu) {
 
 // 1000 stamps of 64 x 64 pixels along a wavy stroke at sub-pixel positions, drawn as the
 // renderer draws each one: blend op and colour set, model matrix built, pass set, mesh drawn.
-void Stamps(benchmark::State& state, int blendOp, float rotation) {
+void Stamps(benchmark::State& state, int blendOp, float rotation, bool dab = true) {
     const int workers = raster::WorkerThreads();
+    Stamping::SetDabStamps(dab);
     raster::SetWorkerThreads(0);
     auto buffer = RenderTexture::Make(2048, 1536, 0, RenderTextureFormat::ARGB32);
     buffer->Create();
@@ -77,7 +78,8 @@ void Stamps(benchmark::State& state, int blendOp, float rotation) {
     std::vector<Vector3> at;
     for (int i = 0; i < stamps; ++i)
         at.push_back({64 + std::fmod(i * 1.83f, 1900.0f), 768 + 600 * std::sin(i * 0.01f), 0});
-    const Color color(0.9f, 0.3f, 0.2f, 0.8f);
+    // The eraser's colour is opaque black, as the renderer sets it.
+    const Color color = blendOp == 2 ? Color(0, 0, 0, 1) : Color(0.9f, 0.3f, 0.2f, 0.8f);
     bench::Run(state, size_t(stamps) * 64 * 64 * 4, [&] {
         for (int i = 0; i < stamps; ++i) {
             mat->SetInt("_BlendOp", blendOp);
@@ -88,9 +90,12 @@ void Stamps(benchmark::State& state, int blendOp, float rotation) {
     state.counters["stamps_per_s"] = benchmark::Counter(stamps, benchmark::Counter::kIsIterationInvariantRate);
     RenderTexture::active = nullptr;
     raster::SetWorkerThreads(workers);
+    Stamping::SetDabStamps(true);
 }
 
 void BM_Stamps64In2048x1536_Stroke(benchmark::State& state) { Stamps(state, 0, 0); }
+// The same stamps through the general rasterizer (what a turned stamp takes), for comparison.
+void BM_Stamps64In2048x1536_Stroke_Rasterizer(benchmark::State& state) { Stamps(state, 0, 0, false); }
 void BM_Stamps64In2048x1536_Eraser(benchmark::State& state) { Stamps(state, 2, 0); }
 void BM_Stamps64In2048x1536_Rotated30(benchmark::State& state) { Stamps(state, 0, 30); }
 
@@ -184,6 +189,7 @@ void BM_FastStrokeFrames2048x1536_threads(benchmark::State& state) { FastStroke(
         ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
 
 ZORBEL_BENCH(BM_Stamps64In2048x1536_Stroke);
+ZORBEL_BENCH(BM_Stamps64In2048x1536_Stroke_Rasterizer);
 ZORBEL_BENCH(BM_Stamps64In2048x1536_Eraser);
 ZORBEL_BENCH(BM_Stamps64In2048x1536_Rotated30);
 ZORBEL_BENCH(BM_FastStrokeFrames2048x1536);

@@ -1,6 +1,7 @@
 #include "SpriteColoringFixture.h"
 #include "engine/core/Application.h"
 #include "coloring/sprite_coloring/SaveLoad.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/gfx/Graphics.h"
@@ -48,7 +49,9 @@ TEST_F(PaintableTest, SetupMakesBufferMaterialAndColliderOfThePart) {
     EXPECT_TRUE(part->Progress());
     EXPECT_TRUE(part->GetSaveLoad());
 
-    // A second part with texScale 2, hideBase and an opaque starting colour.
+    // A second part with texScale 2, hideBase and an opaque starting colour, on a page whose
+    // layers name "ColorObject".
+    Layers::Define(8, Paintable::ColorObjectLayer);
     Entity* e = Entity::Create("Big", lesson->transform());
     e->AddComponent<SpriteRenderer>()->sprite = SolidSprite(30, 10, {255, 255, 255, 255}, 10);
     e->SetActive(false);
@@ -62,6 +65,7 @@ TEST_F(PaintableTest, SetupMakesBufferMaterialAndColliderOfThePart) {
     EXPECT_EQ(big->Buffer()->height(), 20);
     EXPECT_EQ(big->Mat()->GetInt("_HideBase"), 1);
     EXPECT_EQ(Pixel(*big->Buffer(), 59, 19), Color32(0, 255, 0, 255));
+    EXPECT_EQ(e->layer, 8) << "the thumbnail renders only this layer";
 }
 
 TEST_F(PaintableTest, TheMaterialShowsThePaintOverTheBase) {
