@@ -75,6 +75,7 @@ void FillEffectManager::ApplyFillEffect(engine::Color col) {
         effect->transform()->SetRotation(engine::Quaternion::identity());
         if (auto* sr = effect->GetComponentInChildren<engine::SpriteRenderer>(true)) {
             sr->color = col;
+            sr->maskInteraction = engine::SpriteMaskInteraction::VisibleInsideMask;  // clipped to the part
             sr->sortingOrder = std::max(sr->sortingOrder, renderer->sortingOrder + 1);
         }
         if (auto* scaler = effect->GetComponentInChildren<FillEffectScaler>(true)) delay = scaler->destroyDelay;
