@@ -118,6 +118,10 @@ bool DrawStampAsDab(const engine::Mesh& mesh, const engine::Material& material, 
     auto tex = std::dynamic_pointer_cast<engine::Texture2D>(material.GetTexture("_BrushTex"));
     if (!tex || tex->format() != engine::TextureFormat::RGBA32 || tex->filterMode == engine::FilterMode::Point)
         return false;
+    // The dab stretches the whole brush over the stamp: a tiled or shifted brush is the shader's.
+    if (material.GetTextureScale("_BrushTex") != engine::Vector2(1, 1) ||
+        material.GetTextureOffset("_BrushTex") != engine::Vector2(0, 0))
+        return false;
     const BrushFacts facts = FactsOf(*tex);
     if (!facts.white) return false;
     engine::Vector2 mn, mx;

@@ -37,8 +37,9 @@ public:
     Vector4 textureST() const;
     UndoStates& undo() { return _undo; }
 
-    /// One dab of `shape` at a texel-space centre; returns whether anything changed.
-    bool Stamp(const dab::Shape& shape, dab::Params p);
+    /// One dab of `shape` (measured as `info`) at a texel-space centre; returns whether
+    /// anything changed.
+    bool Stamp(const dab::Shape& shape, const dab::ShapeInfo& info, dab::Params p);
     /// Every texel of the crop becomes `c` (masked).
     void Fill(Color32 c);
     /// A linear gradient from a to b between two texel points (masked).

@@ -80,13 +80,15 @@ void PaintManager::Show() {
     auto* sr = e ? e->GetComponent<SpriteRenderer>() : nullptr;
     if (!sr || !_layer) return;
     if (!material) material = std::make_shared<Material>("AlphaMaskPaint");
-    material->SetTexture(shaderTextureName, _layer->texture());
+    _shown = std::make_shared<Material>(*material);
+    Material& m = *_shown.value();
+    m.SetTexture(shaderTextureName, _layer->texture());
     const Vector4 st = _layer->textureST();
-    material->SetTextureScale(shaderTextureName, {st.x, st.y});
-    material->SetTextureOffset(shaderTextureName, {st.z, st.w});
+    m.SetTextureScale(shaderTextureName, {st.x, st.y});
+    m.SetTextureOffset(shaderTextureName, {st.z, st.w});
     // The layer already holds its paint times the mask, so the shader need not multiply again.
-    material->SetFloat("_MaskApplied", _maskApplied.value() ? 1.0f : 0.0f);
-    sr->sharedMaterials = {material};
+    m.SetFloat("_MaskApplied", _maskApplied.value() ? 1.0f : 0.0f);
+    sr->sharedMaterials = {_shown.value()};
     if (shaderTextureName == "_MainTex") sr->spriteTextureAsMain = false;
 }
 

@@ -2,6 +2,7 @@
 //
 // A press stamps one dab; each hold stamps dabs every `spacing` radii along the segment from the
 // last dab; a release ends the stroke and commits it (UndoStates). Stamps are written at once.
+// Pressure is taken and does not change a dab; one finger strokes at a time.
 #pragma once
 #include "engine/core/Reset.h"
 #include "engine/core/Vector.h"

@@ -18,7 +18,7 @@
 #include <random>
 #include <vector>
 
-#include "tools/bench/MemcpyRatio.h"
+#include "MemcpyTime.h"
 #include "engine/gfx/FastSpans.h"
 #include "engine/gfx/GL.h"
 #include "engine/gfx/Graphics.h"
@@ -34,7 +34,24 @@ using namespace engine;
 
 namespace {
 
-using bench::Run;
+using bench::MemcpySeconds;
+
+// Times the loop itself so the ratio to memcpy can be reported as a counter.
+template <class F>
+void Run(benchmark::State& state, size_t bytesWritten, F&& body) {
+    double memcpy = MemcpySeconds(bytesWritten);
+    double total = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        body();
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    double per = total / static_cast<double>(state.iterations());
+    state.counters["ms"] = per * 1e3;
+    state.counters["memcpy_ms"] = memcpy * 1e3;
+    state.counters["x_memcpy"] = per / memcpy;
+    state.SetBytesProcessed(static_cast<int64_t>(bytesWritten) * state.iterations());
+}
 
 // A layer as a child paints it: mostly clear, with soft-edged strokes of solid colour.
 TexturePtr PaintedLayer(int w, int h, uint32_t seed) {

@@ -36,7 +36,7 @@
 #include "engine/gfx/scene/SpriteRenderer.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/input/InputInjector.h"
-#include "tools/bench/MemcpyRatio.h"
+#include "MemcpyTime.h"
 
 using namespace engine;
 using namespace LearnToDraw::SpriteColoring::Scripts;
@@ -78,15 +78,23 @@ void Stamps(benchmark::State& state, int blendOp, float rotation, bool dab = tru
     std::vector<Vector3> at;
     for (int i = 0; i < stamps; ++i)
         at.push_back({64 + std::fmod(i * 1.83f, 1900.0f), 768 + 600 * std::sin(i * 0.01f), 0});
-    // The eraser's colour is opaque black, as the renderer sets it.
-    const Color color = blendOp == 2 ? Color(0, 0, 0, 1) : Color(0.9f, 0.3f, 0.2f, 0.8f);
-    bench::Run(state, size_t(stamps) * 64 * 64 * 4, [&] {
+    // Palette colours are opaque; the eraser's is opaque black, as the renderer sets it.
+    const Color color = blendOp == 2 ? Color(0, 0, 0, 1) : Color(0.9f, 0.3f, 0.2f, 1);
+    const double memcpy = bench::MemcpySeconds(size_t(stamps) * 64 * 64 * 4);
+    double total = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
         for (int i = 0; i < stamps; ++i) {
             mat->SetInt("_BlendOp", blendOp);
             mat->SetColor("_BrushColor", color);
             Stamping::DrawStamp(*mesh, *mat, Stamping::StampMatrix(at[static_cast<size_t>(i)], rotation, {1, 1, 1}));
         }
-    });
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    const double per = total / static_cast<double>(state.iterations());
+    state.counters["ms"] = per * 1e3;
+    state.counters["memcpy_ms"] = memcpy * 1e3;
+    state.counters["x_memcpy"] = per / memcpy;
     state.counters["stamps_per_s"] = benchmark::Counter(stamps, benchmark::Counter::kIsIterationInvariantRate);
     RenderTexture::active = nullptr;
     raster::SetWorkerThreads(workers);
