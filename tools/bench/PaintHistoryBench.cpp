@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -18,7 +19,7 @@
 #include "coloring/sprite_coloring/PaintSnapshot.h"
 #include "coloring/sprite_coloring/PaintHistory.h"
 #include "engine/gfx/RenderTexture.h"
-#include "tools/bench/MemcpyRatio.h"
+#include "tools/bench/MemcpyTime.h"
 
 using namespace engine;
 using SpriteColoringShared::PaintSnapshot;
@@ -59,6 +60,22 @@ RenderTexturePtr Page(Kind kind) {
     return rt;
 }
 
+// Times the body alone and reports it beside a memcpy of the buffer's bytes.
+template <class F>
+void Timed(benchmark::State& state, F&& body) {
+    const double memcpy = bench::MemcpySeconds(Bytes);
+    double total = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        body();
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    const double per = total / double(state.iterations());
+    state.counters["ms"] = per * 1e3;
+    state.counters["memcpy_ms"] = memcpy * 1e3;
+    state.counters["x_memcpy"] = per / memcpy;
+}
+
 void Sizes(benchmark::State& state, size_t entryBytes) {
     using History = SpriteColoringShared::PaintHistory<RenderTexture>;
     state.counters["entry_MB"] = double(entryBytes) / (1 << 20);
@@ -69,7 +86,7 @@ void Sizes(benchmark::State& state, size_t entryBytes) {
 void BM_Snapshot(benchmark::State& state) {
     RenderTexturePtr page = Page(static_cast<Kind>(state.range(0)));
     size_t bytes = 0;
-    bench::Run(state, Bytes, [&] {
+    Timed(state, [&] {
         auto snap = PaintSnapshot::Take(*page);
         bytes = snap->bytes();
         benchmark::DoNotOptimize(snap);
@@ -80,7 +97,7 @@ void BM_Snapshot(benchmark::State& state) {
 void BM_Undo(benchmark::State& state) {
     RenderTexturePtr page = Page(static_cast<Kind>(state.range(0)));
     auto snap = PaintSnapshot::Take(*page);
-    bench::Run(state, Bytes, [&] { snap->RestoreInto(*page); });
+    Timed(state, [&] { snap->RestoreInto(*page); });
     Sizes(state, snap->bytes());
 }
 
