@@ -36,6 +36,8 @@ TEST_F(FillEffectTest, TheRevealIsOnlyAPictureOfThePartBeforeTheFill) {
     ASSERT_NE(copy->GetComponent<SpriteMask>(), nullptr);
     EXPECT_EQ(copy->GetComponent<SpriteMask>()->sprite, a->Sprite());
     EXPECT_EQ(fill->tempFillEffect()->GetComponent<SpriteRenderer>()->color, Color::red());
+    EXPECT_EQ(fill->tempFillEffect()->GetComponent<SpriteRenderer>()->maskInteraction,
+              SpriteMaskInteraction::VisibleInsideMask);
     EXPECT_EQ(copy->transform()->position(), a->transform()->position());
 
     auto overlay = std::dynamic_pointer_cast<RenderTexture>(

@@ -26,6 +26,7 @@
 #include "engine/gfx/scene/Camera.h"
 #include "engine/gfx/scene/SpriteRenderer.h"
 #include "engine/input/InputInjector.h"
+#include "tests/coloring/sprite_coloring/SpriteColoringFixture.h"
 #include "tests/support/AppFixture.h"
 
 namespace old_paint_test {
@@ -33,19 +34,8 @@ namespace old_paint_test {
 using namespace engine;
 using namespace Old::SpriteColoring;
 
-inline TexturePtr SolidTexture(int w, int h, Color32 c) {
-    TexturePtr t = Texture2D::Create(w, h, TextureFormat::RGBA32, false);
-    t->SetPixels32(std::vector<Color32>(static_cast<size_t>(w * h), c));
-    t->Apply();
-    return t;
-}
-
-inline SpritePtr SolidSprite(int w, int h, Color32 c, float ppu, const char* name) {
-    SpritePtr s = Sprite::Create(SolidTexture(w, h, c), Rect(0, 0, static_cast<float>(w), static_cast<float>(h)),
-                                 {0.5f, 0.5f}, ppu);
-    s->name = name;
-    return s;
-}
+using sprite_coloring_test::SolidSprite;
+using sprite_coloring_test::SolidTexture;
 
 /// A second of silence, long enough to be playing when the next stamp asks.
 inline std::shared_ptr<AudioClip> Tone(const char* name) {

@@ -6,7 +6,7 @@ namespace {
 
 using RenderingControllerTest = OldPaintTest;
 
-const Color32 Clear{0, 0, 0, 0}, Red{255, 0, 0, 255}, Blue{0, 0, 255, 255};
+const Color32 Clear{0, 0, 0, 0}, Blue{0, 0, 255, 255};
 
 std::vector<Color32> PixelsOf(const RenderTexture& rt) {
     return {rt.colorBuffer8(), rt.colorBuffer8() + static_cast<size_t>(rt.width()) * rt.height()};
@@ -18,7 +18,6 @@ const AudioClip* Playing(const RenderingController& r) {
 }
 
 TEST_F(RenderingControllerTest, EachToolPlaysItsSoundByPositionAndTheReleaseStopsIt) {
-    for (size_t i = 0; i < renderer->sfxs.size(); ++i) renderer->sfxs[i].audioClip = Tone("tool");
     struct Case { BrushType type; int sound; };  // -1: silent
     for (const Case& c : std::vector<Case>{{BrushType::Stroke, 0}, {BrushType::Marker, -1}, {BrushType::Spray, 4},
                                            {BrushType::Pattern, 1}, {BrushType::Glitter, 2}, {BrushType::Mirror, -1},
@@ -29,7 +28,9 @@ TEST_F(RenderingControllerTest, EachToolPlaysItsSoundByPositionAndTheReleaseStop
         StepFrames(1);
         const AudioClip* expect = c.sound < 0 ? nullptr : renderer->sfxs[static_cast<size_t>(c.sound)].audioClip.get();
         EXPECT_EQ(Playing(*renderer), expect) << "brush " << static_cast<int>(c.type);
-        if (expect) EXPECT_TRUE(renderer->audioSource()->loop());
+        if (expect) {
+            EXPECT_TRUE(renderer->audioSource()->loop());
+        }
         InputInjector::TouchEnd(0, s.x, s.y);
         StepFrames(1);
         EXPECT_EQ(Playing(*renderer), nullptr) << "the release stops it";

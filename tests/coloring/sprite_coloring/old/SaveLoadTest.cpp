@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 using SaveLoadTest = OldPaintTest;
 
-const Color32 Clear{0, 0, 0, 0}, Red{255, 0, 0, 255}, Blue{0, 0, 255, 255};
+const Color32 Clear{0, 0, 0, 0}, Blue{0, 0, 255, 255};
 
 std::vector<Color32> PixelsOf(const RenderTexture& rt) {
     return {rt.colorBuffer8(), rt.colorBuffer8() + static_cast<size_t>(rt.width()) * rt.height()};
