@@ -121,6 +121,8 @@ endforeach()
 zorbel_bake_atlas(NAME Decorations OUTPUT_DIR atlases SPRITES ${_decor_pngs}
                   ADDRESS Assets/SpriteAtlas/Decorations.spriteatlas)
 
+include(${_art_src}/paint/bake.cmake)
+
 # Just the art, for working on it: cmake --build <dir> --target content_art
 get_property(_art_outputs GLOBAL PROPERTY ZORBEL_CONTENT_FILES)
 list(FILTER _art_outputs INCLUDE REGEX "/(sprites|atlases)/")
