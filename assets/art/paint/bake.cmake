@@ -1,18 +1,21 @@
 # The painting content: brush stamps, patterns, glitters, palette plates, the magnifier ring,
 # effect sprites and tool buttons. The SVGs here are written by tools/paint-art; change them there.
 set(_paint ${CMAKE_CURRENT_LIST_DIR})
+# Stamps are meshes of their sprites in units: at 32 px a unit a 128 px brush is 4 units, which
+# the engines' stamp factors (0.15, 0.075) and a brush scale near 1 make a child-sized stroke.
+set(_stamp_ppu 32)
 
 foreach(_n BrushSoftRound BrushHardRound BrushMarker BrushSpraySpeckle BrushGlitterSparkle GradientStamp LineDot)
   zorbel_bake_art(SOURCE paint/brushes/${_n}.svg OUTPUT sprites/brushes/${_n}.png
-                  ADDRESS Assets/Sprites/Brushes/${_n}.png)
+                  ADDRESS Assets/Sprites/Brushes/${_n}.png PPU ${_stamp_ppu})
 endforeach()
 foreach(_n Dots Stripes Stars Hearts Checks Waves Zigzag Flowers)
   zorbel_bake_art(SOURCE paint/patterns/Pattern${_n}.svg OUTPUT sprites/patterns/Pattern${_n}.png
-                  ADDRESS Assets/Sprites/Patterns/Pattern${_n}.png)
+                  ADDRESS Assets/Sprites/Patterns/Pattern${_n}.png PPU ${_stamp_ppu})
 endforeach()
 foreach(_n Gold Silver Pink Blue Green Purple Rainbow)
   zorbel_bake_art(SOURCE paint/glitter/Glitter${_n}.svg OUTPUT sprites/glitter/Glitter${_n}.png
-                  ADDRESS Assets/Sprites/Glitter/Glitter${_n}.png)
+                  ADDRESS Assets/Sprites/Glitter/Glitter${_n}.png PPU ${_stamp_ppu})
 endforeach()
 file(GLOB _effects CONFIGURE_DEPENDS ${_paint}/effects/*.svg)
 foreach(_svg ${_effects})
@@ -33,7 +36,7 @@ zorbel_bake_art(SOURCE paint/palette/MagnifierRing.svg OUTPUT sprites/palette/Ma
 zorbel_bake_art(SOURCE paint/palette/PaletteStrip.svg OUTPUT sprites/palette/PaletteStrip.png
                 ADDRESS Assets/Sprites/Palette/PaletteStrip.png BORDER 80 80 80 80)
 zorbel_bake_art(SOURCE paint/palette/CanvasFrame.svg OUTPUT sprites/palette/CanvasFrame.png
-                ADDRESS Assets/Sprites/Palette/CanvasFrame.png BORDER 90 90 90 90)
+                ADDRESS Assets/Sprites/Palette/CanvasFrame.png)
 zorbel_bake_copy(SOURCE ${_paint}/ColorPalette.json OUTPUT palettes/ColorPalette.json
                  ADDRESS Assets/Palettes/ColorPalette.json KIND TextAsset LABELS Json)
 
