@@ -7,6 +7,9 @@ namespace LearnToDraw::SpriteColoring::Scripts {
 /// A spot near a part's outline that a stroke must pass before the part counts as coloured.
 /// Listed per part by the scene content.
 struct BorderPoint {
+    BorderPoint() = default;
+    BorderPoint(engine::Vector3 at) : point(at) {}
+
     /// World position; z is ignored.
     engine::Vector3 point;
 

@@ -1,11 +1,13 @@
 #include "coloring/sprite_coloring/InputController.h"
 
+#include "coloring/palettes/CustomColorHandler.h"
 #include "coloring/sprite_coloring/Paintable.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/gfx/scene/Camera.h"
+#include "engine/gfx/scene/SceneRendering.h"
 #include "engine/gfx/scene/SpriteRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
@@ -102,8 +104,7 @@ void InputController::EndStroke() {
 
 void InputController::SetTrailColor(engine::Color color) {
     if (!_trailEffects) return;
-    _trailColor = color;
-    // TRAIL-TINT: the trail's CustomColorHandler.SetColor(color) goes here with the touch effects.
+    if (auto* handler = _trailEffects->GetComponent<ColoringGames::CustomColorHandler>()) handler->SetColor(color);
 }
 
 void InputController::CreateStamp(engine::Vector2 pos) {
@@ -118,6 +119,9 @@ void InputController::CreateStamp(engine::Vector2 pos) {
     frame.partSize = {size.x, size.y};
     _worldPos = Stamping::StampFromWorld(_worldPos, frame, _scratch);
     _Points.value().push_back(_worldPos);
+    // The renderer draws the queue in the render camera's post-render step: that camera must
+    // render this frame even when nothing it shows has changed.
+    engine::SceneRendering::Invalidate();
 }
 
 void InputController::CreateStamps() {

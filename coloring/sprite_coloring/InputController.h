@@ -57,8 +57,6 @@ public:
     std::vector<engine::Vector3>& Points() { return _Points; }
     engine::Entity* trailEffects() const { return _trailEffects.get(); }
     const Stamping::StampScratch& lastStamp() const { return _scratch; }
-    /// The colour last given to an existing trail.
-    engine::Color trailColor() const { return _trailColor; }
 
     /// Tints the trail effect (through its colour handler) when there is one.
     void SetTrailColor(engine::Color color);
@@ -92,7 +90,6 @@ private:
     engine::Ref<Paintable> _ActivePaintable;
     engine::Ref<Paintable> _PrevPaintable;
     engine::Fresh<std::vector<engine::Vector3>> _Points;
-    engine::Color _trailColor = engine::Color::white();
 };
 
 }  // namespace LearnToDraw::SpriteColoring::Scripts

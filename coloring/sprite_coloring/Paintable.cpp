@@ -3,6 +3,7 @@
 #include "coloring/sprite_coloring/BrushController.h"
 #include "coloring/sprite_coloring/BrushMaterials.h"
 #include "coloring/sprite_coloring/PaintableProgress.h"
+#include "coloring/sprite_coloring/SaveLoad.h"
 #include "coloring/sprite_coloring/Stamping.h"
 #include "engine/core/Application.h"
 #include "engine/core/Layers.h"
@@ -12,10 +13,6 @@
 #include "engine/gfx/scene/SpriteRenderer.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "learn_to_draw/step_by_step/Step_by_Step_Coloring.h"
-#if __has_include("coloring/sprite_coloring/SaveLoad.h")
-#include "coloring/sprite_coloring/SaveLoad.h"
-#define SPRITE_COLORING_HAS_SAVELOAD 1
-#endif
 
 namespace LearnToDraw::SpriteColoring::Scripts {
 
@@ -41,9 +38,7 @@ void Paintable::Setup() {
         box->SetOffset({b.center.x, b.center.y});
     }
     _PolyCollider = box;
-#ifdef SPRITE_COLORING_HAS_SAVELOAD
     _SaveLoad = AddComponent<Scripts::SaveLoad>();
-#endif
     _Progress = AddComponent<PaintableProgress>();
     _Progress->Setup();
 

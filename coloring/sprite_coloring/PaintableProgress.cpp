@@ -67,9 +67,14 @@ float PaintableProgress::GetProgress() {
         _progress = 0;
         return _progress;
     }
-    float fraction = static_cast<float>(painted) / static_cast<float>(_grid.size());
-    _progress = static_cast<float>(std::nearbyint(static_cast<double>(fraction) * 100.0) / 100.0);
+    _progress = Fraction(painted, _grid.size());
     return _progress;
+}
+
+float PaintableProgress::Fraction(size_t painted, size_t total) {
+    if (total == 0) return 0;
+    float fraction = static_cast<float>(painted) / static_cast<float>(total);
+    return static_cast<float>(std::nearbyint(static_cast<double>(fraction) * 100.0) / 100.0);
 }
 
 }  // namespace LearnToDraw::SpriteColoring::Scripts

@@ -62,6 +62,10 @@ public:
     /// empty grid, which leaves measured() false.
     float GetProgress();
 
+    /// painted / total in single precision, rounded to two decimals in double precision with
+    /// halves to even (1 of 8 is 0.12, 7 of 8 is 0.88); 0 when total is 0.
+    static float Fraction(size_t painted, size_t total);
+
     static constexpr int GridSteps = 50;
 
 private:
