@@ -8,6 +8,7 @@
 #include "tests/coloring/palettes/PalettesFixture.h"
 
 using ColoringPlugin::ParticleSystemController;
+using LearnToDraw::SpriteColoring::Scripts::BrushType;
 using PaintingGame::RightPanelItems;
 
 namespace {
@@ -32,7 +33,8 @@ protected:
         controller = e->AddComponent<ParticleSystemController>();
         controller->m_ParticleSystem = particles;
         controller->_audioSource = source;
-        for (int i = 0; i < 6; ++i) controller->sfxs.push_back({i, Tone(ToolSounds[static_cast<size_t>(i)])});
+        for (int i = 0; i < 6; ++i)
+            controller->sfxs.push_back({static_cast<BrushType>(i), Tone(ToolSounds[static_cast<size_t>(i)])});
         StepFrames(1);
     }
 
