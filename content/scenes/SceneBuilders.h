@@ -8,5 +8,6 @@ void BuildHomeScreen();
 void BuildSelectionScene();
 void BuildMainSelectionScreen();
 void BuildLabSelectionScreen();
+void BuildBrushCanvas();
 
 }  // namespace content::scenes

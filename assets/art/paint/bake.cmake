@@ -5,10 +5,13 @@ set(_paint ${CMAKE_CURRENT_LIST_DIR})
 # the engines' stamp factors (0.15, 0.075) and a brush scale near 1 make a child-sized stroke.
 set(_stamp_ppu 32)
 
-foreach(_n BrushSoftRound BrushHardRound BrushMarker BrushSpraySpeckle BrushGlitterSparkle GradientStamp LineDot)
+foreach(_n BrushSoftRound BrushHardRound BrushMarker BrushGlitterSparkle GradientStamp LineDot)
   zorbel_bake_art(SOURCE paint/brushes/${_n}.svg OUTPUT sprites/brushes/${_n}.png
                   ADDRESS Assets/Sprites/Brushes/${_n}.png PPU ${_stamp_ppu})
 endforeach()
+# Spray droplets are drawn at a tenth of a stamp: the 32 px droplet is 8 units, twice a brush.
+zorbel_bake_art(SOURCE paint/brushes/BrushSpraySpeckle.svg OUTPUT sprites/brushes/BrushSpraySpeckle.png
+                ADDRESS Assets/Sprites/Brushes/BrushSpraySpeckle.png PPU 4)
 foreach(_n Dots Stripes Stars Hearts Checks Waves Zigzag Flowers)
   zorbel_bake_art(SOURCE paint/patterns/Pattern${_n}.svg OUTPUT sprites/patterns/Pattern${_n}.png
                   ADDRESS Assets/Sprites/Patterns/Pattern${_n}.png PPU ${_stamp_ppu})

@@ -212,7 +212,7 @@ TEST_F(AppFlowTest, HubCardsSwitchWithTheirEventsAndMusic) {
     }
 }
 
-TEST_F(AppFlowTest, ShippedRemoteConfigHidesTheLabCardAndTheLabShowsItsEmptyState) {
+TEST_F(AppFlowTest, ShippedRemoteConfigShowsTheLabCardAndListsTheLabGames) {
     Start();
     ReachHome();
     // A finger this time, as a child would play (window pixels, origin bottom left).
@@ -221,8 +221,7 @@ TEST_F(AppFlowTest, ShippedRemoteConfigHidesTheLabCardAndTheLabShowsItsEmptyStat
     ASSERT_EQ(ActiveScene(), "Scene11_SelectionScene");
     EXPECT_TRUE(PluginManager::Instance->backButton()->entity()->activeInHierarchy());
     ASSERT_TRUE(ServicesManager::zorbelLabGamesString.has_value());
-    EXPECT_EQ(*ServicesManager::zorbelLabGamesString, "");
-    EXPECT_EQ(engine::FindEntity("LabGames"), nullptr);  // inactive entities are not found
+    EXPECT_TRUE(ServicesManager::zorbelLabGamesString->ends_with("Brush Canvas,Line Brush"));
 
     Press("ColoringStickers");
     host.RunSeconds(2.5f);
@@ -230,9 +229,8 @@ TEST_F(AppFlowTest, ShippedRemoteConfigHidesTheLabCardAndTheLabShowsItsEmptyStat
     Press("LabGames");
     host.RunSeconds(2.5f);
     ASSERT_EQ(ActiveScene(), "Scene17_LabSelectionScreen");
-    engine::Entity* empty = engine::FindEntity("EmptyState");
-    ASSERT_NE(empty, nullptr);
-    EXPECT_TRUE(empty->activeInHierarchy());
+    EXPECT_EQ(engine::FindEntity("EmptyState"), nullptr);  // inactive entities are not found
+    for (const char* game : {"Brush Canvas", "Line Brush"}) EXPECT_NE(engine::FindEntity(game), nullptr) << game;
 }
 
 namespace {

@@ -1,0 +1,248 @@
+// The painting lab games end to end on the headless host: reached by taps from the home screen,
+// painted by scripted strokes with every tool, undone, and left by the back button.
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+#include "app/framework/PluginManager.h"
+#include "app/framework/SceneTransitionEventHandler.h"
+#include "content/Content.h"
+#include "content/scenes/lab/BrushCanvasPanel.h"
+#include "content/scenes/lab/LabKit.h"
+#include "coloring/palettes/ColorPlateScript.h"
+#include "engine/assets/Catalog.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/device/Analytics.h"
+#include "engine/device/RemoteConfig.h"
+#include "engine/gfx/Graphics.h"
+#include "engine/gfx/RenderTexture.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/host/Screenshot.h"
+#include "engine/input/InputInjector.h"
+#include "engine/storage/Settings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "services/analytics/ServicesManager.h"
+#include "tests/BakedContent.h"
+#include "tests/app/screens/ScreensFixture.h"
+
+namespace fs = std::filesystem;
+using VazeDuzOzadiv::PluginManager;
+using content::lab::brush::BrushType;
+
+namespace {
+
+constexpr int WindowW = 1024, WindowH = 768;
+
+class BrushLabFlow : public ScreensFixture {
+protected:
+    fs::path shippedContent;
+    std::shared_ptr<engine::RenderTexture> frame;
+    engine::HeadlessHost host;
+
+    void SetUp() override {
+        ScreensFixture::SetUp();
+        const char* dir = ::getenv("ZORBEL_CONTENT_DIR");
+        shippedContent = dir ? fs::path(dir) : fs::path();
+        if (!testcontent::RequireBakedContent(shippedContent)) return;
+        frame = engine::RenderTexture::Make(WindowW, WindowH, 24);
+        frame->Create();
+        engine::Graphics::SetWindowTarget(frame.get());
+    }
+    void TearDown() override {
+        host.Shutdown();
+        engine::Graphics::SetWindowTarget(nullptr);
+        ScreensFixture::TearDown();
+    }
+
+    void Start() {
+        engine::Catalog::Clear();
+        engine::Settings::Clear();
+        engine::device::RemoteConfig::Reset();
+        engine::device::Analytics::Reset();
+        AppServices::ServicesManager::zorbelLabGamesString.reset();
+        VazeDuzOzadiv::SceneTransitionEventHandler::IsLoadAnimationComplete = false;
+        engine::HostOptions options;
+        options.dataDir = data.string();
+        host.Start(options, content::RegisterAll, content::FirstScene);
+    }
+
+    static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
+    static engine::Button* ButtonNamed(const std::string& name) {
+        engine::Entity* e = engine::FindEntity(name);
+        return e ? e->GetComponent<engine::Button>() : nullptr;
+    }
+    // Taps the middle of a button as a person would, through the input system.
+    void Tap(engine::Button* b) {
+        ASSERT_NE(b, nullptr);
+        engine::Vector3 c[4];
+        static_cast<engine::RectTransform*>(b->transform())->GetWorldCorners(c);
+        engine::InputInjector::Tap({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
+        host.RunFrames(4);
+    }
+    void Tap(const std::string& name) {
+        SCOPED_TRACE(name);
+        Tap(ButtonNamed(name));
+    }
+
+    // Home, the hubs and the lab screen, by taps, into the lab game of that name.
+    void OpenLabGame(const std::string& game) {
+        Start();
+        host.RunSeconds(7);
+        ASSERT_EQ(ActiveScene(), "Scene1_HomeScreen");
+        Tap("PlayButton");
+        host.RunSeconds(2.5f);
+        Tap("ColoringStickers");
+        host.RunSeconds(2.5f);
+        Tap("LabGames");
+        host.RunSeconds(2.5f);
+        ASSERT_EQ(ActiveScene(), "Scene17_LabSelectionScreen");
+        Tap(game);
+        host.RunSeconds(2.5f);
+        ASSERT_EQ(ActiveScene(), game);
+    }
+
+    void Shot(const std::string& name) {
+        if (const char* shots = std::getenv("ZORBEL_SHOT_DIR")) {
+            std::string err;
+            EXPECT_TRUE(engine::Screenshot::Save(*frame, (fs::path(shots) / (name + ".png")).string(), err)) << err;
+        }
+    }
+};
+
+// A drag across the window from a to b over frames frames, then a few frames to settle.
+void Stroke(engine::HeadlessHost& host, engine::Vector2 a, engine::Vector2 b, int frames = 12) {
+    engine::InputInjector::Drag(a, b, frames);
+    host.RunFrames(frames + 4);
+}
+
+std::vector<engine::Color32> Pixels(const engine::RenderTexture& t) {
+    const engine::Color32* p = t.colorBuffer8();
+    return p ? std::vector<engine::Color32>(p, p + size_t(t.width()) * size_t(t.height())) : std::vector<engine::Color32>{};
+}
+
+int Changed(const std::vector<engine::Color32>& a, const std::vector<engine::Color32>& b) {
+    if (a.size() != b.size()) return -1;
+    int n = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        n += (a[i].r != b[i].r || a[i].g != b[i].g || a[i].b != b[i].b || a[i].a != b[i].a) ? 1 : 0;
+    return n;
+}
+
+double Energy(const std::vector<float>& pcm) {
+    double e = 0;
+    for (float s : pcm) e += double(s) * s;
+    return pcm.empty() ? 0 : e / double(pcm.size());
+}
+
+}  // namespace
+
+TEST_F(BrushLabFlow, EveryBrushPaintsTheCanvasUndoesAndGoesBack) {
+    OpenLabGame("Brush Canvas");
+    auto* paintable = engine::FindFirst<content::lab::brush::Paintable>();
+    ASSERT_NE(paintable, nullptr);
+    ASSERT_TRUE(paintable->Buffer());
+    const engine::RenderTexture& buffer = *paintable->Buffer();
+    Shot("brush-canvas-start");
+
+    // The paper on a 4:3 window: centred at (-110, 20) of the reference screen, at half size.
+    const engine::Vector2 centre{WindowW / 2.f - 55, WindowH / 2.f + 10};
+    struct Case { const char* tool; BrushType type; bool sound; };
+    int row = 0;
+    for (const Case& c : {Case{"ToolStroke", BrushType::Stroke, true}, Case{"ToolMarker", BrushType::Marker, false},
+                          Case{"ToolSpray", BrushType::Spray, true}, Case{"ToolPattern", BrushType::Pattern, true},
+                          Case{"ToolGlitter", BrushType::Glitter, true}, Case{"ToolMirror", BrushType::Mirror, false},
+                          Case{"ToolEraser", BrushType::Eraser, true}, Case{"ToolFill", BrushType::Fill, false},
+                          Case{"ToolClear", BrushType::Clear, false}}) {
+        SCOPED_TRACE(c.tool);
+        Tap(c.tool);
+        auto* panel = engine::FindFirst<content::lab::BrushCanvasPanel>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->tool(), c.type);
+        const std::vector<engine::Color32> before = Pixels(buffer);
+        engine::audio::Output().SetCapture(true);
+        const float y = centre.y + 180 - 60 * float(row++ % 7);
+        // The eraser goes back over the stroke's row.
+        const float strokeY = c.type == BrushType::Eraser ? centre.y + 180 : y;
+        Stroke(host, {centre.x - 260, strokeY}, {centre.x + 260, strokeY});
+        if (c.type == BrushType::Fill) host.RunSeconds(1.5f);  // the fill lands after its effect
+        const std::vector<float> pcm = engine::audio::Output().TakeCapture();
+        engine::audio::Output().SetCapture(false);
+        EXPECT_GT(Changed(before, Pixels(buffer)), 1000) << "the stroke left no paint";
+        if (c.sound) EXPECT_GT(Energy(pcm), 1e-6) << "the tool was not heard";
+        Shot(std::string("brush-canvas-") + c.tool);
+    }
+
+    // Undo takes the last stroke (the clear) back.
+    const std::vector<engine::Color32> cleared = Pixels(buffer);
+    Tap("UndoButton");
+    host.RunFrames(3);
+    EXPECT_GT(Changed(cleared, Pixels(buffer)), 1000);
+
+    Tap(PluginManager::Instance->backButton().get());
+    host.RunSeconds(2.5f);
+    EXPECT_EQ(ActiveScene(), "Scene17_LabSelectionScreen");
+}
+
+namespace {
+// The plate of the active strip whose rect holds the ring's centre.
+ColoringGames::ColorPlateScript* PlateUnderRing() {
+    engine::Entity* ring = engine::FindEntity("MagnifierRing");
+    if (!ring) return nullptr;
+    const engine::Vector3 c = ring->transform()->position();
+    for (engine::Entity* e : engine::World::AllEntities()) {
+        auto* plate = e->activeInHierarchy() ? e->GetComponent<ColoringGames::ColorPlateScript>() : nullptr;
+        if (!plate) continue;
+        engine::Vector3 k[4];
+        static_cast<engine::RectTransform*>(e->transform())->GetWorldCorners(k);
+        if (c.x >= k[0].x && c.x <= k[2].x && c.y >= k[0].y && c.y <= k[2].y) return plate;
+    }
+    return nullptr;
+}
+}  // namespace
+
+// The ring, not a tap, chooses: whatever plate rests under it is the brush's colour, pattern or
+// glitter, and each tool brings its own strip.
+TEST_F(BrushLabFlow, ThePlateUnderTheRingChoosesColourPatternAndGlitter) {
+    OpenLabGame("Brush Canvas");
+    auto* brushes = engine::FindFirst<content::lab::brush::BrushController>();
+    ASSERT_NE(brushes, nullptr);
+    host.RunSeconds(0.5f);
+    ColoringGames::ColorPlateScript* first = PlateUnderRing();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->entity()->name(), "0");
+    EXPECT_EQ(brushes->brushColor, first->myColor);
+
+    // Scroll the colour strip up by about two plates, slowly, and let it rest.
+    engine::Entity* ring = engine::FindEntity("MagnifierRing");
+    const engine::Vector3 r = ring->transform()->position();
+    engine::InputInjector::Drag({r.x, r.y - 120}, {r.x, r.y + 50}, 40);
+    host.RunSeconds(2);
+    ColoringGames::ColorPlateScript* chosen = PlateUnderRing();
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_NE(chosen, first);
+    EXPECT_EQ(brushes->brushColor, chosen->myColor);
+    Shot("brush-canvas-scrolled");
+
+    struct Case { const char* tool; const char* strip; bool white; };
+    for (const Case& c : {Case{"ToolPattern", "PatternStrip", false}, Case{"ToolGlitter", "GlitterStrip", true}}) {
+        SCOPED_TRACE(c.tool);
+        Tap(c.tool);
+        host.RunSeconds(0.5f);
+        for (const char* strip : {"ColorStrip", "PatternStrip", "GlitterStrip"}) {
+            engine::Entity* e = engine::FindEntity(strip);  // inactive strips are not found
+            EXPECT_EQ(e != nullptr, std::string(strip) == c.strip) << strip;
+        }
+        ColoringGames::ColorPlateScript* plate = PlateUnderRing();
+        ASSERT_NE(plate, nullptr);
+        EXPECT_EQ(brushes->patternTexture, plate->mySprite);
+        EXPECT_EQ(brushes->brushColor, c.white ? engine::Color::white() : plate->myColor);
+    }
+    Tap("ToolStroke");
+    host.RunFrames(2);
+    EXPECT_EQ(brushes->brushColor, chosen->myColor) << "the colour strip keeps its choice";
+}
