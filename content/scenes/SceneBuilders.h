@@ -9,5 +9,6 @@ void BuildSelectionScene();
 void BuildMainSelectionScreen();
 void BuildLabSelectionScreen();
 void BuildBrushCanvas();
+void BuildLineBrush();
 
 }  // namespace content::scenes

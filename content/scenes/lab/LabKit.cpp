@@ -29,7 +29,7 @@ constexpr float ReferenceHalfHeight = 768;
 // The layer the painted parts live on (the engine moves its parts there).
 constexpr int ColorObjectLayer = 8;
 // Sorting of the world art: sky, paper, frame.
-constexpr int SkyOrder = -10, PaperOrder = 0, FrameOrder = 10;
+constexpr int SkyOrder = -10, PaperOrder = -5, FrameOrder = 10;
 // The palette sampler reads each plate 50 px right and up from its lower-left corner.
 constexpr int PlateSampleOffset = 50;
 constexpr float PlatePitch = 168;

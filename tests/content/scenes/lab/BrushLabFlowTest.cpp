@@ -24,7 +24,9 @@
 #include "engine/host/Screenshot.h"
 #include "engine/input/InputInjector.h"
 #include "engine/storage/Settings.h"
+#include "engine/gfx/scene/LineRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ColorPickerPanel.h"
 #include "engine/ui/RectTransform.h"
 #include "services/analytics/ServicesManager.h"
 #include "tests/BakedContent.h"
@@ -82,6 +84,10 @@ protected:
         engine::Vector3 c[4];
         static_cast<engine::RectTransform*>(b->transform())->GetWorldCorners(c);
         engine::InputInjector::Tap({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
+        host.RunFrames(4);
+    }
+    void Tap(engine::Vector2 p) {
+        engine::InputInjector::Tap(p);
         host.RunFrames(4);
     }
     void Tap(const std::string& name) {
@@ -245,4 +251,83 @@ TEST_F(BrushLabFlow, ThePlateUnderTheRingChoosesColourPatternAndGlitter) {
     Tap("ToolStroke");
     host.RunFrames(2);
     EXPECT_EQ(brushes->brushColor, chosen->myColor) << "the colour strip keeps its choice";
+}
+
+namespace {
+std::vector<engine::LineRenderer*> Lines() {
+    std::vector<engine::LineRenderer*> out;
+    engine::Entity* head = engine::FindEntity("Lines");
+    if (!head) return out;
+    for (engine::Entity* e : engine::World::AllEntities())
+        if (auto* lr = e->GetComponent<engine::LineRenderer>(); lr && e->transform()->IsChildOf(head->transform()))
+            out.push_back(lr);
+    return out;
+}
+engine::Color32 FramePixel(const engine::RenderTexture& frame, engine::Vector2 p) {
+    return frame.colorBuffer8()[size_t(p.x) + size_t(p.y) * size_t(frame.width())];
+}
+engine::Vector2 Centre(engine::Button* b) {
+    engine::Vector3 c[4];
+    static_cast<engine::RectTransform*>(b->transform())->GetWorldCorners(c);
+    return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+}
+}  // namespace
+
+TEST_F(BrushLabFlow, TheLineBrushDrawsLinesAndCirclesInThePickedColour) {
+    OpenLabGame("Line Brush");
+    const engine::Vector2 centre{WindowW / 2.f - 55, WindowH / 2.f + 10};
+    const engine::Color32 paper = FramePixel(*frame, centre);
+
+    // A stroke is one line with a point a frame, capped by dots, drawn on the paper.
+    Stroke(host, {centre.x - 200, centre.y - 150}, {centre.x + 200, centre.y - 150}, 20);
+    ASSERT_EQ(Lines().size(), 1u);
+    EXPECT_EQ(Lines()[0]->entity()->name(), "p1");
+    EXPECT_GE(Lines()[0]->positionCount(), 20);
+    const engine::Color32 inked = FramePixel(*frame, {centre.x, centre.y - 150});
+    EXPECT_NE(inked.r, paper.r);
+    Shot("line-brush-line");
+
+    // Circle mode: the first tap is the centre, the second a point on the rim.
+    Tap("ToolCircle");
+    engine::InputInjector::Tap(centre);
+    host.RunFrames(3);
+    engine::InputInjector::Tap({centre.x + 120, centre.y});
+    host.RunSeconds(7);
+    ASSERT_EQ(Lines().size(), 2u);
+    EXPECT_EQ(Lines()[1]->positionCount(), 362);
+    const engine::Color32 rim = FramePixel(*frame, {centre.x, centre.y + 120});
+    EXPECT_NE(rim.r, paper.r) << "the circle passes 120 px above its centre";
+    Shot("line-brush-circle");
+
+    // A colour from the picker: lines drawn afterwards have it, the earlier ones keep theirs.
+    Tap("ToolLine");
+    Tap("ToolPalette");
+    auto* picker = engine::FindFirst<engine::ColorPickerPanel>();
+    ASSERT_NE(picker, nullptr);
+    host.RunFrames(2);
+    ASSERT_TRUE(picker->built());
+    Shot("line-brush-picker");
+    engine::Vector3 sq[4];
+    static_cast<engine::RectTransform*>(picker->square()->transform())->GetWorldCorners(sq);
+    engine::InputInjector::Tap({sq[0].x + (sq[2].x - sq[0].x) * 0.9f, sq[0].y + (sq[2].y - sq[0].y) * 0.9f});
+    host.RunFrames(3);
+    const engine::Color chosen = picker->color();
+    Tap(Centre(picker->okButton()));
+    host.RunSeconds(0.5f);
+    EXPECT_FALSE(picker->entity()->activeInHierarchy());
+    const size_t before = Lines().size();
+    Stroke(host, {centre.x - 200, centre.y + 180}, {centre.x + 200, centre.y + 180}, 20);
+    ASSERT_EQ(Lines().size(), before + 1) << "one line for the stroke, none for the picker's taps";
+    auto colorOf = [](engine::LineRenderer* lr) { return lr->sharedMaterials.at(0)->color(); };
+    EXPECT_EQ(colorOf(Lines().back()), chosen);
+    EXPECT_NE(colorOf(Lines().front()), chosen);
+    Shot("line-brush-colour");
+
+    Tap("ToolClear");
+    host.RunFrames(3);
+    EXPECT_TRUE(Lines().empty());
+
+    Tap(PluginManager::Instance->backButton().get());
+    host.RunSeconds(2.5f);
+    EXPECT_EQ(ActiveScene(), "Scene17_LabSelectionScreen");
 }
