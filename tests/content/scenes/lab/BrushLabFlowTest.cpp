@@ -30,7 +30,7 @@
 #include "engine/ui/RectTransform.h"
 #include "services/analytics/ServicesManager.h"
 #include "tests/BakedContent.h"
-#include "tests/app/screens/ScreensFixture.h"
+#include "tests/app/screens/flow/ShippedAppFixture.h"
 
 namespace fs = std::filesystem;
 using VazeDuzOzadiv::PluginManager;
@@ -38,41 +38,8 @@ using content::lab::brush::BrushType;
 
 namespace {
 
-constexpr int WindowW = 1024, WindowH = 768;
-
-class BrushLabFlow : public ScreensFixture {
+class BrushLabFlow : public ShippedAppFixture {
 protected:
-    fs::path shippedContent;
-    std::shared_ptr<engine::RenderTexture> frame;
-    engine::HeadlessHost host;
-
-    void SetUp() override {
-        ScreensFixture::SetUp();
-        const char* dir = ::getenv("ZORBEL_CONTENT_DIR");
-        shippedContent = dir ? fs::path(dir) : fs::path();
-        if (!testcontent::RequireBakedContent(shippedContent)) return;
-        frame = engine::RenderTexture::Make(WindowW, WindowH, 24);
-        frame->Create();
-        engine::Graphics::SetWindowTarget(frame.get());
-    }
-    void TearDown() override {
-        host.Shutdown();
-        engine::Graphics::SetWindowTarget(nullptr);
-        ScreensFixture::TearDown();
-    }
-
-    void Start() {
-        engine::Catalog::Clear();
-        engine::Settings::Clear();
-        engine::device::RemoteConfig::Reset();
-        engine::device::Analytics::Reset();
-        AppServices::ServicesManager::zorbelLabGamesString.reset();
-        VazeDuzOzadiv::SceneTransitionEventHandler::IsLoadAnimationComplete = false;
-        engine::HostOptions options;
-        options.dataDir = data.string();
-        host.Start(options, content::RegisterAll, content::FirstScene);
-    }
-
     static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
     static engine::Button* ButtonNamed(const std::string& name) {
         engine::Entity* e = engine::FindEntity(name);
@@ -179,7 +146,9 @@ TEST_F(BrushLabFlow, EveryBrushPaintsTheCanvasUndoesAndGoesBack) {
         const std::vector<float> pcm = engine::audio::Output().TakeCapture();
         engine::audio::Output().SetCapture(false);
         EXPECT_GT(Changed(before, Pixels(buffer)), 1000) << "the stroke left no paint";
-        if (c.sound) EXPECT_GT(Energy(pcm), 1e-6) << "the tool was not heard";
+        if (c.sound) {
+            EXPECT_GT(Energy(pcm), 1e-6) << "the tool was not heard";
+        }
         Shot(std::string("brush-canvas-") + c.tool);
     }
 
