@@ -13,6 +13,7 @@
 #include "coloring/palettes/ColorPlateScript.h"
 #include "engine/assets/Catalog.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -106,12 +107,6 @@ int Changed(const std::vector<engine::Color32>& a, const std::vector<engine::Col
     return n;
 }
 
-double Energy(const std::vector<float>& pcm) {
-    double e = 0;
-    for (float s : pcm) e += double(s) * s;
-    return pcm.empty() ? 0 : e / double(pcm.size());
-}
-
 }  // namespace
 
 TEST_F(BrushLabFlow, EveryBrushPaintsTheCanvasUndoesAndGoesBack) {
@@ -122,32 +117,58 @@ TEST_F(BrushLabFlow, EveryBrushPaintsTheCanvasUndoesAndGoesBack) {
     const engine::RenderTexture& buffer = *paintable->Buffer();
     Shot("brush-canvas-start");
 
-    // The paper on a 4:3 window: centred at (-110, 20) of the reference screen, at half size.
+    // The paper on a 4:3 window: centred at (-110, 20) of the reference screen, at half size; its
+    // buffer holds the paper's 1380 x 980 pixels, two for each window pixel.
     const engine::Vector2 centre{WindowW / 2.f - 55, WindowH / 2.f + 10};
-    struct Case { const char* tool; BrushType type; bool sound; };
+    auto bufferRow = [&](float windowY) { return int((windowY - (centre.y - 245)) * 2); };
+    auto* renderer = engine::FindFirst<content::lab::brush::RenderingController>();
+    ASSERT_NE(renderer, nullptr);
+    ASSERT_NE(renderer->audioSource(), nullptr);
+    // along: the paint lies along the stroke's row (the others paint elsewhere or everywhere).
+    struct Case { const char* tool; BrushType type; const char* sound; bool along; };
     int row = 0;
-    for (const Case& c : {Case{"ToolStroke", BrushType::Stroke, true}, Case{"ToolMarker", BrushType::Marker, false},
-                          Case{"ToolSpray", BrushType::Spray, true}, Case{"ToolPattern", BrushType::Pattern, true},
-                          Case{"ToolGlitter", BrushType::Glitter, true}, Case{"ToolMirror", BrushType::Mirror, false},
-                          Case{"ToolEraser", BrushType::Eraser, true}, Case{"ToolFill", BrushType::Fill, false},
-                          Case{"ToolClear", BrushType::Clear, false}}) {
+    for (const Case& c : {Case{"ToolStroke", BrushType::Stroke, "paintbrush", true},
+                          Case{"ToolMarker", BrushType::Marker, nullptr, true},
+                          Case{"ToolSpray", BrushType::Spray, "paintspray", false},
+                          Case{"ToolPattern", BrushType::Pattern, "patterncolor", true},
+                          Case{"ToolGlitter", BrushType::Glitter, "glitterpen", true},
+                          Case{"ToolMirror", BrushType::Mirror, nullptr, false},
+                          Case{"ToolEraser", BrushType::Eraser, "eraser", true},
+                          Case{"ToolFill", BrushType::Fill, nullptr, false},
+                          Case{"ToolClear", BrushType::Clear, nullptr, false}}) {
         SCOPED_TRACE(c.tool);
         Tap(c.tool);
         auto* panel = engine::FindFirst<content::lab::BrushCanvasPanel>();
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->tool(), c.type);
         const std::vector<engine::Color32> before = Pixels(buffer);
-        engine::audio::Output().SetCapture(true);
-        const float y = centre.y + 180 - 60 * float(row++ % 7);
-        // The eraser goes back over the stroke's row.
-        const float strokeY = c.type == BrushType::Eraser ? centre.y + 180 : y;
-        Stroke(host, {centre.x - 260, strokeY}, {centre.x + 260, strokeY});
-        if (c.type == BrushType::Fill) host.RunSeconds(1.5f);  // the fill lands after its effect
-        const std::vector<float> pcm = engine::audio::Output().TakeCapture();
-        engine::audio::Output().SetCapture(false);
-        EXPECT_GT(Changed(before, Pixels(buffer)), 1000) << "the stroke left no paint";
+        // The eraser goes back over the first stroke's row.
+        const float y = c.type == BrushType::Eraser ? centre.y + 180 : centre.y + 180 - 60 * float(row++);
+        engine::InputInjector::Drag({centre.x - 260, y}, {centre.x + 260, y}, 12);
+        host.RunFrames(8);
+        auto* source = renderer->audioSource();
         if (c.sound) {
-            EXPECT_GT(Energy(pcm), 1e-6) << "the tool was not heard";
+            EXPECT_TRUE(source->isPlaying()) << "the tool is not heard while it paints";
+            EXPECT_EQ(source->clip() ? source->clip()->name() : "", c.sound);
+        } else {
+            EXPECT_FALSE(source->isPlaying());
+        }
+        host.RunFrames(8);
+        EXPECT_FALSE(source->isPlaying()) << "the tool's sound outlives the stroke";
+        if (c.type == BrushType::Fill) host.RunSeconds(1.5f);  // the fill lands after its effect
+        const std::vector<engine::Color32> after = Pixels(buffer);
+        EXPECT_GT(Changed(before, after), 1000) << "the stroke left no paint";
+        if (c.along) {
+            // The middle third of the stroke's row, 40 pixels up and down (a stamp is about 90 high;
+            // a pattern's motifs leave gaps).
+            const int r = bufferRow(y), w = buffer.width();
+            int hit = 0;
+            for (int by = r - 40; by <= r + 40; ++by)
+                for (int bx = w / 3; bx < 2 * w / 3; ++bx) {
+                    const size_t i = size_t(bx) + size_t(by) * size_t(w);
+                    hit += (before[i].r != after[i].r || before[i].a != after[i].a) ? 1 : 0;
+                }
+            EXPECT_GT(hit, w / 3 * 81 / 10) << "less than a tenth of the stroke's path changed";
         }
         Shot(std::string("brush-canvas-") + c.tool);
     }
