@@ -52,9 +52,10 @@ engine::Color Hex(const char* text) {
 }
 
 // Reference-screen places (pixels from the screen's centre).
-constexpr Vector2 PaperCentre{-110, 20};
-constexpr float StripX = 830, StripY = -40, StripHeight = 1240;
-constexpr float ToolsY = -650, ToolsLeft = -950, ToolsPitch = 172;
+constexpr Vector2 PaperCentre{-110, 40};
+constexpr float StripX = 830, StripY = -50, StripHeight = 1100;
+// The tools sit on the bottom edge, which a wide window brings up towards the paper.
+constexpr float ToolsAboveBottom = 110, ToolsLeft = -950, ToolsPitch = 172;
 }  // namespace
 
 void BuildBrushCanvas() {
@@ -69,6 +70,7 @@ void BuildBrushCanvas() {
     rig.brushController->patternScale = 0.25f;
 
     engine::RectTransform* canvas = kit::MakeCanvas("BrushCanvasCanvas");
+    lab::FollowCanvas(world, canvas);
     lab::MakeTitle(canvas, "Brush Canvas");
 
     // Palettes: one strip per kind of plate, all under the one ring.
@@ -109,7 +111,7 @@ void BuildBrushCanvas() {
     for (size_t i = 0; i < std::size(Tools); ++i) {
         const Tool& t = Tools[i];
         engine::Button* b = kit::MakeButton(canvas, t.art, kit::LoadSprite(std::string("Assets/Sprites/Tools/") + t.art + ".png"),
-                                            kit::Centre, {ToolsLeft + ToolsPitch * float(i), ToolsY}, {180, 192});
+                                            kit::Bottom, {ToolsLeft + ToolsPitch * float(i), ToolsAboveBottom}, {180, 192});
         const BrushType type = t.type;
         b->onClick.AddBound([panelRef, type] {
             if (panelRef) panelRef->SelectTool(type);

@@ -16,7 +16,7 @@ namespace content::scenes {
 using engine::Vector2;
 
 namespace {
-constexpr Vector2 PaperCentre{-110, 20};
+constexpr Vector2 PaperCentre{-110, 40};
 // Drawn with the sprites, in their sorting: over the paper, under its frame.
 constexpr const char* LineShader = "Sprites/Default";
 // The first colour: Grape.
@@ -52,6 +52,7 @@ void BuildLineBrush() {
     brush->lrMat->SetColor(StartColor);
 
     engine::RectTransform* canvas = kit::MakeCanvas("LineBrushCanvas");
+    lab::FollowCanvas(world, canvas);
     lab::MakeTitle(canvas, "Line Brush");
 
     // The picker lays its controls over its own rect; the panel behind it reaches past that rect

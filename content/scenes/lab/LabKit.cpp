@@ -5,7 +5,7 @@
 #include "coloring/sprite_coloring/old/FillEffectScaler.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/lab/PlateSnap.h"
-#include "content/scenes/lab/ScreenPixelCamera.h"
+#include "content/scenes/lab/CanvasCamera.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Transform.h"
@@ -13,6 +13,7 @@
 #include "engine/gfx/Texture2D.h"
 #include "engine/gfx/scene/SpriteRenderer.h"
 #include "engine/ui/CanvasRaycaster.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
@@ -30,6 +31,8 @@ constexpr float ReferenceHalfHeight = 768;
 constexpr int ColorObjectLayer = 8;
 // Sorting of the world art: sky, paper, frame.
 constexpr int SkyOrder = -10, PaperOrder = -5, FrameOrder = 10;
+// Covers up to a 16:9 window's view of the reference screen (the canvas keeps its height there).
+constexpr float SkyScale = 1.16f;
 // The palette sampler reads each plate 50 px right and up from its lower-left corner.
 constexpr int PlateSampleOffset = 50;
 constexpr float PlatePitch = 168;
@@ -76,7 +79,9 @@ LabWorld MakeLabWorld(const std::string& name, Vector2 centre, Vector2 paperSize
     cam->backgroundColor = engine::Color(0xEA / 255.f, 0xF6 / 255.f, 0xFF / 255.f, 1);
     world.camera = cam;
 
-    MakeSprite(name + "Sky", kit::LoadSprite("Assets/Sprites/Hub/HubBackgroundMain.png"), {0, 0}, SkyOrder);
+    // A little larger than the reference screen, so a wide window shows no edge of it.
+    MakeSprite(name + "Sky", kit::LoadSprite("Assets/Sprites/Hub/HubBackgroundMain.png"), {0, 0}, SkyOrder)
+        ->transform()->SetLocalScale({SkyScale, SkyScale, 1});
     MakeSprite(name + "Frame", kit::LoadSprite("Assets/Sprites/Palette/CanvasFrame.png"), centre, FrameOrder);
     world.paper = MakeSprite(name + "Paper", WhitePaper(paperSize), centre, PaperOrder)->entity();
     return world;
@@ -148,6 +153,14 @@ PaintRig MakePaintRig(const LabWorld& world) {
     return rig;
 }
 
+void FollowCanvas(const LabWorld& world, engine::RectTransform* canvas) {
+    if (!world.camera) return;
+    auto* follow = world.camera->entity()->AddComponent<CanvasCamera>();
+    follow->fit = CanvasCamera::Fit::CanvasUnits;
+    follow->scaler = canvas->entity()->GetComponent<engine::CanvasScaler>();
+    follow->pixelsPerUnit = PixelsPerUnit;
+}
+
 void MakeTitle(engine::RectTransform* canvas, const std::string& title) {
     engine::Image* ribbon = kit::MakeImage(canvas, "TitleRibbon", kit::LoadSprite("Assets/Sprites/UI/Ribbon.png"),
                                            kit::Top, {-110, -96}, {760, 180});
@@ -211,8 +224,13 @@ engine::Entity* MakeMagnifier(engine::RectTransform* canvas, Vector2 centre) {
     ring->entity()->SetActive(false);
     // The ring's place is in the canvas's world, screen pixels: a camera over those finds it.
     engine::Entity* eye = engine::Entity::Create("MagnifierCamera");
-    eye->AddComponent<engine::Camera>();
-    eye->AddComponent<ScreenPixelCamera>();
+    eye->transform()->SetPosition({0, 0, -10});
+    auto* eyeCam = eye->AddComponent<engine::Camera>();
+    eyeCam->orthographic = true;
+    eyeCam->cullingMask = 0;
+    eyeCam->clearFlags = engine::CameraClearFlags::Nothing;
+    eyeCam->depth = -2;
+    eye->AddComponent<CanvasCamera>()->fit = CanvasCamera::Fit::ScreenPixels;
     auto* caster = ring->entity()->AddComponent<ColoringGames::MagniFierCaster>();
     caster->m_Raycaster = canvas->entity()->GetComponent<engine::CanvasRaycaster>();
     caster->m_EventSystem = engine::EventSystem::current();

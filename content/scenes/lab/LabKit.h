@@ -4,7 +4,8 @@
 // title, and undo.
 //
 // Places are pixels of the 2048 x 1536 reference screen from its centre; the main camera shows
-// that screen at 100 pixels a unit, so world art and the canvas line up on a 4:3 window.
+// that screen at 100 pixels a unit and follows the scene's canvas (FollowCanvas), so world art
+// and the canvas's pieces line up at any window shape.
 #pragma once
 #include <string>
 #include <vector>
@@ -32,7 +33,10 @@ struct LabWorld {
     engine::Ref<engine::Entity> paper;
 };
 /// Paper of paperSize pixels centred at centre, a frame over it and the hub's sky behind.
-LabWorld MakeLabWorld(const std::string& name, engine::Vector2 centre, engine::Vector2 paperSize = {1380, 980});
+LabWorld MakeLabWorld(const std::string& name, engine::Vector2 centre, engine::Vector2 paperSize = {1380, 900});
+
+/// Keeps the world's camera scaled as the canvas scales the reference screen.
+void FollowCanvas(const LabWorld& world, engine::RectTransform* canvas);
 
 /// The painting engine on the paper.
 struct PaintRig {

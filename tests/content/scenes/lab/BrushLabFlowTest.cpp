@@ -117,10 +117,10 @@ TEST_F(BrushLabFlow, EveryBrushPaintsTheCanvasUndoesAndGoesBack) {
     const engine::RenderTexture& buffer = *paintable->Buffer();
     Shot("brush-canvas-start");
 
-    // The paper on a 4:3 window: centred at (-110, 20) of the reference screen, at half size; its
-    // buffer holds the paper's 1380 x 980 pixels, two for each window pixel.
-    const engine::Vector2 centre{WindowW / 2.f - 55, WindowH / 2.f + 10};
-    auto bufferRow = [&](float windowY) { return int((windowY - (centre.y - 245)) * 2); };
+    // The paper on a 4:3 window: centred at (-110, 40) of the reference screen, at half size; its
+    // buffer holds the paper's 1380 x 900 pixels, two for each window pixel.
+    const engine::Vector2 centre{WindowW / 2.f - 55, WindowH / 2.f + 20};
+    auto bufferRow = [&](float windowY) { return int((windowY - (centre.y - 225)) * 2); };
     auto* renderer = engine::FindFirst<content::lab::brush::RenderingController>();
     ASSERT_NE(renderer, nullptr);
     ASSERT_NE(renderer->audioSource(), nullptr);
@@ -143,7 +143,7 @@ TEST_F(BrushLabFlow, EveryBrushPaintsTheCanvasUndoesAndGoesBack) {
         EXPECT_EQ(panel->tool(), c.type);
         const std::vector<engine::Color32> before = Pixels(buffer);
         // The eraser goes back over the first stroke's row.
-        const float y = c.type == BrushType::Eraser ? centre.y + 180 : centre.y + 180 - 60 * float(row++);
+        const float y = c.type == BrushType::Eraser ? centre.y + 180 : centre.y + 180 - 50 * float(row++);
         engine::InputInjector::Drag({centre.x - 260, y}, {centre.x + 260, y}, 12);
         host.RunFrames(8);
         auto* source = renderer->audioSource();
@@ -265,7 +265,7 @@ engine::Vector2 Centre(engine::Button* b) {
 
 TEST_F(BrushLabFlow, TheLineBrushDrawsLinesAndCirclesInThePickedColour) {
     OpenLabGame("Line Brush");
-    const engine::Vector2 centre{WindowW / 2.f - 55, WindowH / 2.f + 10};
+    const engine::Vector2 centre{WindowW / 2.f - 55, WindowH / 2.f + 20};
     const engine::Color32 paper = FramePixel(*frame, centre);
 
     // A stroke is one line with a point a frame, capped by dots, drawn on the paper.
