@@ -9,22 +9,22 @@ namespace {
 constexpr size_t HexDigits = 6;
 
 std::vector<std::string> SplitAtHash(const std::string& text) {
-    std::vector<std::string> pieces(1);
+    std::vector<std::string> codes(1);
     for (char c : text) {
-        if (c == '#') pieces.emplace_back();
-        else pieces.back() += c;
+        if (c == '#') codes.emplace_back();
+        else codes.back() += c;
     }
-    return pieces;
+    return codes;
 }
 }  // namespace
 
 void ColorPalleteGenerator::GenerateColors() {
-    const std::vector<std::string> pieces = SplitAtHash(hexCode);
-    splitColors.assign(pieces.size(), engine::Color{});
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        std::string piece = pieces[i].substr(0, HexDigits);
-        if (!engine::Color::TryParseHtmlString(("#" + piece).c_str(), splitColors[i])) {
-            engine::Log::Info(engine::Str("Can't parse ", i, " string of value: ", piece));
+    const std::vector<std::string> codes = SplitAtHash(hexCode);
+    splitColors.assign(codes.size(), engine::Color{});
+    for (size_t i = 0; i < codes.size(); ++i) {
+        std::string code = codes[i].substr(0, HexDigits);
+        if (!engine::Color::TryParseHtmlString(("#" + code).c_str(), splitColors[i])) {
+            engine::Log::Info(engine::Str("Can't parse ", i, " string of value: ", code));
             continue;
         }
         if (width <= 0 || height <= 0) {

@@ -16,7 +16,7 @@ public:
     int width = 128;
     /// A path prefix: swatch i goes to savePath + i + ".png".
     std::string savePath;
-    /// Colours as hex digits separated by "#"; a leading "#" gives an empty piece 0, which is
+    /// Colours as hex digits separated by "#"; a leading "#" gives an empty code 0, which is
     /// reported, so the swatches are then numbered from 1.
     std::string hexCode;
     std::vector<engine::Color> splitColors;

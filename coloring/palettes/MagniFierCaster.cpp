@@ -14,7 +14,8 @@ void MagniFierCaster::OnFirstFrame() {
 
 void MagniFierCaster::Check() {
     m_PointerEventData = engine::PointerEventData{};
-    engine::Vector3 viewport = cam ? cam->WorldToViewportPoint(transform()->position()) : engine::Vector3{};
+    if (!cam) return;  // without its camera the ring has no place on the screen
+    const engine::Vector3 viewport = cam->WorldToViewportPoint(transform()->position());
     m_PointerEventData.position = {viewport.x * static_cast<float>(engine::Screen::width),
                                    viewport.y * static_cast<float>(engine::Screen::height)};
 

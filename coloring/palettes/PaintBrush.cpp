@@ -130,8 +130,10 @@ void PaintBrush::ChooseColorButtonClick() {
     if (colorPicker->built()) colorPicker->SetColor(colorPicker->startColor);
     colorPicker->onColorChanged.RemoveAll();
     colorPicker->onColorChosen.RemoveAll();
-    colorPicker->onColorChanged.Add([this](engine::Color c) { SetColor(c); });
-    colorPicker->onColorChosen.Add([this](engine::Color c) { ColorFinished(c); });
+    // The dialog may outlive the brush.
+    engine::Ref<PaintBrush> self = this;
+    colorPicker->onColorChanged.Add([self](engine::Color c) { if (self) self->SetColor(c); });
+    colorPicker->onColorChosen.Add([self](engine::Color c) { if (self) self->ColorFinished(c); });
 }
 
 void PaintBrush::SetColor(engine::Color color) {

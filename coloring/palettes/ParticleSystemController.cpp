@@ -35,7 +35,9 @@ void ParticleSystemController::StartParticleSystem() {
     m_ParticleSystem->Play();
     PlaySound();
     isColoring = true;
-    StartRoutine(ParticlePos());
+    // A start while already colouring keeps one follower, not one more each time.
+    StopRoutine(_follow);
+    _follow = StartRoutine(ParticlePos());
 }
 
 void ParticleSystemController::StopParticleSystem() {

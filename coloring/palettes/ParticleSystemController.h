@@ -59,6 +59,8 @@ protected:
 
 private:
     engine::Routine ParticlePos();
+
+    engine::Fresh<engine::RoutineHandle> _follow;
 };
 
 }  // namespace ColoringPlugin

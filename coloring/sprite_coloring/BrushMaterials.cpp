@@ -12,6 +12,8 @@ using engine::PropertyType;
 using engine::ShaderProperty;
 
 constexpr int TransparentQueue = 3000;
+constexpr const char* BaseTint = "_BaseTint";
+constexpr const char* OverlayTint = "_OverlayTint";
 
 ShaderProperty Tex(const char* name) { return {name, PropertyType::Texture, {}, "white"}; }
 ShaderProperty Col(const char* name, engine::Vector4 v) { return {name, PropertyType::Color, v, ""}; }
@@ -57,33 +59,27 @@ engine::ShaderDef PatternShader() {
     return def;
 }
 
-// The part: its base image with the paint buffer over it (straight-alpha "over").
+// The part: its base image, then the paint buffer over it, each a standard program so a page
+// redrawn every frame of a stroke takes the fast spans. "Over" composes, so drawing the buffer
+// over the drawn base is the buffer over the base, over what lies behind. The passes read their
+// opacities as colours; the paintable keeps those in step with "_HideBase" and
+// "_OverlayOpacity" (SyncSpriteMaterial).
 engine::ShaderDef SpriteShader() {
     engine::ShaderDef def;
-    def.properties = {Tex("_MainTex"), {"_OverlayTex", PropertyType::Texture, {}, "clear"}, Col("_Color", {1, 1, 1, 1}),
-                      Num("_OverlayOpacity", PropertyType::Float, 1), Num("_HideBase", PropertyType::Int, 0)};
-    engine::ShaderPass pass;
-    pass.blend = engine::BlendState::Alpha();
-    pass.program = [](const engine::ShaderContext& ctx) -> engine::FragmentProgram {
-        const engine::Texture* base = ctx.GetTexture("_MainTex");
-        const engine::Texture* overlay = ctx.GetTexture("_OverlayTex");
-        const engine::Color tint = ctx.GetColor("_Color");
-        const float opacity = ctx.Float("_OverlayOpacity");
-        const bool hideBase = ctx.Int("_HideBase") != 0;
-        return [=](engine::FragmentInput& in) {
-            engine::Color b = hideBase ? engine::Color::clear() : in.Sample(base);
-            engine::Color o = in.Sample(overlay);
-            float oa = o.a * opacity;
-            float a = oa + b.a * (1 - oa);
-            engine::Color out = engine::Color::clear();
-            if (a > 0) {
-                float wb = b.a * (1 - oa) / a, wo = oa / a;
-                out = {o.r * wo + b.r * wb, o.g * wo + b.g * wb, o.b * wo + b.b * wb, a};
-            }
-            return out * tint * in.color;
-        };
-    };
-    def.passes.push_back(std::move(pass));
+    def.properties = {Tex("_MainTex"),
+                      {"_OverlayTex", PropertyType::Texture, {}, "clear"},
+                      Num("_OverlayOpacity", PropertyType::Float, 1),
+                      Num("_HideBase", PropertyType::Int, 0),
+                      Col(BaseTint, {1, 1, 1, 1}),
+                      Col(OverlayTint, {1, 1, 1, 1})};
+    engine::ShaderPass base;
+    base.standard = engine::StandardProgram{"_MainTex", BaseTint, true};
+    base.blend = engine::BlendState::Alpha();
+    engine::ShaderPass overlay;
+    overlay.standard = engine::StandardProgram{"_OverlayTex", OverlayTint, true};
+    overlay.blend = engine::BlendState::Alpha();
+    def.passes.push_back(std::move(base));
+    def.passes.push_back(std::move(overlay));
     def.renderQueue = TransparentQueue;
     return def;
 }
@@ -107,6 +103,14 @@ const engine::Material& SpriteResourceMaterial() {
         return m;
     }();
     return sprite;
+}
+
+void SyncSpriteMaterial(engine::Material& m) {
+    const engine::Color base(1, 1, 1, m.GetInt("_HideBase") != 0 ? 0.0f : 1.0f);
+    const engine::Color overlay(1, 1, 1, m.GetFloat("_OverlayOpacity"));
+    // Only on a change: a set property counts as a changed picture for the frame skipping.
+    if (m.GetColor(BaseTint) != base) m.SetColor(BaseTint, base);
+    if (m.GetColor(OverlayTint) != overlay) m.SetColor(OverlayTint, overlay);
 }
 
 engine::MaterialPtr NewBrushMaterial() {

@@ -28,6 +28,9 @@ void RegisterBrushShaders();
 
 /// The resource material "Sprite" a paintable copies.
 const engine::Material& SpriteResourceMaterial();
+/// Carries "_HideBase" and "_OverlayOpacity" of a "Sprite" material into the opacities its
+/// passes read; a paintable runs it each frame before the cameras render.
+void SyncSpriteMaterial(engine::Material& material);
 /// New brush and pattern materials, for scene content.
 engine::MaterialPtr NewBrushMaterial();
 engine::MaterialPtr NewPatternMaterial();

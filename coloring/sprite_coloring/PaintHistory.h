@@ -4,12 +4,14 @@
 // engine's HistoryController is this history over its own Paintable and InputController.
 //
 // Rules worth knowing:
-// - A snapshot copies the part's whole buffer before a stroke's first stamp; undo puts the copy
-//   back and keeps a copy of what it replaced for redo; a new stroke drops every redo entry.
-// - Each entry owns its copy (a render texture of the buffer's size and format); the part's own
-//   buffer is never held. At 2048 x 1536 a copy is 12 MB, so each stack keeps MaxEntries and the
-//   oldest entry is released when a push would go past it. An undo moves one entry to the redo
-//   stack and a redo moves it back, so the two together never hold more than MaxEntries copies.
+// - A snapshot keeps the part's whole buffer as it was before a stroke's first stamp; undo puts
+//   it back and keeps a snapshot of what it replaced for redo; a new stroke drops every redo
+//   entry. Entries may belong to different parts; each restores its own.
+// - Each entry owns its snapshot (PaintSnapshot: the pixels packed, a fraction of the 12 MB a
+//   raw 2048 x 1536 copy costs); the part's own buffer is never held.
+// - Each stack keeps at most MaxEntries, and the two together at most MaxBytes: a push past
+//   either releases the oldest entries of the stack pushed to (the newest always stays). An undo
+//   moves one entry to the redo stack and a redo moves it back.
 // - t, redos minus undos since the last stroke or reset, is -(redo entries) by construction.
 // - An entry whose part is gone (or lost its buffer) is released, never restored; Undo and Redo
 //   then go on to the next entry, so one button press still moves one real step.
@@ -18,8 +20,8 @@
 #include <cstddef>
 #include <deque>
 #include <memory>
+#include "coloring/sprite_coloring/PaintSnapshot.h"
 #include "engine/core/Ref.h"
-#include "engine/gfx/Graphics.h"
 #include "engine/gfx/RenderTexture.h"
 
 namespace SpriteColoringShared {
@@ -27,21 +29,8 @@ namespace SpriteColoringShared {
 template <class PaintableT>
 struct HistoryData {
     engine::Ref<PaintableT> paintable;
-    engine::RenderTexturePtr buffer;  // the copy, owned by the entry
+    std::shared_ptr<const PaintSnapshot> buffer;  // owned by the entry
 };
-
-/// A copy of the buffer with the same description (size, format, depth, filtering); null when the
-/// buffer has no pixels to copy.
-inline engine::RenderTexturePtr CopyBuffer(const engine::RenderTexture& buffer) {
-    if (!buffer.IsCreated()) return nullptr;
-    auto copy = engine::RenderTexture::Make(buffer.width(), buffer.height(), buffer.depth(), buffer.format());
-    copy->filterMode = buffer.filterMode;
-    copy->wrapMode = buffer.wrapMode;
-    copy->name = buffer.name + " (history)";
-    if (!copy->Create()) return nullptr;
-    engine::Graphics::CopyTexture(buffer, *copy);
-    return copy;
-}
 
 template <class PaintableT>
 class PaintHistory {
@@ -49,12 +38,14 @@ public:
     using Entry = HistoryData<PaintableT>;
     /// Each stack's depth, as the tap-to-fill undo list keeps.
     static constexpr std::size_t MaxEntries = 20;
+    /// Both stacks together: what a page's history may hold beside the page itself.
+    static constexpr std::size_t MaxBytes = 32u << 20;
 
-    /// The stroke starting on part: pushes a copy of its buffer and drops every redo entry.
+    /// The stroke starting on part: pushes a snapshot of its buffer and drops every redo entry.
     void Snapshot(PaintableT* part) {
         if (!part) return;
-        Push(_undo, Copy(part));
-        if (t() != 0) ClearRedoStack();
+        if (!_redo.empty()) ClearRedoStack();
+        Push(_undo, Take(part));
     }
 
     void Undo() { Step(_undo, _redo); }
@@ -71,41 +62,43 @@ public:
     const std::deque<Entry>& redoStack() const { return _redo; }
     /// Redos minus undos since the last stroke or reset.
     int t() const { return -static_cast<int>(_redo.size()); }
-    /// Bytes held by every copy of both stacks.
+    /// Bytes held by the snapshots of both stacks.
     std::size_t memoryBytes() const { return Bytes(_undo) + Bytes(_redo); }
 
 private:
     static engine::RenderTexture* BufferOf(PaintableT* part) {
         return part && part->Buffer() ? part->Buffer().get() : nullptr;
     }
-    static Entry Copy(PaintableT* part) {
+    static Entry Take(PaintableT* part) {
         engine::RenderTexture* buffer = BufferOf(part);
-        return Entry{engine::Ref<PaintableT>(part), buffer ? CopyBuffer(*buffer) : nullptr};
+        return Entry{engine::Ref<PaintableT>(part), buffer ? PaintSnapshot::Take(*buffer) : nullptr};
     }
-    static void Push(std::deque<Entry>& stack, Entry e) {
+    void Push(std::deque<Entry>& stack, Entry e) {
         if (!e.buffer) return;
         stack.push_back(std::move(e));
-        while (stack.size() > MaxEntries) stack.pop_front();  // the oldest copy goes with it
+        while (stack.size() > 1 && (stack.size() > MaxEntries || memoryBytes() > MaxBytes))
+            stack.pop_front();  // the oldest snapshot goes with its entry
     }
     /// Moves the newest restorable entry of from into its part, keeping what it replaced in to.
-    static bool Step(std::deque<Entry>& from, std::deque<Entry>& to) {
+    void Step(std::deque<Entry>& from, std::deque<Entry>& to) {
         while (!from.empty()) {
             Entry e = std::move(from.back());
             from.pop_back();
             engine::RenderTexture* buffer = BufferOf(e.paintable.get());
             if (!buffer || !e.buffer || buffer->width() != e.buffer->width() ||
                 buffer->height() != e.buffer->height())
-                continue;  // its part is gone: the copy is released, the next entry is the step
-            Push(to, Copy(e.paintable.get()));
-            engine::Graphics::CopyTexture(*e.buffer, *buffer);
-            return true;
+                continue;  // its part is gone: the snapshot is released, the next entry is the step
+            Entry current = Take(e.paintable.get());
+            e.buffer->RestoreInto(*buffer);
+            e.buffer.reset();
+            Push(to, std::move(current));
+            return;
         }
-        return false;
     }
     static std::size_t Bytes(const std::deque<Entry>& stack) {
         std::size_t n = 0;
         for (const Entry& e : stack)
-            if (e.buffer) n += static_cast<std::size_t>(e.buffer->width()) * e.buffer->height() * (e.buffer->isFloat() ? 16 : 4);
+            if (e.buffer) n += e.buffer->bytes();
         return n;
     }
 

@@ -16,6 +16,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "engine/gfx/RenderTexture.h"
 
 namespace SpriteColoringShared {
@@ -38,5 +40,28 @@ LoadResult LoadPaintLayer(engine::RenderTexture& buffer, const std::vector<uint8
 void DeletePaintLayer(const std::string& folder, const std::string& spriteName);
 /// Deletes the file of every sprite name in order; a missing file is skipped, the folder stays.
 void DeletePaintLayers(const std::string& folder, const std::vector<std::string>& spriteNames);
+
+/// The SaveLoad operations of either engine on the part beside it (same entity), which must be
+/// set up (buffer and sprite); otherwise they log and do nothing.
+template <class PaintableT>
+struct PartFile {
+    static void Save(const engine::Component& self, const std::string& folder) {
+        if (PaintableT* p = Ready(self)) SavePaintLayer(*p->Buffer(), folder, p->Sprite()->name);
+    }
+    static void Load(const engine::Component& self, const std::string& folder) {
+        if (PaintableT* p = Ready(self)) LoadPaintLayer(*p->Buffer(), folder, p->Sprite()->name);
+    }
+    static void Delete(const engine::Component& self, const std::string& folder) {
+        if (PaintableT* p = Ready(self)) DeletePaintLayer(folder, p->Sprite()->name);
+    }
+
+private:
+    static PaintableT* Ready(const engine::Component& self) {
+        PaintableT* part = self.GetComponent<PaintableT>();
+        if (part && part->Buffer() && part->Sprite()) return part;
+        engine::Log::Error(engine::Str("SaveLoad: ", self.name(), " has no set-up part to save or load"));
+        return nullptr;
+    }
+};
 
 }  // namespace SpriteColoringShared

@@ -21,10 +21,13 @@ void Paintable::OnCreated() {
     _progressCounter = 0;
     _stepByStepColoring = GetComponentInParent<DrawingLessons::Step_by_Step_Coloring>(true);
     int layerIndex = engine::Layers::NameToLayer(ColorObjectLayer);
-    if (layerIndex >= 0)
+    if (layerIndex >= 0) {
         entity()->layer = layerIndex;
-    else
-        engine::Log::Warning(engine::Str("Paintable: no layer named ", ColorObjectLayer));
+    } else {
+        static bool warned = false;  // once a run: every part of a page would say it again
+        if (!warned) engine::Log::Warning(engine::Str("Paintable: no layer named ", ColorObjectLayer));
+        warned = true;
+    }
 }
 
 void Paintable::Setup() {
@@ -70,9 +73,15 @@ void Paintable::Setup() {
     _Mat->SetTexture("_OverlayTex", _Buffer);
     _Mat->SetFloat("_OverlayOpacity", 1.0f);
     _Mat->SetInt("_HideBase", hideBase ? 1 : 0);
+    SyncSpriteMaterial(*_Mat);
     if (_Renderer) _Renderer->SetSharedMaterial(_Mat);
 
     ClearBuffer();
+}
+
+void Paintable::OnLateFrame() {
+    // After this frame's tweens of "_OverlayOpacity", before the cameras draw the part.
+    if (_Mat) SyncSpriteMaterial(*_Mat);
 }
 
 void Paintable::OnDestroyed() {

@@ -86,6 +86,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnLateFrame() override;
     void OnDestroyed() override;
 
 private:
@@ -103,7 +104,7 @@ private:
     bool _IsPaintingDone = false;
     int _progressCounter = 0;
     engine::Ref<DrawingLessons::Step_by_Step_Coloring> _stepByStepColoring;
-    int _tempHalfCounter = 0;
+    [[maybe_unused]] int _tempHalfCounter = 0;  // declared for the lesson; nothing counts it yet
 };
 
 }  // namespace LearnToDraw::SpriteColoring::Scripts

@@ -1,10 +1,16 @@
 #include "coloring/sprite_coloring/Stamping.h"
 
+#include <algorithm>
 #include <cmath>
 #include "engine/core/Log.h"
 #include "engine/core/Quaternion.h"
+#include "coloring/sprite_coloring/BrushMaterials.h"
+#include "engine/gfx/Dab.h"
 #include "engine/gfx/GL.h"
 #include "engine/gfx/Graphics.h"
+#include "engine/gfx/Rasterizer.h"
+#include "engine/gfx/Shader.h"
+#include "engine/gfx/Texture2D.h"
 
 namespace LearnToDraw::SpriteColoring::Scripts::Stamping {
 
@@ -43,7 +49,121 @@ engine::Matrix4x4 StampMatrix(engine::Vector3 position, float rotationDegrees, e
     return engine::Matrix4x4::TRS(position, engine::Quaternion::Euler(0, 0, rotationDegrees), scale);
 }
 
+namespace {
+
+bool g_dabStamps = true;
+
+// What the dab needs to know of a brush texture: whether its colour is white wherever it covers
+// (so tinting it is the same as giving its coverage the brush colour) and how far from the
+// centre it covers. Remembered per texture and content version.
+struct BrushFacts {
+    bool white = false;
+    float reach = 0;
+};
+BrushFacts FactsOf(const engine::Texture2D& tex) {
+    struct Known { const engine::Texture2D* tex; uint64_t version; BrushFacts facts; };
+    static std::vector<Known> known;
+    const uint64_t version = tex.contentVersion();
+    for (const Known& k : known)
+        if (k.tex == &tex && k.version == version) return k.facts;
+    BrushFacts f;
+    const engine::Color32* px = tex.RawPixels();
+    f.white = px && std::all_of(px, px + static_cast<size_t>(tex.width()) * static_cast<size_t>(tex.height()),
+                                [](engine::Color32 c) { return c.a == 0 || (c.r == 255 && c.g == 255 && c.b == 255); });
+    if (f.white) f.reach = engine::dab::ShapeReach({px, tex.width(), tex.height()});
+    if (known.size() >= 16) known.erase(known.begin());
+    known.push_back({&tex, version, f});
+    return f;
+}
+
+// A stamp mesh that is one quad over the whole brush texture: its local rect, else false.
+bool FullTextureQuad(const engine::Mesh& mesh, engine::Vector2& mn, engine::Vector2& mx) {
+    if (mesh.vertexCount() != 4 || mesh.triangles().size() != 6 || mesh.uv().size() != 4) return false;
+    mn = {mesh.vertices()[0].x, mesh.vertices()[0].y};
+    mx = mn;
+    for (size_t i = 0; i < 4; ++i) {
+        const engine::Vector3& v = mesh.vertices()[i];
+        const engine::Vector2& uv = mesh.uv()[i];
+        if (v.z != 0 || (uv.x != 0 && uv.x != 1) || (uv.y != 0 && uv.y != 1)) return false;
+        mn = {std::min(mn.x, v.x), std::min(mn.y, v.y)};
+        mx = {std::max(mx.x, v.x), std::max(mx.y, v.y)};
+    }
+    // Each corner's uv must be the corner of the texture it sits on, upright.
+    for (size_t i = 0; i < 4; ++i) {
+        const engine::Vector3& v = mesh.vertices()[i];
+        const engine::Vector2& uv = mesh.uv()[i];
+        if ((v.x == mx.x) != (uv.x == 1) || (v.y == mx.y) != (uv.y == 1)) return false;
+    }
+    return mx.x > mn.x && mx.y > mn.y;
+}
+
+// The brush-dab kernel takes the stamps it can draw exactly as the brush shader would: an
+// upright square of a white brush read bilinearly, blended over (op 0) or erasing with opaque
+// black (op 2), into an 8-bit target. It is several times quicker than the general rasterizer
+// and keeps straight alpha right at soft edges over clear paint. Everything else draws through
+// the material.
+bool DrawStampAsDab(const engine::Mesh& mesh, const engine::Material& material, const engine::Matrix4x4& model) {
+    static const engine::Shader* brushShader = (RegisterBrushShaders(), engine::Shader::Find(BrushShaderName));
+    if (!g_dabStamps || !engine::raster::FastPaths() || !brushShader || material.shader() != brushShader) return false;
+    if (engine::GL::scissorEnabled()) return false;
+    const int op = material.GetInt("_BlendOp");
+    const engine::Color color = material.GetColor("_BrushColor");
+    engine::dab::Blend blend;
+    if (op == 0)
+        blend = engine::dab::Blend::Normal;
+    else if (op == 2 && color.r == 0 && color.g == 0 && color.b == 0 && color.a >= 1)
+        blend = engine::dab::Blend::Erase;
+    else
+        return false;
+    auto tex = std::dynamic_pointer_cast<engine::Texture2D>(material.GetTexture("_BrushTex"));
+    if (!tex || tex->format() != engine::TextureFormat::RGBA32 || tex->filterMode == engine::FilterMode::Point)
+        return false;
+    // The dab stretches the whole brush over the stamp: a tiled or shifted brush is the shader's.
+    if (material.GetTextureScale("_BrushTex") != engine::Vector2(1, 1) ||
+        material.GetTextureOffset("_BrushTex") != engine::Vector2(0, 0))
+        return false;
+    const BrushFacts facts = FactsOf(*tex);
+    if (!facts.white) return false;
+    engine::Vector2 mn, mx;
+    if (!FullTextureQuad(mesh, mn, mx)) return false;
+
+    engine::RenderTexture* rt = engine::Graphics::CurrentTarget();
+    if (!rt || rt->isFloat() || !rt->EnsureCreated()) return false;
+    const engine::RectInt vp = engine::GL::CurrentViewport();
+    const engine::Matrix4x4 mvp = engine::GL::projection() * engine::GL::modelview() * model;
+    // Window pixels of three corners; the stamp must come out upright and square.
+    auto toPixels = [&](float x, float y, bool& ok) {
+        engine::Vector4 c = mvp * engine::Vector4(x, y, 0, 1);
+        ok = ok && std::abs(c.w - 1) < 1e-6f && c.z >= -1 && c.z <= 1;
+        return engine::Vector2(vp.x + (c.x + 1) * 0.5f * vp.width, vp.y + (c.y + 1) * 0.5f * vp.height);
+    };
+    bool ok = true;
+    engine::Vector2 p00 = toPixels(mn.x, mn.y, ok), p10 = toPixels(mx.x, mn.y, ok), p01 = toPixels(mn.x, mx.y, ok);
+    const float w = p10.x - p00.x, h = p01.y - p00.y;
+    if (!ok || std::abs(p10.y - p00.y) > 1e-3f || std::abs(p01.x - p00.x) > 1e-3f || w <= 0 ||
+        std::abs(w - h) > 1e-3f * std::max(1.0f, w))
+        return false;
+
+    engine::dab::Target target{rt->colorBuffer8(), rt->width(), {0, 0, rt->width(), rt->height()}};
+    engine::dab::Shape shape{tex->RawPixels(), tex->width(), tex->height()};
+    engine::dab::Params params;
+    params.cx = p00.x + w * 0.5f;
+    params.cy = p00.y + h * 0.5f;
+    params.radius = w * 0.5f;
+    params.color = engine::Color32(color);
+    params.blend = blend;
+    params.reach = facts.reach;
+    engine::dab::Stamp(target, shape, params, vp);
+    rt->MarkContentsChanged();
+    return true;
+}
+
+}  // namespace
+
+void SetDabStamps(bool on) { g_dabStamps = on; }
+
 bool DrawStamp(const engine::Mesh& mesh, const engine::Material& material, const engine::Matrix4x4& model) {
+    if (DrawStampAsDab(mesh, material, model)) return true;
     if (!material.SetPass(0)) return false;
     engine::Graphics::DrawMeshNow(mesh, model);
     return true;

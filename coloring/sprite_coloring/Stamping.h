@@ -48,11 +48,17 @@ std::vector<engine::Vector2> PathPoints(engine::Vector2 prev, engine::Vector2 cu
 /// (x cos a - y sin a, x sin a + y cos a), a in degrees.
 engine::Vector2 RotateVector(float x, float y, float degrees);
 
+/// Off sends every stamp through the material (tests and benchmarks comparing the two paths).
+void SetDabStamps(bool on);
+
 /// translation x rotation about z x scale.
 engine::Matrix4x4 StampMatrix(engine::Vector3 position, float rotationDegrees, engine::Vector3 scale);
 
-/// Activates the material's first pass and draws the mesh into the current target, under the
-/// GL matrices (the render camera's, in its post-render step). False when nothing could be drawn.
+/// Draws one stamp into the current target under the GL matrices (the render camera's, in its
+/// post-render step). An upright square stamp of a white brush with the brush material goes
+/// through the engine's brush-dab kernel, which keeps straight alpha right at soft edges over
+/// clear paint; any other stamp activates the material's first pass and draws the mesh. False
+/// when nothing could be drawn.
 bool DrawStamp(const engine::Mesh& mesh, const engine::Material& material, const engine::Matrix4x4& model);
 
 /// A brush controller's setter of a brush, pattern or spray sprite: stores the sprite, sets

@@ -1,6 +1,5 @@
 #include "coloring/sprite_coloring/old/FillEffectManager.h"
 
-#include "coloring/sprite_coloring/PaintHistory.h"
 #include "coloring/sprite_coloring/old/FillEffectScaler.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -23,7 +22,15 @@ constexpr float DefaultDestroyDelay = 3;
 // in it), the copy keeps showing the paint from before.
 std::shared_ptr<engine::Texture> CopyOf(const std::shared_ptr<engine::Texture>& source) {
     if (!source) return nullptr;
-    if (auto* rt = dynamic_cast<engine::RenderTexture*>(source.get())) return SpriteColoringShared::CopyBuffer(*rt);
+    if (auto* rt = dynamic_cast<engine::RenderTexture*>(source.get())) {
+        if (!rt->IsCreated()) return nullptr;
+        auto copy = engine::RenderTexture::Make(rt->width(), rt->height(), 0, rt->format());
+        copy->filterMode = rt->filterMode;
+        copy->wrapMode = rt->wrapMode;
+        if (!copy->Create()) return nullptr;
+        engine::Graphics::CopyTexture(*rt, *copy);
+        return copy;
+    }
     auto copy = engine::Texture2D::Create(source->width(), source->height(), engine::TextureFormat::RGBA32, false);
     copy->filterMode = source->filterMode;
     copy->wrapMode = source->wrapMode;
@@ -68,6 +75,7 @@ void FillEffectManager::ApplyFillEffect(engine::Color col) {
         effect->transform()->SetRotation(engine::Quaternion::identity());
         if (auto* sr = effect->GetComponentInChildren<engine::SpriteRenderer>(true)) {
             sr->color = col;
+            sr->maskInteraction = engine::SpriteMaskInteraction::VisibleInsideMask;  // clipped to the part
             sr->sortingOrder = std::max(sr->sortingOrder, renderer->sortingOrder + 1);
         }
         if (auto* scaler = effect->GetComponentInChildren<FillEffectScaler>(true)) delay = scaler->destroyDelay;

@@ -2,6 +2,7 @@
 
 #include "app/framework/CommonSound.h"
 #include "app/framework/PluginManager.h"
+#include "coloring/palettes/CustomColorHandler.h"
 #include "coloring/sprite_coloring/old/BrushController.h"
 #include "coloring/sprite_coloring/old/Paintable.h"
 #include "coloring/sprite_coloring/old/RenderingController.h"
@@ -105,7 +106,7 @@ void InputController::EndStroke() {
 void InputController::SetTrailColor(engine::Color color) {
     if (!_trailEffects) return;
     _trailColor = color;
-    // The trail's colour handler (with the touch effects) takes the colour from here.
+    if (auto* handler = _trailEffects->GetComponent<ColoringGames::CustomColorHandler>()) handler->SetColor(color);
 }
 
 void InputController::CreateStamp(engine::Vector2 pos) {

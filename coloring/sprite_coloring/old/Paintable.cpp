@@ -70,9 +70,15 @@ void Paintable::Setup() {
     _Mat->SetTexture("_OverlayTex", _Buffer);
     _Mat->SetFloat("_OverlayOpacity", 1.0f);
     _Mat->SetInt("_HideBase", hideBase ? 1 : 0);
+    LearnToDraw::SpriteColoring::Scripts::SyncSpriteMaterial(*_Mat);
     if (_Renderer) _Renderer->SetSharedMaterial(_Mat);
 
     ClearBuffer();
+}
+
+void Paintable::OnLateFrame() {
+    // After this frame's changes of "_OverlayOpacity" or "_HideBase", before the cameras draw.
+    if (_Mat) LearnToDraw::SpriteColoring::Scripts::SyncSpriteMaterial(*_Mat);
 }
 
 void Paintable::OnDestroyed() {

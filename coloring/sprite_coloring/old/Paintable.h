@@ -55,6 +55,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnLateFrame() override;
     void OnDestroyed() override;
 
 private:

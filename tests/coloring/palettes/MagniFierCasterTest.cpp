@@ -90,3 +90,15 @@ TEST_F(MagniFierCasterTest, PlatesOfOtherCanvasesDoNotCount) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MagniFierCasterTest, RingWithoutItsCameraAnnouncesNothing) {
+    MakePlate(canvas->transform(), "0", {0, 0, 80, 80}, engine::Color::red());  // where a lost ring would look
+    MakeRing(40, 40)->cam = nullptr;
+    Listen();
+    RunSeconds(0.25f);
+    EXPECT_TRUE(heard.empty());
+}
+
+}  // namespace

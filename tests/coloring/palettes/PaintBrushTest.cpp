@@ -137,3 +137,33 @@ TEST_F(PaintBrushTest, DotsTakeTheChosenColourUntilTheBrushIsDisabled) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PaintBrushTest, ColourButtonOpensThePickerAtTheLineColourAndItsChangesColourNewLines) {
+    engine::Canvas* canvas = MakeCanvas("Dialogs");
+    engine::Entity* dialog = engine::Entity::Create<engine::RectTransform>("Picker", canvas->transform());
+    dialog->SetActive(false);
+    brush->colorPicker = dialog->AddComponent<engine::ColorPickerPanel>();
+    brush->lrMat->SetColor(engine::Color::blue());
+    brush->ChooseColorButtonClick();
+    StepFrames(1);
+    EXPECT_TRUE(dialog->activeSelf());
+    EXPECT_EQ(brush->colorPicker->title, "Choose Line's color!");
+    EXPECT_TRUE(brush->colorPicker->showAlpha);
+    EXPECT_EQ(brush->colorPicker->color(), engine::Color::blue());
+
+    brush->colorPicker->onColorChanged.Raise(engine::Color::red());
+    brush->colorPicker->Choose();
+    EXPECT_FALSE(dialog->activeSelf());
+    Release(100, 100);
+    EXPECT_EQ(Line("p1")->sharedMaterial()->color(), engine::Color::red());
+
+    engine::Destroy(brush->entity());  // the dialog outlives the brush
+    StepFrames(1);
+    dialog->SetActive(true);
+    brush = nullptr;
+    dialog->GetComponent<engine::ColorPickerPanel>()->onColorChanged.Raise(engine::Color::green());  // reaches nothing
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "SpriteColoringFixture.h"
 #include "engine/core/Application.h"
 #include "coloring/sprite_coloring/SaveLoad.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/gfx/Graphics.h"
@@ -48,7 +49,9 @@ TEST_F(PaintableTest, SetupMakesBufferMaterialAndColliderOfThePart) {
     EXPECT_TRUE(part->Progress());
     EXPECT_TRUE(part->GetSaveLoad());
 
-    // A second part with texScale 2, hideBase and an opaque starting colour.
+    // A second part with texScale 2, hideBase and an opaque starting colour, on a page whose
+    // layers name "ColorObject".
+    Layers::Define(8, Paintable::ColorObjectLayer);
     Entity* e = Entity::Create("Big", lesson->transform());
     e->AddComponent<SpriteRenderer>()->sprite = SolidSprite(30, 10, {255, 255, 255, 255}, 10);
     e->SetActive(false);
@@ -62,6 +65,30 @@ TEST_F(PaintableTest, SetupMakesBufferMaterialAndColliderOfThePart) {
     EXPECT_EQ(big->Buffer()->height(), 20);
     EXPECT_EQ(big->Mat()->GetInt("_HideBase"), 1);
     EXPECT_EQ(Pixel(*big->Buffer(), 59, 19), Color32(0, 255, 0, 255));
+    EXPECT_EQ(e->layer, 8) << "the thumbnail renders only this layer";
+}
+
+TEST_F(PaintableTest, TheMaterialShowsThePaintOverTheBase) {
+    const RenderTexture& window = *Graphics::windowTarget();
+    Vector2 at = ScreenOf({2.5f, 1, 0});
+    auto shown = [&] { return Pixel(window, static_cast<int>(at.x), static_cast<int>(at.y)); };
+    StepFrames(1);
+    EXPECT_EQ(shown(), Color32(255, 255, 255, 255)) << "the white base, nothing painted";
+    brush->SetBrushType(BrushType::Fill);
+    TapAt({2, 1, 0});
+    EXPECT_EQ(shown(), Color32(255, 0, 0, 255));
+    part->Mat()->SetFloat("_OverlayOpacity", 0.5f);
+    StepFrames(1);
+    Color32 half = shown();
+    EXPECT_EQ(half.r, 255);
+    EXPECT_NEAR(half.g, 128, 1);
+    EXPECT_NEAR(half.b, 128, 1);
+    part->Mat()->SetFloat("_OverlayOpacity", 1);
+    brush->SetBrushType(BrushType::Clear);
+    TapAt({2, 1, 0});
+    part->Mat()->SetInt("_HideBase", 1);
+    StepFrames(1);
+    EXPECT_EQ(shown().a, 0) << "a hidden base leaves only the paint, here none";
 }
 
 TEST_F(PaintableTest, ScreenSizedPartFillsTheMainCameraView) {

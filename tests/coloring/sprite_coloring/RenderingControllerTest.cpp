@@ -1,5 +1,7 @@
 #include "SpriteColoringFixture.h"
 #include "engine/gfx/Graphics.h"
+#include <algorithm>
+#include <cmath>
 #include "engine/gfx/Rasterizer.h"
 
 namespace sprite_coloring_test {
@@ -39,8 +41,12 @@ TEST_F(RenderingControllerTest, EveryBrushTypePaintsAsItShould) {
         brush->SetBrushType(c.type);
         TapAt({2, 1, 0});
         EXPECT_TRUE(input->Points().empty()) << "the queue is consumed, type " << static_cast<int>(c.type);
-        for (const Probe& p : c.probes)
-            EXPECT_EQ(BufferPixel(p.x, p.y), p.want) << "type " << static_cast<int>(c.type) << " at " << p.x << "," << p.y;
+        for (const Probe& p : c.probes) {
+            // Clear is clear whatever colour it keeps.
+            Color32 got = BufferPixel(p.x, p.y);
+            if (p.want.a == 0) got = {0, 0, 0, got.a};
+            EXPECT_EQ(got, p.want) << "type " << static_cast<int>(c.type) << " at " << p.x << "," << p.y;
+        }
     }
 }
 
@@ -75,10 +81,14 @@ TEST_F(RenderingControllerTest, SprayDrawsTenDotsWithinItsScatterRadius) {
     brush->brushScale = 2;
     brush->SetBrushType(BrushType::Spray);
     main->cullingMask = 0;  // only the stamps are counted
+    brush->brushRotation = 10;  // turned dots go through the rasterizer, which counts them
     raster::ResetCounters();
     TapAt({2, 1, 0});
     raster::Counters n = raster::GetCounters();
     EXPECT_EQ(n.fastTriangles + n.genericTriangles, 20) << "ten two-triangle dots";
+    part->ClearBuffer();
+    brush->brushRotation = 0;
+    TapAt({2, 1, 0});
     // Scatter: 2 view units in y (4 px), 2 x finalAspect in x (4 px); a dot is 6 x 6 px.
     int painted = 0;
     for (int y = 0; y < 20; ++y)
@@ -89,6 +99,40 @@ TEST_F(RenderingControllerTest, SprayDrawsTenDotsWithinItsScatterRadius) {
                 EXPECT_LE(std::abs(y + 0.5f - 10), 7.01f) << x << "," << y;
             }
     EXPECT_GT(painted, 0);
+}
+
+TEST_F(RenderingControllerTest, UprightStampsTakeTheDabKernelAndKeepStraightAlpha) {
+    // A soft round brush: partly covered pixels at its rim.
+    auto soft = Texture2D::Create(16, 16, TextureFormat::RGBA32, false);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            float d = std::sqrt((x - 7.5f) * (x - 7.5f) + (y - 7.5f) * (y - 7.5f)) / 8;
+            soft->SetPixel32(x, y, {255, 255, 255, static_cast<uint8_t>(255 * std::clamp(1.3f - d * 1.3f, 0.0f, 1.0f))});
+        }
+    soft->Apply(false);
+    brush->SetBrushTexture(Sprite::Create(soft, Rect(0, 0, 16, 16), {0.5f, 0.5f}, 16));
+    brush->brushScale = 40;  // 12 x 12 buffer pixels
+    main->cullingMask = 0;
+    struct Case { const char* name; float rotation; bool dab; };
+    for (const Case& c : std::vector<Case>{{"upright", 0, true}, {"turned", 30, false}}) {
+        part->ClearBuffer();
+        brush->brushRotation = c.rotation;
+        raster::ResetCounters();
+        TapAt({2, 1, 0});
+        EXPECT_EQ(raster::GetCounters().fastTriangles + raster::GetCounters().genericTriangles == 0, c.dab) << c.name;
+        int partial = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 40; ++x) {
+                Color32 p = BufferPixel(x, y);
+                if (p.a == 0 || p.a == 255) continue;
+                ++partial;
+                // Over clear paint a rim pixel is the brush colour, less opaque, not a darker red.
+                if (c.dab) {
+                    EXPECT_EQ(p.r, 255) << c.name << " " << x << "," << y << " a " << int(p.a);
+                }
+            }
+        EXPECT_GT(partial, 0) << c.name;
+    }
 }
 
 TEST_F(RenderingControllerTest, AspectCorrectionAndIdleFrames) {

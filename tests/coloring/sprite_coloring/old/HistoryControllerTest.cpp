@@ -15,16 +15,19 @@ TEST_F(HistoryControllerTest, UndoAndRedoWalkTheStrokesInOrderAcrossParts) {
     ASSERT_EQ(history->history().undoStack().size(), 3u);
 
     // Each step: the action, then what A and B show and the redo count t.
-    struct Step { const char* what; void (HistoryController::*act)(); Color32 a, b; int t; };
+    struct Step { const char* what; bool undo; Color32 a, b; int t; };
     for (const Step& s : std::vector<Step>{
-             {"undo the blue", &HistoryController::Undo, Red, Green, -1},
-             {"undo the green on B, whichever part is active", &HistoryController::Undo, Red, Clear, -2},
-             {"redo the green", &HistoryController::Redo, Red, Green, -1},
-             {"undo it again", &HistoryController::Undo, Red, Clear, -2},
-             {"undo the red", &HistoryController::Undo, Clear, Clear, -3},
-             {"an empty undo stack changes nothing", &HistoryController::Undo, Clear, Clear, -3},
-             {"redo the red", &HistoryController::Redo, Red, Clear, -2}}) {
-        (history->*s.act)();
+             {"undo the blue", true, Red, Green, -1},
+             {"undo the green on B, whichever part is active", true, Red, Clear, -2},
+             {"redo the green", false, Red, Green, -1},
+             {"undo it again", true, Red, Clear, -2},
+             {"undo the red", true, Clear, Clear, -3},
+             {"an empty undo stack changes nothing", true, Clear, Clear, -3},
+             {"redo the red", false, Red, Clear, -2}}) {
+        if (s.undo)
+            history->Undo();
+        else
+            history->Redo();
         EXPECT_EQ(Centre(a), s.a) << s.what;
         EXPECT_EQ(Centre(b), s.b) << s.what;
         EXPECT_EQ(history->history().t(), s.t) << s.what;
@@ -43,7 +46,7 @@ TEST_F(HistoryControllerTest, EachStackKeepsTwentyAndReleasesTheOldest) {
     constexpr size_t Cap = HistoryController::History::MaxEntries;
     static_assert(Cap == 20);
     // 25 strokes, each a new shade, so every undo step is visible.
-    std::weak_ptr<RenderTexture> oldest;
+    std::weak_ptr<const SpriteColoringShared::PaintSnapshot> oldest;
     for (int i = 0; i < 25; ++i) {
         PaintStroke(a, Color32(static_cast<uint8_t>(10 * i + 10), 0, 0, 255));
         if (i == 0) oldest = history->history().undoStack().front().buffer;
@@ -56,7 +59,37 @@ TEST_F(HistoryControllerTest, EachStackKeepsTwentyAndReleasesTheOldest) {
     EXPECT_EQ(Centre(a), Color32(50, 0, 0, 255));
     EXPECT_TRUE(history->history().undoStack().empty());
     EXPECT_EQ(history->history().redoStack().size(), Cap);
-    EXPECT_EQ(history->history().memoryBytes(), Cap * 40 * 20 * 4);
+    EXPECT_LT(history->history().memoryBytes(), Cap * 40 * 20 * 4) << "packed, below the raw copies";
+}
+
+TEST_F(HistoryControllerTest, BothStacksTogetherStayWithinTheirByteBudget) {
+    // A 1024 x 1024 part of noise packs to no less than its raw 4 MB.
+    Entity* e = Entity::Create("Noise");
+    e->transform()->SetPosition({0, 4, 0});
+    e->AddComponent<SpriteRenderer>()->sprite = SolidSprite(1024, 1024, {255, 255, 255, 255}, 1000, "noise");
+    Paintable* big = e->AddComponent<Paintable>();
+    uint32_t seed = 1;
+    auto noise = [&] {
+        Color32* px = big->Buffer()->colorBuffer8();
+        for (int i = 0; i < 1024 * 1024; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            px[i] = Color32(static_cast<uint8_t>(seed >> 24), static_cast<uint8_t>(seed >> 16),
+                            static_cast<uint8_t>(seed >> 8), 255);
+        }
+    };
+    constexpr size_t Budget = HistoryController::History::MaxBytes;
+    std::vector<Color32> before;
+    for (int i = 0; i < 12; ++i) {
+        noise();
+        before.assign(big->Buffer()->colorBuffer8(), big->Buffer()->colorBuffer8() + 1024 * 1024);
+        PaintStroke(big, Color::red());
+        EXPECT_LE(history->history().memoryBytes(), Budget);
+    }
+    const size_t kept = history->history().undoStack().size();
+    EXPECT_GE(kept, 6u);
+    EXPECT_LT(kept, 12u) << "the oldest went to keep within the budget";
+    history->Undo();
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), big->Buffer()->colorBuffer8())) << "exactly as it was";
 }
 
 TEST_F(HistoryControllerTest, TheDeleteButtonResetsItOnlyWhileEnabled) {
@@ -88,7 +121,7 @@ TEST_F(HistoryControllerTest, AnEntryOfAGonePartIsSkippedNotRestored) {
 
 TEST_F(HistoryControllerTest, DestroyingItReleasesEveryCopyAndStopsListening) {
     PaintStroke(a, Color::red());
-    std::weak_ptr<RenderTexture> copy = history->history().undoStack().back().buffer;
+    std::weak_ptr<const SpriteColoringShared::PaintSnapshot> copy = history->history().undoStack().back().buffer;
     DestroyImmediate(history);
     StepFrames(1);
     EXPECT_TRUE(copy.expired());
