@@ -8,15 +8,10 @@
 #include <string>
 #include <vector>
 #include "coloring/palettes/ColorPlateScript.h"
-#include "coloring/palettes/MagniFierCaster.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/lab/BrushCanvasPanel.h"
 #include "content/scenes/lab/LabKit.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Transform.h"
-#include "engine/ui/CanvasRaycaster.h"
-#include "engine/ui/EventSystem.h"
 
 namespace content::scenes {
 

@@ -4,10 +4,9 @@
 #include "coloring/sprite_coloring/BrushMaterials.h"
 #include "coloring/sprite_coloring/old/FillEffectScaler.h"
 #include "content/scenes/SceneKit.h"
-#include "content/scenes/lab/PlateSnap.h"
 #include "content/scenes/lab/CanvasCamera.h"
+#include "content/scenes/lab/PlateSnap.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Layers.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/gfx/Texture2D.h"
@@ -24,10 +23,9 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
-using BrushTypeValue = brush::BrushType;
 constexpr float PixelsPerUnit = 100;
 constexpr float ReferenceHalfHeight = 768;
-// The layer the painted parts live on (the engine moves its parts there).
+// The paper's layer: strokes and the fill look for the part to paint only there.
 constexpr int ColorObjectLayer = 8;
 // Sorting of the world art: sky, paper, frame.
 constexpr int SkyOrder = -10, PaperOrder = -5, FrameOrder = 10;
@@ -42,7 +40,7 @@ constexpr float FillBlobStartScale = 0.3f;
 constexpr float FillBlobSeconds = 1.4f;
 // The tool sounds, in the renderer's order: stroke, pattern, glitter, eraser, spray.
 const char* const ToolSounds[] = {"paintbrush", "patterncolor", "glitterpen", "eraser", "paintspray"};
-const BrushTypeValue ToolSoundTypes[] = {brush::BrushType::Stroke, brush::BrushType::Pattern,
+const brush::BrushType ToolSoundTypes[] = {brush::BrushType::Stroke, brush::BrushType::Pattern,
                                          brush::BrushType::Glitter, brush::BrushType::Eraser,
                                          brush::BrushType::Spray};
 
@@ -87,6 +85,7 @@ LabWorld MakeLabWorld(const std::string& name, Vector2 centre, Vector2 paperSize
     return world;
 }
 
+namespace {
 void RegisterFillEffect() {
     engine::Templates::Register(FillEffectKey, [](engine::Entity& root) {
         root.transform()->SetLocalScale({FillBlobStartScale, FillBlobStartScale, 1});
@@ -97,6 +96,7 @@ void RegisterFillEffect() {
         root.AddComponent<ColoringGames::FillEffectScaler>()->destroyDelay = FillBlobSeconds;
     });
 }
+}  // namespace
 
 PaintRig MakePaintRig(const LabWorld& world) {
     PaintRig rig;
