@@ -14,6 +14,8 @@ void RegisterAll() {
     engine::SceneManager::Register("Scene11_SelectionScene", scenes::BuildSelectionScene);
     engine::SceneManager::Register("Scene2_MainSelectionScreen", scenes::BuildMainSelectionScreen);
     engine::SceneManager::Register("Scene17_LabSelectionScreen", scenes::BuildLabSelectionScreen);
+    engine::SceneManager::Register("Brush Canvas", scenes::BuildBrushCanvas);
+    engine::SceneManager::Register("Line Brush", scenes::BuildLineBrush);
 }
 
 }  // namespace content

@@ -9,10 +9,10 @@ set(_art_src ${CMAKE_CURRENT_LIST_DIR})
 set(_art_work ${ZORBEL_BAKE_DIR}/art)
 file(GLOB _art_shared CONFIGURE_DEPENDS ${_art_src}/lib/*.svg ${_art_src}/mascot/zorbel.svg)
 
-# zorbel_bake_art(SOURCE rel.svg OUTPUT rel.png [IN_BAKE_DIR] [ADDRESS a] [PIVOT x y] [BORDER l b r t])
+# zorbel_bake_art(SOURCE rel.svg OUTPUT rel.png [IN_BAKE_DIR] [ADDRESS a] [PIVOT x y] [BORDER l b r t] [PPU n])
 # OUTPUT is relative to the content folder, or to the bake folder with IN_BAKE_DIR (atlas pieces).
 function(zorbel_bake_art)
-  cmake_parse_arguments(A "IN_BAKE_DIR" "SOURCE;OUTPUT;ADDRESS" "PIVOT;BORDER" ${ARGN})
+  cmake_parse_arguments(A "IN_BAKE_DIR" "SOURCE;OUTPUT;ADDRESS;PPU" "PIVOT;BORDER" ${ARGN})
   set(src ${_art_src}/${A_SOURCE})
   string(REPLACE "/" "_" flat_name ${A_SOURCE})
   set(flat ${_art_work}/flat/${flat_name})
@@ -39,8 +39,11 @@ function(zorbel_bake_art)
     if(NOT A_BORDER)
       set(A_BORDER 0 0 0 0)
     endif()
+    if(NOT A_PPU)
+      set(A_PPU 100)
+    endif()
     zorbel_catalog_entry(ADDRESS "${A_ADDRESS}" KIND Sprite FILE "${A_OUTPUT}" LABELS Sprites
-                         PIVOT ${A_PIVOT} PPU 100 BORDER ${A_BORDER})
+                         PIVOT ${A_PIVOT} PPU ${A_PPU} BORDER ${A_BORDER})
   endif()
 endfunction()
 
@@ -120,6 +123,8 @@ foreach(_svg ${_decor})
 endforeach()
 zorbel_bake_atlas(NAME Decorations OUTPUT_DIR atlases SPRITES ${_decor_pngs}
                   ADDRESS Assets/SpriteAtlas/Decorations.spriteatlas)
+
+include(${_art_src}/paint/bake.cmake)
 
 # Just the art, for working on it: cmake --build <dir> --target content_art
 get_property(_art_outputs GLOBAL PROPERTY ZORBEL_CONTENT_FILES)

@@ -8,5 +8,7 @@ void BuildHomeScreen();
 void BuildSelectionScene();
 void BuildMainSelectionScreen();
 void BuildLabSelectionScreen();
+void BuildBrushCanvas();
+void BuildLineBrush();
 
 }  // namespace content::scenes

@@ -33,7 +33,7 @@
 #include "engine/ui/Image.h"
 #include "services/analytics/ServicesManager.h"
 #include "tests/BakedContent.h"
-#include "tests/app/screens/ScreensFixture.h"
+#include "tests/app/screens/flow/ShippedAppFixture.h"
 
 using namespace AppServices;
 using namespace AppShell;
@@ -42,41 +42,8 @@ namespace fs = std::filesystem;
 using VazeDuzOzadiv::PluginManager;
 
 namespace {
-class AppFlowTest : public ScreensFixture {
+class AppFlowTest : public ShippedAppFixture {
 protected:
-    fs::path shippedContent;
-    std::shared_ptr<engine::RenderTexture> frame;
-    engine::HeadlessHost host;
-
-    void SetUp() override {
-        ScreensFixture::SetUp();
-        const char* dir = ::getenv("ZORBEL_CONTENT_DIR");
-        shippedContent = dir ? fs::path(dir) : fs::path();
-        if (!testcontent::RequireBakedContent(shippedContent)) return;
-        frame = engine::RenderTexture::Make(1024, 768, 24);
-        frame->Create();
-        engine::Graphics::SetWindowTarget(frame.get());
-    }
-    void TearDown() override {
-        host.Shutdown();
-        engine::Graphics::SetWindowTarget(nullptr);
-        ::setenv("ZORBEL_CONTENT_DIR", shippedContent.c_str(), 1);
-        ScreensFixture::TearDown();
-    }
-
-    // Every run starts from nothing: no catalog, settings, remote values or facade kept.
-    void Start() {
-        engine::Catalog::Clear();
-        engine::Settings::Clear();
-        engine::device::RemoteConfig::Reset();
-        engine::device::Analytics::Reset();
-        ServicesManager::zorbelLabGamesString.reset();
-        VazeDuzOzadiv::SceneTransitionEventHandler::IsLoadAnimationComplete = false;
-        engine::HostOptions options;
-        options.dataDir = data.string();
-        host.Start(options, content::RegisterAll, content::FirstScene);
-    }
-
     // A content folder like the shipped one, with the splash video swapped for `video`
     // (nothing: no file at all).
     void UseContentWithVideo(const std::vector<uint8_t>* video) {
@@ -212,7 +179,7 @@ TEST_F(AppFlowTest, HubCardsSwitchWithTheirEventsAndMusic) {
     }
 }
 
-TEST_F(AppFlowTest, ShippedRemoteConfigHidesTheLabCardAndTheLabShowsItsEmptyState) {
+TEST_F(AppFlowTest, ShippedRemoteConfigShowsTheLabCardAndListsTheLabGames) {
     Start();
     ReachHome();
     // A finger this time, as a child would play (window pixels, origin bottom left).
@@ -221,8 +188,7 @@ TEST_F(AppFlowTest, ShippedRemoteConfigHidesTheLabCardAndTheLabShowsItsEmptyStat
     ASSERT_EQ(ActiveScene(), "Scene11_SelectionScene");
     EXPECT_TRUE(PluginManager::Instance->backButton()->entity()->activeInHierarchy());
     ASSERT_TRUE(ServicesManager::zorbelLabGamesString.has_value());
-    EXPECT_EQ(*ServicesManager::zorbelLabGamesString, "");
-    EXPECT_EQ(engine::FindEntity("LabGames"), nullptr);  // inactive entities are not found
+    EXPECT_TRUE(ServicesManager::zorbelLabGamesString->ends_with("Brush Canvas,Line Brush"));
 
     Press("ColoringStickers");
     host.RunSeconds(2.5f);
@@ -230,9 +196,8 @@ TEST_F(AppFlowTest, ShippedRemoteConfigHidesTheLabCardAndTheLabShowsItsEmptyStat
     Press("LabGames");
     host.RunSeconds(2.5f);
     ASSERT_EQ(ActiveScene(), "Scene17_LabSelectionScreen");
-    engine::Entity* empty = engine::FindEntity("EmptyState");
-    ASSERT_NE(empty, nullptr);
-    EXPECT_TRUE(empty->activeInHierarchy());
+    EXPECT_EQ(engine::FindEntity("EmptyState"), nullptr);  // inactive entities are not found
+    for (const char* game : {"Brush Canvas", "Line Brush"}) EXPECT_NE(engine::FindEntity(game), nullptr) << game;
 }
 
 namespace {

@@ -1,0 +1,34 @@
+// content/scenes/lab/CanvasCamera.h
+// Keeps the orthographic camera on its entity matched to a screen-space canvas, every frame (the
+// window may be resized at any time):
+// - ScreenPixels: world (x, y) is the window pixel (x, y), as in the canvas's own world. A camera
+//   so fitted draws nothing; it is given to a component that needs a camera to find a UI
+//   element's place on the screen (the magnifier ring).
+// - CanvasUnits: one world unit is pixelsPerUnit canvas units about the camera's own (x, y), so
+//   world art placed in reference-screen pixels / 100 stays where the canvas's pieces are at any
+//   window shape (the canvas scales its reference screen by its scaler's factor).
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/ui/CanvasScaler.h"
+
+namespace content::lab {
+
+class CanvasCamera : public engine::Behaviour {
+public:
+    enum class Fit { ScreenPixels, CanvasUnits };
+
+    // from the scene content
+    Fit fit = Fit::ScreenPixels;
+    /// CanvasUnits: the canvas whose units the world follows.
+    engine::Ref<engine::CanvasScaler> scaler;
+    float pixelsPerUnit = 100;
+
+protected:
+    void OnCreated() override { Refit(); }
+    void OnFrame() override { Refit(); }
+
+private:
+    void Refit();
+};
+
+}  // namespace content::lab
