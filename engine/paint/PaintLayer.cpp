@@ -36,7 +36,7 @@ RectInt OpaqueBounds(const Color32* px, int w, int h) {
 }  // namespace
 
 PaintLayer::PaintLayer(int width, int height, const Texture2D* start, std::shared_ptr<const Texture2D> mask)
-    : _width(std::max(1, width)), _height(std::max(1, height)), _mask(std::move(mask)), _undo(*this) {
+    : _width(std::max(1, width)), _height(std::max(1, height)), _mask(std::move(mask)), _ownUndo(*this) {
     _crop = {0, 0, _width, _height};
     if (_mask && (_mask->width() != _width || _mask->height() != _height)) {
         Log::Warning(Str("PaintLayer: mask of ", _mask->width(), " x ", _mask->height(), " on a layer of ", _width,
@@ -112,7 +112,7 @@ bool PaintLayer::Stamp(const dab::Shape& shape, const dab::ShapeInfo& info, dab:
     }
     if (_hasCoverage) p.coverage = &_coverage;
     p.reach = info.reach;
-    _undo.BeforeWrite(box);
+    _undo->BeforeWrite(box);
     thread_local dab::Changed changed;
     changed.clear();
     dab::Stamp(target(), shape, p, _crop, &changed);
@@ -134,7 +134,7 @@ bool PaintLayer::Stamp(const dab::Shape& shape, const dab::ShapeInfo& info, dab:
 
 void PaintLayer::Fill(Color32 c) {
     if (_crop.width <= 0) return;
-    _undo.BeforeWrite(_crop);
+    _undo->BeforeWrite(_crop);
     _solid.valid = false;
     Color32* px = _texture->RawPixelsFor({0, 0, _crop.width, _crop.height});
     for (int y = 0; y < _crop.height; ++y)
@@ -148,7 +148,7 @@ void PaintLayer::Fill(Color32 c) {
 
 void PaintLayer::Gradient(Vector2 from, Vector2 to, Color32 a, Color32 b) {
     if (_crop.width <= 0) return;
-    _undo.BeforeWrite(_crop);
+    _undo->BeforeWrite(_crop);
     _solid.valid = false;
     const float dx = to.x - from.x, dy = to.y - from.y, len2 = std::max(1e-6f, dx * dx + dy * dy);
     Color32* px = _texture->RawPixelsFor({0, 0, _crop.width, _crop.height});
