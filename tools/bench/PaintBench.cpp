@@ -99,15 +99,17 @@ struct Page {
         int64_t largest = 0;
         for (auto& [label, b] : boxes) {
             if (b.n < 64) continue;
-            // A square of a power of two around the region, one texel larger than its box.
-            const int side = std::max(NextPow2(b.x1 - b.x0 + 2), NextPow2(b.y1 - b.y0 + 2));
+            // A square of a power of two around the region, sized and centred as the tap-to-fill
+            // template does (a region pixel beyond the square is left out).
+            const int side = std::max(NextPow2(b.x1 - b.x0), NextPow2(b.y1 - b.y0));
             const int cx = b.x0 + (b.x1 - b.x0) / 2, cy = b.y0 + (b.y1 - b.y0) / 2;
             const int px = cx - side / 2, py = cy - side / 2;
             auto mask = Texture2D::Create(side, side, TextureFormat::RGBA32, false);
             Color32* m = mask->RawPixels();
             for (int y = b.y0; y <= b.y1; ++y)
                 for (int x = b.x0; x <= b.x1; ++x)
-                    if (rp[size_t(y) * size_t(W) + size_t(x)].r == label)
+                    if (rp[size_t(y) * size_t(W) + size_t(x)].r == label && x - px < side && y - py < side &&
+                        x >= px && y >= py)
                         m[size_t(y - py) * size_t(side) + size_t(x - px)] = {255, 255, 255, 255};
             Entity* e = Entity::Create("Part");
             e->transform()->SetPosition({(float(cx) - W * 0.5f) / Ppu, (float(cy) - H * 0.5f) / Ppu, 0});
