@@ -35,7 +35,12 @@ public:
     const TexturePtr& texture() const { return _texture; }
     /// Scale and offset mapping the full texel space's uv onto the cropped texture's uv.
     Vector4 textureST() const;
-    UndoStates& undo() { return _undo; }
+    UndoStates& undo() { return *_undo; }
+    /// Records into `u` instead of the layer's own states (u is attached to this layer).
+    void ShareUndo(UndoStates& u) {
+        u.Attach(*this);
+        _undo = &u;
+    }
 
     /// One dab of `shape` (measured as `info`) at a texel-space centre; returns whether
     /// anything changed.
@@ -71,16 +76,18 @@ private:
     std::shared_ptr<const Texture2D> _mask;
     dab::Coverage _coverage;
     bool _hasCoverage = false;
-    UndoStates _undo;
-    // The known solid part of the last dab: texels between rMin and rMax of its centre hold
-    // its colour (see dab::Params::skipInner); later dabs of the same colour and centre skip them.
+    UndoStates _ownUndo;
+    UndoStates* _undo = &_ownUndo;
+    // What the last dabs left solid: texels between rMin and rMax of a centre hold a colour
+    // (see dab::Params::skipInner); later dabs of that colour and centre skip them.
     struct Solid {
         bool valid = false;
         float cx = 0, cy = 0, rMin = 0, rMax = 0;
         Color32 color;
-        dab::Blend blend = dab::Blend::Normal;
-        const void* pattern = nullptr;
-    } _solid;
+        uint64_t used = 0;
+    } _solid[2];
+    uint64_t _uses = 0;
+    void ForgetSolid() { _solid[0].valid = _solid[1].valid = false; }
 };
 
 }  // namespace engine

@@ -69,6 +69,7 @@ bool PaintManager::Init() {
     if (material) mask = std::dynamic_pointer_cast<const Texture2D>(material->GetTexture("_MaskTex"));
     if (mask && (mask->width() != tex->width() || mask->height() != tex->height())) mask.reset();
     _layer = std::make_unique<PaintLayer>(tex->width(), tex->height(), tex.get(), mask);
+    _layer->ShareUndo(undo());
     _ppu = sr->sprite->pixelsPerUnit();
     _maskApplied = mask != nullptr;
     Show();
@@ -104,9 +105,12 @@ PaintObject& PaintManager::paintObject() {
 }
 
 UndoStates& PaintManager::undo() {
-    if (_layer) return _layer->undo();
-    static PaintLayer none(1, 1, nullptr, nullptr);
-    return none.undo();
+    if (!_undo) {
+        // Until the first layer exists the states serve a layer of nothing.
+        static PaintLayer none(1, 1, nullptr, nullptr);
+        _undo = std::make_unique<UndoStates>(none);
+    }
+    return *_undo;
 }
 
 std::vector<Color32> PaintManager::ReadPixels() const { return _layer ? _layer->ReadPixels() : std::vector<Color32>{}; }

@@ -89,7 +89,8 @@ public:
     Brush& ownBrush() { return _brush; }
     PaintTools& tools();
     PaintObject& paintObject();
-    /// Only valid while initialized; before that a throwaway set of states.
+    /// The layer's undo states; one object for the manager's life, so its settings, commit count
+    /// and listeners outlive Init (which drops the states themselves).
     UndoStates& undo();
     PaintLayer* layer() { return _layer.get(); }
     const PaintLayer* layer() const { return _layer.get(); }
@@ -125,6 +126,7 @@ private:
     Fresh<std::unique_ptr<PaintLayer>> _layer;
     Fresh<std::unique_ptr<PaintObject>> _object;
     Fresh<std::unique_ptr<PaintTools>> _tools;
+    Fresh<std::unique_ptr<UndoStates>> _undo;
     Fresh<float> _ppu{100.0f};
     Fresh<bool> _maskApplied{false};
     Fresh<MaterialPtr> _shown;

@@ -25,7 +25,8 @@ public:
     void Release(int finger = 0);
     /// Stamps are written as they come; kept for callers that render between hold and release.
     void Render() {}
-    /// Ends any stroke and commits the pending change (one undo state when recording).
+    /// Ends the open stroke, if any, which commits it (one undo state when recording); with no
+    /// stroke open it does nothing.
     void FinishPainting();
 
     /// Press, render, release at a screen position.

@@ -172,8 +172,11 @@ TEST_F(PaintTest, GrowingStampsUnrecordedAndOneRecordedAreOneState) {
     EXPECT_FALSE(undo.CanUndo());
 }
 
-TEST_F(PaintTest, ReinitializeDropsPaintAndStates) {
+TEST_F(PaintTest, ReinitializeDropsPaintAndStatesButKeepsTheirSettingsAndListeners) {
     PaintManager* pm = MakePainted(MaskOf(InBox));
+    pm->undo().depth = 3;  // set before the layer exists
+    int raised = 0;
+    auto sub = pm->undo().OnCommitted.Add([&] { ++raised; });
     Step();
     const std::vector<Color32> start = pm->ReadPixels();
     pm->tools().FillWithColor(Color(0, 0, 1, 1));
@@ -183,6 +186,13 @@ TEST_F(PaintTest, ReinitializeDropsPaintAndStates) {
     EXPECT_FALSE(pm->undo().CanUndo());
     Step();
     EXPECT_TRUE(Same(Px(Left + 4, Bottom + 5), White));
+    for (int i = 0; i < 4; ++i) pm->paintObject().DrawPointTexel({4, 5});
+    EXPECT_EQ(raised, 5);
+    EXPECT_EQ(pm->undo().committed(), 5u);
+    int undone = 0;
+    while (pm->undo().Undo()) ++undone;
+    EXPECT_EQ(undone, 3);
+    sub.Remove();
 }
 
 TEST_F(PaintTest, PatternTilesInTheObjectsTexelsTintedByTheBrush) {
