@@ -1,0 +1,83 @@
+// The one brush-dab kernel: a brush alpha stamp, scaled and placed at a sub-pixel centre, tinted
+// by a colour (or by a tiled pattern) and blended into a region of an RGBA8 buffer, clipped to a
+// rect. Every brush in the engine stamps through here, so edges, blending and rounding agree.
+//
+// Coordinates are the target's texel space: pixel (x, y) covers [x, x + 1) x [y, y + 1) and is
+// sampled at its centre. The stamp covers the square centre +- radius; the brush texture is
+// stretched over it and read bilinearly, so a dab's edge pixels get partial coverage (the
+// default soft round brush fades to zero at its rim). Rows are bottom-up like every texture.
+#pragma once
+#include <cstdint>
+#include <vector>
+#include "engine/core/Color.h"
+#include "engine/core/Rect.h"
+
+namespace engine::dab {
+
+enum class Blend {
+    Normal,    // source-over with straight alpha
+    Additive,  // colour added by coverage, alpha as source-over
+    Erase,     // alpha reduced by coverage
+    Replace,   // the stamp's colour replaces the target by coverage (lerp), alpha included
+};
+
+/// An RGBA8 buffer that holds the rect `area` of a larger texel space (a layer cropped to its
+/// opaque bounds keeps its coordinates): texel (x, y) lives at pixels[(x - area.x) + (y - area.y) * stride].
+struct Target {
+    Color32* pixels = nullptr;
+    int stride = 0;
+    RectInt area;
+};
+
+/// A brush shape: its alpha channel is the coverage (RGB ignored).
+struct Shape {
+    const Color32* pixels = nullptr;
+    int width = 0, height = 0;
+};
+
+/// A pattern tiled in the target's texel space: texel (x, y) shows pattern pixel
+/// (x / scale.x mod width, y / scale.y mod height), tinted by the dab colour.
+struct Pattern {
+    const Color32* pixels = nullptr;
+    int width = 0, height = 0;
+    float scaleX = 1, scaleY = 1;
+};
+
+/// Per-texel coverage limit in the target's texel space (a layer's mask): coverage is
+/// multiplied by its alpha. Same addressing as Target.
+struct Coverage {
+    const Color32* pixels = nullptr;
+    int stride = 0;
+    RectInt area;
+};
+
+struct Params {
+    float cx = 0, cy = 0;   // centre, texel space
+    float radius = 1;       // half the stamp's side, texels
+    Color32 color{0, 0, 0, 255};
+    Blend blend = Blend::Normal;
+    const Pattern* pattern = nullptr;
+    const Coverage* coverage = nullptr;
+    /// Texels whose centre lies strictly between these distances from the centre are known to
+    /// hold what this dab would leave there; they are skipped (0, 0: none). See SolidReach.
+    float skipInner = 0, skipOuter = 0;
+};
+
+/// Rects of texel space a dab wrote, disjoint; empty when nothing changed.
+using Changed = std::vector<RectInt>;
+
+/// Stamps one dab into the target, clipped to `clip` (and to the target's area). Adds the rects
+/// it wrote to `changed` (a few bands, not one box, so a thin ring reports a thin area).
+void Stamp(const Target& target, const Shape& shape, const Params& p, RectInt clip, Changed* changed = nullptr);
+
+/// The radius (texels) within which a dab of this shape and radius covers fully, so an opaque
+/// Normal dab leaves exactly its colour there; 0 when the shape never reaches full coverage.
+float SolidReach(const Shape& shape, float radius);
+
+/// A soft round brush of side n: full at the centre, fading smoothly to 0 at the rim.
+std::vector<Color32> SoftRound(int n);
+
+/// The scalar kernel alone, for tests comparing it with the SIMD one (same bytes).
+void StampScalar(const Target& target, const Shape& shape, const Params& p, RectInt clip, Changed* changed = nullptr);
+
+}  // namespace engine::dab

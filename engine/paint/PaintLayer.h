@@ -1,0 +1,85 @@
+// The pixels of one painted object: a texel space the size of its sprite texture (width x
+// height), of which only `crop` is kept in memory (the opaque bounds of its mask or starting
+// picture, a clear texel of margin around it); every texel outside the crop reads clear and
+// takes no paint.
+//
+// Paint is kept already masked: every write multiplies its coverage by the mask's alpha, so the
+// layer's texture shows exactly "paint with its alpha times the mask's alpha" through a plain
+// textured draw (source-over commutes with that product).
+#pragma once
+#include <memory>
+#include <vector>
+#include "engine/core/Color.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Vector.h"
+#include "engine/gfx/Dab.h"
+#include "engine/gfx/Texture2D.h"
+#include "engine/paint/UndoStates.h"
+
+namespace engine {
+
+class PaintLayer {
+public:
+    /// Side of the undo tiles in texels.
+    static constexpr int TileSize = 64;
+
+    /// A layer over width x height texels starting as `start` (any size: read over the same
+    /// texel space, clamped), masked by `mask` (null: no mask). Both are read once here, then
+    /// the mask is read while painting: it must stay alive and unchanged.
+    PaintLayer(int width, int height, const Texture2D* start, std::shared_ptr<const Texture2D> mask);
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    RectInt crop() const { return _crop; }
+    /// crop-sized; what the renderer shows (through textureST).
+    const TexturePtr& texture() const { return _texture; }
+    /// Scale and offset mapping the full texel space's uv onto the cropped texture's uv.
+    Vector4 textureST() const;
+    UndoStates& undo() { return _undo; }
+
+    /// One dab of `shape` at a texel-space centre; returns whether anything changed.
+    bool Stamp(const dab::Shape& shape, dab::Params p);
+    /// Every texel of the crop becomes `c` (masked).
+    void Fill(Color32 c);
+    /// A linear gradient from a to b between two texel points (masked).
+    void Gradient(Vector2 from, Vector2 to, Color32 a, Color32 b);
+
+    /// The whole width x height, clear outside the crop.
+    std::vector<Color32> ReadPixels() const;
+    void ReadPixels(Color32* out) const;
+
+    /// One texel of the full space (clear outside the crop).
+    Color32 At(int x, int y) const;
+
+    // ---- used by UndoStates ----
+    int tilesX() const { return _tilesX; }
+    int tileCount() const { return _tilesX * _tilesY; }
+    /// Texel-space rect of a tile, clipped to the crop.
+    RectInt TileRect(int index) const;
+    void CopyOut(RectInt r, uint32_t* out) const;
+    void CopyIn(RectInt r, const uint32_t* in);
+
+private:
+    void Changed(const dab::Changed& rects);
+    dab::Target target();
+
+    int _width, _height;
+    RectInt _crop;
+    int _tilesX = 0, _tilesY = 0;
+    TexturePtr _texture;
+    std::shared_ptr<const Texture2D> _mask;
+    dab::Coverage _coverage;
+    bool _hasCoverage = false;
+    UndoStates _undo;
+    // The known solid part of the last dab: texels between rMin and rMax of its centre hold
+    // its colour (see dab::Params::skipInner); later dabs of the same colour and centre skip them.
+    struct Solid {
+        bool valid = false;
+        float cx = 0, cy = 0, rMin = 0, rMax = 0;
+        Color32 color;
+        dab::Blend blend = dab::Blend::Normal;
+        const void* pattern = nullptr;
+    } _solid;
+};
+
+}  // namespace engine

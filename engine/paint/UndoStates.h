@@ -1,0 +1,72 @@
+// Undo states of one paint layer.
+//
+// Rules:
+// - Changes gather into a pending state (only the tiles they touched, as they were before). A
+//   stroke's release or FinishPainting commits the pending state when recording is on; changes
+//   made while recording is off stay pending and go into the next committed state. So a bucket
+//   fill that grows with recording off and draws its last stamp with recording on is one state,
+//   and one Undo takes the whole fill away.
+// - Committing drops every redo state; past `depth` states the oldest is forgotten.
+// - committed() counts commits and OnCommitted is raised with each one, so a caller records its
+//   own undo entry only when a state was committed.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+#include "engine/core/Event.h"
+#include "engine/core/Rect.h"
+
+namespace engine {
+
+class PaintLayer;
+
+class UndoStates {
+public:
+    explicit UndoStates(PaintLayer& layer) : _layer(&layer) {}
+
+    bool recording = true;
+    /// How many states are kept (at least 1).
+    int depth = 20;
+
+    bool CanUndo() const { return !_undo.empty(); }
+    bool CanRedo() const { return !_redo.empty(); }
+    /// False when there is nothing to step. An uncommitted change is dropped first (the layer
+    /// returns to the last committed state before stepping back).
+    bool Undo();
+    bool Redo();
+
+    uint64_t committed() const { return _committed; }
+    Event<> OnCommitted;
+
+    /// Forgets every state (the layer was made anew).
+    void Clear();
+    /// Bytes the states hold (pixels of the changed tiles).
+    size_t bytes() const;
+
+    // ---- used by PaintLayer ----
+    /// Before writing into `r` (layer texel space): keeps the tiles it touches as they are.
+    void BeforeWrite(RectInt r);
+    /// Commits the pending change when recording is on. True when a state was committed.
+    bool Commit();
+    bool pending() const { return !_pending.tiles.empty(); }
+
+    struct Tile {
+        int index;                     // tile number in the layer's tile grid
+        std::vector<uint32_t> before;  // pixels before the state
+        std::vector<uint32_t> after;   // filled at commit
+    };
+    struct State {
+        std::vector<Tile> tiles;
+    };
+
+private:
+    void Restore(State& s, bool toBefore);
+
+    PaintLayer* _layer;
+    State _pending;
+    std::vector<uint8_t> _pendingMark;  // per tile: already kept in the pending state
+    std::vector<State> _undo, _redo;
+    uint64_t _committed = 0;
+};
+
+}  // namespace engine
