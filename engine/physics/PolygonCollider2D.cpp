@@ -1,5 +1,8 @@
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/scene/SpriteRenderer.h"
+#include "engine/physics/AlphaOutline.h"
 
 namespace engine {
 
@@ -23,6 +26,7 @@ void PolygonCollider2D::SetPath(int index, std::vector<Vector2> points) {
     }
     if (index == pathCount()) _paths.push_back(std::move(points));
     else _paths[static_cast<size_t>(index)] = std::move(points);
+    _shaped = true;
     ShapeChanged();
 }
 
@@ -32,13 +36,46 @@ void PolygonCollider2D::SetPoints(std::vector<Vector2> points) {
         return;
     }
     _paths.assign(1, std::move(points));
+    _shaped = true;
     ShapeChanged();
 }
 
 void PolygonCollider2D::SetPathCount(int count) {
     if (count < 0 || count >= pathCount()) return;
     _paths.resize(static_cast<size_t>(count));
+    _shaped = true;
     ShapeChanged();
+}
+
+void PolygonCollider2D::OnCreated() {
+    if (_shaped) return;
+    auto* renderer = entity() ? entity()->GetComponent<SpriteRenderer>() : nullptr;
+    if (renderer && renderer->sprite) ShapeFromSprite(*renderer->sprite);
+}
+
+bool PolygonCollider2D::ShapeFromSprite(const Sprite& sprite, uint8_t threshold) {
+    const TexturePtr& texture = sprite.texture();
+    if (!texture) return false;
+    const Rect r = sprite.rect();
+    const RectInt block{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                        static_cast<int>(r.height)};
+    std::vector<AlphaOutline::Path> traced =
+        AlphaOutline::Trace(texture->RawPixels(), texture->width(), texture->height(), block, threshold);
+    if (traced.empty()) return false;
+    const Vector2 pivot = sprite.pivot();
+    const float unit = sprite.pixelsPerUnit() > 0 ? 1.0f / sprite.pixelsPerUnit() : 1.0f;
+    std::vector<std::vector<Vector2>> paths;
+    paths.reserve(traced.size());
+    for (const AlphaOutline::Path& path : traced) {
+        std::vector<Vector2>& local = paths.emplace_back();
+        local.reserve(path.size());
+        for (Vector2Int p : path)
+            local.push_back({(static_cast<float>(p.x) - pivot.x) * unit, (static_cast<float>(p.y) - pivot.y) * unit});
+    }
+    _paths = std::move(paths);
+    _shaped = true;
+    ShapeChanged();
+    return true;
 }
 
 Shape2D PolygonCollider2D::LocalShape() const {
