@@ -1,0 +1,80 @@
+#include "coloring/VoskBase/GameTemplates/Coloring/Scripts/LibraryPicture.h"
+
+#include <algorithm>
+#include "engine/core/Entity.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/gfx/scene/SpriteRenderer.h"
+#include "engine/paint/PaintManager.h"
+#include "engine/storage/Paths.h"
+
+namespace VoskBase::Core::GameTemplates::Coloring {
+namespace {
+constexpr const char* LibraryFolder = "pictures";
+constexpr const char* LineArtName = "LineArt";
+
+engine::TexturePtr TextureOf(const std::vector<engine::Color32>& pixels, int w, int h) {
+    auto t = engine::Texture2D::Create(w, h, engine::TextureFormat::RGBA32, false);
+    t->SetPixels32(pixels);
+    t->Apply(false);
+    return t;
+}
+
+engine::SpritePtr CentredSprite(const engine::TexturePtr& t, const std::string& name) {
+    engine::SpritePtr s = engine::Sprite::Create(t, engine::Rect(0, 0, float(t->width()), float(t->height())),
+                                                 {0.5f, 0.5f}, PicturePixelsPerUnit);
+    if (s) s->name = name;
+    return s;
+}
+}  // namespace
+
+std::optional<::Coloring::StoredPicture> LoadLibraryPicture(const std::string& name) {
+    const auto folder = engine::Paths::ResolveInside(engine::Paths::ContentFolder() / LibraryFolder, name);
+    if (!folder || name.empty()) {
+        engine::Log::Error(engine::Str("No picture named \"", name, "\" in the library"));
+        return std::nullopt;
+    }
+    std::string error;
+    auto picture = ::Coloring::StoredPicture::Load(*folder, error);
+    if (!picture) engine::Log::Error(engine::Str("Picture \"", name, "\" cannot be read: ", error));
+    return picture;
+}
+
+float FitScale(int width, int height, float orthographicSize, float aspect, float margin) {
+    if (width <= 0 || height <= 0) return 1;
+    const float viewH = 2 * orthographicSize * margin, viewW = viewH * aspect;
+    return std::min(viewW * PicturePixelsPerUnit / float(width), viewH * PicturePixelsPerUnit / float(height));
+}
+
+engine::SpritePtr LineArtSprite(const ::Coloring::StoredPicture& picture) {
+    return CentredSprite(TextureOf(picture.LineArt(), picture.width(), picture.height()), picture.name());
+}
+
+void ShowLineArt(engine::Entity& picture, const ::Coloring::StoredPicture& stored) {
+    auto* renderer = picture.GetComponent<engine::SpriteRenderer>();
+    if (!renderer) renderer = picture.AddComponent<engine::SpriteRenderer>();
+    renderer->sprite = LineArtSprite(stored);
+}
+
+void AddPartChildren(engine::Entity& picture, const ::Coloring::StoredPicture& stored, int sortingOrder) {
+    const float W = float(stored.width()), H = float(stored.height());
+    int order = sortingOrder;
+    for (int p = 0; p < int(stored.parts().size()); ++p) {
+        const ::Coloring::PicturePart& part = stored.parts()[size_t(p)];
+        if (part.rect.width <= 0 || part.rect.height <= 0) continue;
+        engine::Entity* child = engine::Entity::Create(part.name, picture.transform());
+        // The rect's centre, in the picture's units around its centre.
+        child->transform()->SetLocalPosition({(float(part.rect.x) + float(part.rect.width) * 0.5f - W * 0.5f) / PicturePixelsPerUnit,
+                                              (float(part.rect.y) + float(part.rect.height) * 0.5f - H * 0.5f) / PicturePixelsPerUnit, 0});
+        auto* renderer = child->AddComponent<engine::SpriteRenderer>();
+        renderer->sprite = CentredSprite(TextureOf(stored.PartSprite(p, false), part.rect.width, part.rect.height), part.name);
+        renderer->sortingOrder = ++order;
+        child->AddComponent<engine::PaintManager>()->objectForPainting = child;
+    }
+    engine::Entity* line = engine::Entity::Create(LineArtName, picture.transform());
+    auto* renderer = line->AddComponent<engine::SpriteRenderer>();
+    renderer->sprite = LineArtSprite(stored);
+    renderer->sortingOrder = ++order;
+}
+
+}  // namespace VoskBase::Core::GameTemplates::Coloring

@@ -1,0 +1,334 @@
+#include "coloring/VoskBase/GameTemplates/Coloring/Scripts/PartsColoringBase.h"
+
+#include <algorithm>
+#include <cmath>
+#include "coloring/VoskBase/GameTemplates/Coloring/Scripts/BrushSetup.h"
+#include "coloring/VoskBase/GameTemplates/Coloring/Scripts/FilterTexture.h"
+#include "coloring/VoskBase/GameTemplates/Coloring/Scripts/SavedPicture.h"
+#include "coloring/VoskBase/GameTemplates/Coloring/Scripts/SplitTexture.h"
+#include "coloring/VoskBase/GameTemplates/Coloring/Scripts/ToolParticles.h"
+#include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/Shader.h"
+#include "engine/gfx/scene/Camera.h"
+#include "engine/gfx/scene/SpriteRenderer.h"
+#include "engine/paint/PaintManager.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/ui/EventTrigger.h"
+
+namespace VoskBase::Core::GameTemplates::Coloring {
+namespace {
+constexpr engine::Color32 White{255, 255, 255, 255};
+constexpr engine::Color32 Black{0, 0, 0, 255};
+constexpr int FillTolerance = 200;
+constexpr int BorderTolerance = 100;
+constexpr int OpaqueThreshold = 254;
+constexpr float StartSize = 0.0141844f;
+constexpr float Diagonal = 1.414f;
+constexpr float BorderPixelsPerUnit = 100.0f;
+}  // namespace
+
+int PartsColoringBase::MaskTex() {
+    static const int id = engine::Shader::PropertyToID("_MaskTex");
+    return id;
+}
+
+void PartsColoringBase::SetIsBucketColoring(bool on) {
+    _isBucketColoring = on;
+    engine::PaintInput::enabled = !on;
+}
+
+void PartsColoringBase::OnCreated() { _mainCamera = engine::Camera::main(); }
+
+void PartsColoringBase::OnFirstFrame() {
+    if (InitializeOnStart) Initialize();
+}
+
+void PartsColoringBase::Initialize() { StartRoutine(InitializeRoutine()); }
+
+engine::Routine PartsColoringBase::InitializeRoutine() {
+    if (_loading) co_return;
+    _loading = true;
+    _loaded = false;
+    _spriteRenderer = GetComponent<engine::SpriteRenderer>();
+    _sprite = _spriteRenderer ? _spriteRenderer->sprite : nullptr;
+    engine::TexturePtr picture = _sprite ? _sprite->texture() : nullptr;
+    if (!picture) {
+        engine::Log::Error(engine::Str(name(), ": no sprite to color"));
+        FinishLoading();
+        co_return;
+    }
+    const int W = picture->width(), H = picture->height();
+    auto fill = std::make_shared<FilterTexture>(picture, White, FillTolerance);
+    auto split = std::make_shared<SplitTexture>(fill->GetTexture(), OpaqueThreshold);
+
+    RegionList regions;
+    if (!UseFixedPoints) {
+        engine::Task<RegionList> search = split->AutoSplitAsync();
+        co_await engine::Until([&search] { return search.IsCompleted(); });
+        if (search.IsFaulted())
+            engine::Log::Error(engine::Str(name(), ": the region search failed, no parts: ", search.Error()));
+        else
+            regions = search.Result();
+    } else {
+        for (engine::Vector2 point : Points) {
+            const engine::Vector2Int p = WorldToTexture(point, *_spriteRenderer);
+            if (p.x >= 0 && p.y >= 0 && p.x < W && p.y < H)
+                regions.push_back(split->Split(p.x, p.y));
+            else
+                engine::Log::Warning(engine::Str(name(), ": a fixed point lies off the picture"));
+            co_await engine::NextFrame();
+        }
+    }
+    // A region of one pixel has no square to paint in.
+    std::erase_if(regions, [](const Region& r) { return r.size() <= 1; });
+
+    ReadSavedImage(W, H);
+    const std::vector<engine::Color32> saved =
+        _loadedTexture ? _loadedTexture->GetPixels32() : std::vector<engine::Color32>{};
+
+    const int ownOrder = _spriteRenderer->sortingOrder;
+    const float ppu = _sprite->pixelsPerUnit();
+    for (size_t i = 0; i < regions.size(); ++i) {
+        const PartSquare square = SquareOf(regions[i], W);
+        _paddings.push_back(square.padding);
+        const int S = square.side;
+        auto mask = engine::Texture2D::Create(S, S, engine::TextureFormat::RGBA32, false);
+        mask->SetPixels32(BuildPartPicture(square, regions[i], W, saved));
+        mask->Apply(false);
+        _maskTextureReferences.push_back(mask);
+
+        engine::Entity* part = engine::Entity::Create(engine::Str("Part_", i), transform());
+        const engine::Vector2Int centre = square.Centre();
+        const engine::Vector2 local = TextureToLocal(centre, *_spriteRenderer);
+        part->transform()->SetLocalPosition({local.x, local.y, 0});
+        OnPartMade(*part);
+
+        auto* renderer = part->AddComponent<engine::SpriteRenderer>();
+        renderer->sprite = engine::Sprite::Create(mask, engine::Rect(0, 0, float(S), float(S)), {0.5f, 0.5f}, ppu);
+        renderer->sortingOrder = int(i) + ownOrder + 1;
+        auto* paint = part->AddComponent<engine::PaintManager>();
+        paint->objectForPainting = part;
+        paint->material = std::make_shared<engine::Material>("AlphaMaskPaint");
+        paint->material->SetTexture(MaskTex(), mask);
+        paint->shaderTextureName = "_MainTex";
+        part->AddComponent<engine::PolygonCollider2D>();
+        AddPart(*part, *renderer, *paint, mask, square.Placement());
+
+        engine::Ref<engine::PaintManager> waiting = paint;
+        co_await engine::Until([&waiting] { return !waiting || waiting->initialized(); });
+        if (!waiting) continue;
+        waiting->paintObject().processInput = false;
+        _paintManagerReferences.push_back(waiting);
+    }
+
+    EnsureBorder(picture);
+    engine::Entity* border = engine::Entity::Create("Border", transform());
+    auto* borderRenderer = border->AddComponent<engine::SpriteRenderer>();
+    borderRenderer->sprite = engine::Sprite::Create(
+        BorderTexture, engine::Rect(0, 0, float(BorderTexture->width()), float(BorderTexture->height())),
+        {0.5f, 0.5f}, BorderPixelsPerUnit);
+    borderRenderer->sortingOrder = int(_parts.size()) + ownOrder + 1;
+
+    fill->Dispose();
+    FinishLoading();
+}
+
+void PartsColoringBase::FinishLoading() {
+    _loading = false;
+    _loaded = true;
+    OnLoadingComplete.Raise();
+    _loadComplete = true;
+}
+
+void PartsColoringBase::EnsureBorder(const engine::TexturePtr& picture) {
+    if (BorderTexture) return;
+    _filterTexture = std::make_shared<FilterTexture>(picture, Black, BorderTolerance);
+    BorderTexture = _filterTexture->GetTexture();
+}
+
+void PartsColoringBase::AddPart(engine::Entity& part, engine::SpriteRenderer& renderer,
+                                engine::PaintManager& paintManager, const engine::TexturePtr& mask,
+                                PartPlacement placement) {
+    const size_t index = _parts.size();
+    _parts.push_back({&part, &renderer, &paintManager, mask, placement});
+    auto* trigger = part.GetComponent<engine::EventTrigger>();
+    if (!trigger) trigger = part.AddComponent<engine::EventTrigger>();
+    engine::Ref<PartsColoringBase> self = this;
+    trigger->GetOrAdd(engine::EventTriggerType::PointerDown).callback.Add([self, index](engine::PointerEventData& e) {
+        if (self) self->PartPointerDown(index, e.position);
+    });
+    trigger->GetOrAdd(engine::EventTriggerType::PointerUp).callback.Add([self, index](engine::PointerEventData&) {
+        if (self) self->PartPointerUp(index);
+    });
+}
+
+bool PartsColoringBase::IsFilling(const engine::Entity* part) const {
+    return std::any_of(_bucketFillQueue.begin(), _bucketFillQueue.end(),
+                       [part](const engine::Ref<engine::Entity>& e) { return e.get() == part; });
+}
+
+void PartsColoringBase::PartPointerDown(size_t index, engine::Vector2 screenPosition) {
+    Part& part = _parts.at(index);
+    engine::PaintManager* paint = part.paintManager;
+    if (!paint || !part.entity) return;
+    // Known before the listeners run, so an undo recorder can skip a press that makes no state.
+    _pressCommits = !_isBucketColoring || !IsFilling(part.entity);
+    OnPointerDown.Raise(paint);
+    paint->paintObject().processInput = true;
+    if (UsesToolParticles()) StartToolParticles();
+    if (_isBucketColoring) {
+        if (IsFilling(part.entity)) return;
+        _bucketFillQueue.push_back(part.entity);
+        StartRoutine(BucketFill(screenPosition, part.renderer, part.paintManager));
+    } else {
+        InitBrush(CurrentBrushData, paint);
+    }
+}
+
+void PartsColoringBase::PartPointerUp(size_t index) {
+    Part& part = _parts.at(index);
+    engine::PaintManager* paint = part.paintManager;
+    if (!paint) return;
+    OnPointerUp.Raise(paint);
+    if (UsesToolParticles()) StopToolParticles();
+    if (!_isBucketColoring) {
+        paint->paintObject().processInput = false;
+        paint->paintObject().FinishPainting();
+    }
+}
+
+void PartsColoringBase::InitBrush(BrushData brushData, engine::PaintManager* paintManager) {
+    if (!paintManager || !paintManager->tools().currentIsBrush()) return;
+    OnInitBrush(_isBucketColoring);
+    ApplyBrushData(brushData, paintManager, _isBucketColoring);
+}
+
+void PartsColoringBase::DrawPoint(float size, bool reEnable, engine::PaintManager* paintManager,
+                                  engine::Vector2 screenPosition) {
+    engine::Brush& brush = paintManager->brush();
+    engine::PaintObject& object = paintManager->paintObject();
+    brush.size = size;
+    object.Press(screenPosition, 1, 1);
+    object.Hold(screenPosition, 1, 1);
+    object.Render();
+    object.Release(1);
+    paintManager->undo().recording = false;
+    const engine::TexturePtr before = brush.texture;
+    brush.size = std::min(size, CurrentBrushData.GradientSize);
+    brush.texture = CurrentBrushData.GradientBrushTexture;
+    brush.color = CurrentBrushData.GradientColor;
+    object.Press(screenPosition, 1, 1);
+    object.Hold(screenPosition, 1, 1);
+    object.Render();
+    object.Release(1);
+    brush.texture = before;
+    brush.color = CurrentBrushData.BrushColor;
+    brush.size = size;
+    if (reEnable) paintManager->undo().recording = true;
+}
+
+engine::Routine PartsColoringBase::BucketFill(engine::Vector2 screenPosition,
+                                              engine::Ref<engine::SpriteRenderer> spriteRenderer,
+                                              engine::Ref<engine::PaintManager> paintManager) {
+    engine::Ref<engine::Entity> part = paintManager ? paintManager->entity() : nullptr;
+    auto leaveQueue = [this, &part] {
+        std::erase_if(_bucketFillQueue, [&part](const engine::Ref<engine::Entity>& e) { return !e || e == part; });
+    };
+    if (!paintManager || !spriteRenderer || !spriteRenderer->sprite || !_mainCamera) {
+        leaveQueue();
+        co_return;
+    }
+    InitBrush(CurrentBrushData, paintManager);
+    const engine::Vector3 world = _mainCamera->ScreenToWorldPoint({screenPosition.x, screenPosition.y, 0});
+    const engine::Vector2Int t = WorldToTexture(world, *spriteRenderer);
+    const engine::TexturePtr& texture = spriteRenderer->sprite->texture();
+    const int d = std::max({t.x, texture->width() - t.x, t.y, texture->height() - t.y});
+    const float target = float(d) / spriteRenderer->sprite->pixelsPerUnit() * Diagonal + 0.5f;
+    if (UseSpeed) FillDuration = target / FillSpeed;
+
+    paintManager->undo().recording = false;
+    float size = StartSize;
+    while (size < target) {
+        size = FillGrowsOverTime(FillDuration) ? size + target * engine::Time::deltaTime / FillDuration : target;
+        DrawPoint(size, false, paintManager, screenPosition);
+        co_await engine::NextFrame();
+        if (!paintManager) {
+            leaveQueue();
+            co_return;
+        }
+    }
+    // Recording stays off through both stamps of the last point and comes on for the commit, so
+    // the whole fill, gradient stamp included, is one undo state.
+    DrawPoint(target, false, paintManager, screenPosition);
+    paintManager->undo().recording = true;
+    paintManager->paintObject().processInput = false;
+    paintManager->paintObject().FinishPainting();
+    leaveQueue();
+}
+
+void PartsColoringBase::LoadTextureFrom(const std::filesystem::path& path, int width, int height) {
+    if (engine::TexturePtr loaded = ReadSavedPicture(path, width, height)) _loadedTexture = loaded;
+}
+
+engine::Routine PartsColoringBase::SaveParts(std::filesystem::path folder, std::string fileName, int width,
+                                             int height) {
+    _lastSave = SaveOutcome{false, folder / fileName};
+    if (UniqueId.empty()) co_return;
+    std::vector<engine::Color32> out(size_t(width) * size_t(height), engine::Color32{0, 0, 0, 0});
+    for (size_t i = 0; i < _parts.size(); ++i) {
+        const Part& part = _parts[i];
+        if (part.paintManager && part.mask) {
+            const std::vector<engine::Color32> result = part.paintManager->ReadPixels();
+            const std::vector<engine::Color32> mask = part.mask->GetPixels32();
+            const size_t n = size_t(part.placement.width) * size_t(part.placement.height);
+            if (result.size() == n && mask.size() == n)
+                ComposePart(out, width, height, part.placement, result.data(), mask.data());
+            else
+                engine::Log::Warning(engine::Str(name(), ": part ", i, " left out of the save, its layer changed size"));
+        }
+        co_await engine::NextFrame();
+    }
+    if (BorderTexture) ComposeBorder(out, BorderTexture->GetPixels32());
+    _lastSave = SaveOutcome{WriteSavedPicture(folder, fileName, out, width, height), folder / fileName};
+}
+
+void PartsColoringBase::OnDestroyed() {
+    _maskTextureReferences.clear();
+    if (_filterTexture) {
+        _filterTexture->Dispose();
+        _filterTexture = std::shared_ptr<FilterTexture>();
+        BorderTexture.reset();
+    }
+    _loadedTexture = engine::TexturePtr();
+}
+
+engine::Vector2Int PartsColoringBase::WorldToTexture(engine::Vector3 worldPosition,
+                                                     const engine::SpriteRenderer& spriteRenderer) {
+    const engine::TexturePtr& texture = spriteRenderer.sprite->texture();
+    const int w = texture->width(), h = texture->height();
+    const float bx = spriteRenderer.bounds().size().x;
+    const engine::Vector3 position = spriteRenderer.transform()->position();
+    const float k = float(w) / bx;
+    return {engine::Mathf::RoundToInt(k * (worldPosition.x - position.x)) + w / 2,
+            engine::Mathf::RoundToInt(k * (worldPosition.y - position.y)) + h / 2};
+}
+
+engine::Vector2 PartsColoringBase::TextureToLocal(engine::Vector2Int texturePosition,
+                                                  const engine::SpriteRenderer& spriteRenderer) {
+    const engine::TexturePtr& texture = spriteRenderer.sprite->texture();
+    const float ppu = spriteRenderer.sprite->pixelsPerUnit();
+    return {(float(texturePosition.x) - float(texture->width()) * 0.5f) / ppu,
+            (float(texturePosition.y) - float(texture->height()) * 0.5f) / ppu};
+}
+
+engine::Vector3 PartsColoringBase::TextureToWorld(engine::Vector2Int texturePosition,
+                                                  const engine::SpriteRenderer& spriteRenderer) {
+    return spriteRenderer.transform()->TransformPoint(TextureToLocal(texturePosition, spriteRenderer));
+}
+
+}  // namespace VoskBase::Core::GameTemplates::Coloring
