@@ -1,0 +1,162 @@
+// The screen controllers of tap-to-fill pages: what the two managers share (set-up, palettes,
+// plates, tools, load progress) is held to both; what only one does is tested beside it.
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "coloring/palettes/ColorPlateScript.h"
+#include "coloring/palettes/MagniFierCaster.h"
+#include "engine/storage/Prefs.h"
+#include "tests/coloring/VoskBase/GameTemplates/Coloring/Scripts/ManagerFixture.h"
+
+using namespace managertest;
+
+namespace {
+
+template <class M>
+class ManagersTest : public engine::testing::AppFixture {};
+using Managers = ::testing::Types<ColoringGameManager, ColoringPartManager>;
+TYPED_TEST_SUITE(ManagersTest, Managers);
+
+class GameManagerTest : public engine::testing::AppFixture {};
+
+std::string ModeOf(ColoringGameManager&) { return ColoringGameManager::currentMode; }
+std::string ModeOf(ColoringPartManager& m) { return m.currentMode; }
+
+engine::Entity* MakePlate(const std::string& name, engine::Color color, const engine::SpritePtr& sprite) {
+    engine::Entity* e = engine::Entity::Create<engine::RectTransform>(name);
+    auto* image = e->AddComponent<engine::Image>();
+    image->color = color;
+    image->sprite = sprite;
+    e->AddComponent<ColoringGames::ColorPlateScript>();
+    return e;
+}
+
+}  // namespace
+
+// The set-up fires the colour and brush tools for the scene content's listeners only: the
+// manager's own brush listener is not there yet, so a picture left in bucket mode stays so.
+TYPED_TEST(ManagersTest, SetUpFiresTheToolsBeforeBindingThem) {
+    Screen<TypeParam> s(2);
+    int contentClicks = 0;
+    s.manager->_colorTool->onClick.AddBound([&] { ++contentClicks; });
+    s.manager->_brushTool->onClick.AddBound([&] { ++contentClicks; });
+    for (auto* p : s.pictures) p->SetIsBucketColoring(true);
+    s.manager->toggleMode();  // a mode left from before is reset
+    s.Wake();
+    EXPECT_EQ(contentClicks, 2);
+    EXPECT_EQ(ModeOf(*s.manager), "color");
+    EXPECT_TRUE(s.colors.panel->activeSelf());
+    EXPECT_FALSE(s.patterns.panel->activeSelf());
+    for (auto* p : s.pictures) EXPECT_TRUE(p->IsBucketColoring());
+
+    struct Step { engine::Button* tool; bool bucket; };
+    for (const Step& step : std::vector<Step>{{s.manager->_brushTool.get(), false},
+                                              {s.manager->_bucketTool.get(), true},
+                                              {s.manager->_brushTool.get(), false}}) {
+        step.tool->onClick.Raise();
+        for (auto* p : s.pictures) EXPECT_EQ(p->IsBucketColoring(), step.bucket);
+    }
+    // One toggle shows the pattern panel alone, the next the colour panel alone.
+    s.manager->toggleMode();
+    EXPECT_EQ(ModeOf(*s.manager), "pattern");
+    EXPECT_FALSE(s.colors.panel->activeSelf());
+    EXPECT_TRUE(s.patterns.panel->activeSelf());
+    s.manager->toggleMode();
+    EXPECT_TRUE(s.colors.panel->activeSelf());
+}
+
+// Palette buttons apply what they show whatever the mode; magnifier plates follow the mode.
+TYPED_TEST(ManagersTest, PalettesApplyWhatTheyShowAndPlatesFollowTheMode) {
+    Screen<TypeParam> s(2);
+    s.Wake();
+    s.manager->toggleMode();  // "pattern"
+    engine::Entity* plate = MakePlate("3", engine::Color::blue(), s.stripes);
+    // The plate names of a strip need not be numbers.
+    engine::Entity* namedPlate = MakePlate("Glitter", engine::Color::blue(), s.stripes);
+    auto raisePlate = [](engine::Entity* e) {
+        ColoringGames::MagniFierCaster::OnColorPlateSelcted.Raise(e->GetComponent<ColoringGames::ColorPlateScript>());
+    };
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool usePattern;
+        engine::Color brush;
+        bool swatchSprite;
+    };
+    const engine::Color white = engine::Color::white();
+    for (const Step& step : std::vector<Step>{
+             {"colour button in pattern mode", [&] { s.colors.buttons[0]->onClick.Raise(); }, false, engine::Color::red(), false},
+             {"pattern button", [&] { s.patterns.buttons[0]->onClick.Raise(); }, true, white, true},
+             {"colour after a pattern", [&] { s.colors.buttons[1]->onClick.Raise(); }, false, engine::Color::green(), false},
+             {"plate in pattern mode", [&] { raisePlate(plate); }, true, white, true},
+             {"plate in colour mode", [&] { s.manager->toggleMode(); raisePlate(plate); }, false, engine::Color::blue(), false},
+             {"plate named not as a number", [&] { s.colors.buttons[0]->onClick.Raise(); raisePlate(namedPlate); }, false,
+              engine::Color::blue(), false},
+         }) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        for (auto* p : s.pictures) {
+            EXPECT_EQ(p->CurrentBrushData.UsePattern, step.usePattern);
+            EXPECT_EQ(p->CurrentBrushData.BrushColor, step.brush);
+            if (step.usePattern) EXPECT_EQ(p->CurrentBrushData.PatternTexture, s.stripes->texture());
+        }
+        EXPECT_EQ(s.swatch->color, step.brush);
+        EXPECT_EQ(s.swatch->sprite != nullptr, step.swatchSprite);
+    }
+    // Disabled, the manager no longer hears the plates.
+    s.manager->SetEnabled(false);
+    s.colors.buttons[0]->onClick.Raise();
+    raisePlate(plate);
+    EXPECT_EQ(s.pictures[0]->CurrentBrushData.BrushColor, engine::Color::red());
+}
+
+TEST_F(GameManagerTest, GameManagerWithoutSwatchDoesNothing) {
+    Screen<ColoringGameManager> s(1, false);
+    int clicks = 0;
+    s.manager->_colorTool->onClick.AddBound([&] { ++clicks; });
+    s.Wake();
+    s.colors.buttons[0]->onClick.Raise();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(s.pictures[0]->CurrentBrushData.BrushColor, engine::Color::white());
+    RunSeconds(0.5f);
+    EXPECT_FALSE(engine::Prefs::HasKey("SceneLoaded"));
+}
+
+// "SceneLoaded" as pictures finish one per frame, in order; a picture that never finishes
+// holds it below 100.
+TEST_F(GameManagerTest, LoadProgressCountsPicturesInOrder) {
+    struct Case { int pictures; std::vector<int> written; };
+    for (const Case& c : std::vector<Case>{{0, {100}}, {3, {33, 66, 100}}, {4, {25, 50, 75, 100}}}) {
+        SCOPED_TRACE(c.pictures);
+        engine::Prefs::DeleteAll();
+        Screen<ColoringGameManager> s(c.pictures);
+        s.Wake();
+        std::vector<int> seen;
+        auto look = [&] {
+            const int v = engine::Prefs::GetInt("SceneLoaded", -1);
+            if (v >= 0 && (seen.empty() || seen.back() != v)) seen.push_back(v);
+        };
+        look();
+        // Finished out of order: the last picture first, so nothing counts until the first does.
+        if (c.pictures > 1) {
+            s.pictures.back()->_loadComplete = true;
+            StepFrames(2);
+            look();
+        }
+        for (auto* p : s.pictures) {
+            p->_loadComplete = true;
+            StepFrames(1);
+            look();
+        }
+        StepFrames(2);
+        look();
+        EXPECT_EQ(seen, c.written);
+    }
+    engine::Prefs::DeleteAll();
+    Screen<ColoringGameManager> stuck(2);
+    stuck.Wake();
+    stuck.pictures[0]->_loadComplete = true;
+    RunSeconds(1);
+    EXPECT_EQ(engine::Prefs::GetInt("SceneLoaded"), 50);
+}
