@@ -63,9 +63,8 @@ BoundPass BoundPass::Bind(const Shader& shader, int passIndex, const Material* m
     bp.zTest = p.zTest;
     bp.cull = p.cull;
 
-    if (p.program) {
-        bp.program = p.program(ctx);
-    } else if (p.standard) {
+    if (p.program) bp.program = p.program(ctx);
+    if (!bp.program && p.standard) {
         bp.standard = true;
         bp.texture = ids.texture >= 0 ? ctx.GetTexture(ids.texture) : nullptr;
         bp.textureST = ids.textureST >= 0 ? ctx.TextureST(ids.textureST) : Vector4(1, 1, 0, 0);

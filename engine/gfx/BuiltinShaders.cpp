@@ -64,6 +64,7 @@ void RegisterBuiltinShaders() {
     };
     error.passes.push_back(std::move(ep));
     Shader::Register(ErrorShaderName, std::move(error));
+    RegisterPaintShaders();
 }
 
 }  // namespace engine

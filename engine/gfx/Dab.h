@@ -61,7 +61,18 @@ struct Params {
     /// Texels whose centre lies strictly between these distances from the centre are known to
     /// hold what this dab would leave there; they are skipped (0, 0: none). See SolidReach.
     float skipInner = 0, skipOuter = 0;
+    /// How far from the centre the shape has any coverage, as a fraction of the radius (the
+    /// square's corner by default; ShapeReach measures a shape). Texels beyond are left alone.
+    float reach = 1.4143f;
 };
+
+/// The overlap of two rects (zero-sized when they do not overlap).
+inline RectInt Intersect(RectInt a, RectInt b) {
+    const int x0 = a.x > b.x ? a.x : b.x, y0 = a.y > b.y ? a.y : b.y;
+    const int x1 = a.x + a.width < b.x + b.width ? a.x + a.width : b.x + b.width;
+    const int y1 = a.y + a.height < b.y + b.height ? a.y + a.height : b.y + b.height;
+    return {x0, y0, x1 > x0 ? x1 - x0 : 0, y1 > y0 ? y1 - y0 : 0};
+}
 
 /// Rects of texel space a dab wrote, disjoint; empty when nothing changed.
 using Changed = std::vector<RectInt>;
@@ -74,8 +85,12 @@ void Stamp(const Target& target, const Shape& shape, const Params& p, RectInt cl
 /// Normal dab leaves exactly its colour there; 0 when the shape never reaches full coverage.
 float SolidReach(const Shape& shape, float radius);
 
-/// A soft round brush of side n: full at the centre, fading smoothly to 0 at the rim.
-std::vector<Color32> SoftRound(int n);
+/// The reach of a shape's coverage, see Params::reach.
+float ShapeReach(const Shape& shape);
+
+/// A round brush of side n: full at the centre, fading smoothly to 0 over the outer `soft`
+/// part of its radius.
+std::vector<Color32> SoftRound(int n, float soft = 0.3f);
 
 /// The scalar kernel alone, for tests comparing it with the SIMD one (same bytes).
 void StampScalar(const Target& target, const Shape& shape, const Params& p, RectInt clip, Changed* changed = nullptr);

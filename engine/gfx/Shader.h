@@ -38,7 +38,8 @@ struct ShaderPass {
     std::string name;
     /// Either a custom program...
     ProgramFactory program;
-    /// ...or the standard one (used when program is empty).
+    /// ...or the standard one (used when program is empty, or when the factory, given both,
+    /// returns no program for a draw).
     std::optional<StandardProgram> standard;
     BlendState blend;
     bool zWrite = false;

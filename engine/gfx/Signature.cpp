@@ -41,38 +41,42 @@ uint64_t HashBytes(const void* data, size_t size, uint64_t seed) {
     return Mix(Mix(Mix(a, b), c), d);
 }
 
-void Signature::AddTexture(const Texture* t) {
-    Add(static_cast<const void*>(t));
+namespace {
+void AddTextureOf(Signature& s, const Texture* t, bool version) {
+    s.Add(static_cast<const void*>(t));
     if (!t) return;
-    Add(t->width());
-    Add(t->height());
-    Add(static_cast<int>(t->filterMode));
-    Add(static_cast<int>(t->wrapMode));
-    Add(t->contentVersion());
+    s.Add(t->width());
+    s.Add(t->height());
+    s.Add(static_cast<int>(t->filterMode));
+    s.Add(static_cast<int>(t->wrapMode));
+    if (version) s.Add(t->contentVersion());
 }
+}  // namespace
 
-void Signature::AddProperties(const PropertySheet& sheet) {
+void Signature::AddTexture(const Texture* t) { AddTextureOf(*this, t, true); }
+
+void Signature::AddProperties(const PropertySheet& sheet, const Texture* except) {
     for (const auto& [id, v] : sheet.entries()) {
         Add(id);
         Add(static_cast<int>(v.type));
         Add(v.vector);
-        if (v.type == PropertyType::Texture) AddTexture(v.texture.get());
+        if (v.type == PropertyType::Texture) AddTextureOf(*this, v.texture.get(), v.texture.get() != except || !except);
         if (v.type == PropertyType::Matrix) Add(v.matrix);
     }
 }
 
-void Signature::AddMaterial(const Material* m) {
+void Signature::AddMaterial(const Material* m, const Texture* except) {
     Add(static_cast<const void*>(m));
     if (!m) return;
     Add(static_cast<const void*>(m->shader()));
     Add(m->renderQueue());
-    AddProperties(m->properties());
+    AddProperties(m->properties(), except);
 }
 
-void Signature::AddSprite(const Sprite* s) {
+void Signature::AddSprite(const Sprite* s, const Texture* except) {
     Add(static_cast<const void*>(s));
     if (!s) return;
-    AddTexture(s->texture().get());
+    AddTextureOf(*this, s->texture().get(), !except || s->texture().get() != except);
     Add(s->rect());
     Add(s->pivot());
     Add(s->pixelsPerUnit());

@@ -46,10 +46,12 @@ public:
 
     /// Identity, size, sampling and the version of its pixels (Texture::contentVersion).
     void AddTexture(const Texture* t);
-    /// Shader, queue and every property value, textures as above.
-    void AddMaterial(const Material* m);
-    void AddProperties(const PropertySheet& sheet);
-    void AddSprite(const Sprite* s);
+    /// Shader, queue and every property value, textures as above. The version of `except` is
+    /// left out (a look that says all but one texture's pixels).
+    void AddMaterial(const Material* m, const Texture* except = nullptr);
+    void AddProperties(const PropertySheet& sheet, const Texture* except = nullptr);
+    /// Its geometry and texture; the texture's version is left out when it is `except`.
+    void AddSprite(const Sprite* s, const Texture* except = nullptr);
 
     uint64_t value() const { return _h; }
 

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 #include "engine/core/Color.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Vector.h"
 
 namespace engine {
@@ -51,15 +53,34 @@ public:
     /// address of an old one.
     uint64_t contentVersion() const;
 
+    /// The texel rects written between content version `since` and now, when every write in
+    /// between said where it wrote (TouchRect); false when any write may have changed pixels
+    /// anywhere, or `since` is older than the few versions remembered. Call on the main thread.
+    bool ChangedSince(uint64_t since, std::vector<RectInt>& out) const;
+
 protected:
     Texture(int width, int height) : _width(width), _height(height) {}
     /// Marks the pixels changed; cheap enough for per-pixel setters.
-    void TouchContents() const { _touched.store(true, std::memory_order_relaxed); }
+    void TouchContents() const {
+        _anywhere.store(true, std::memory_order_relaxed);
+        _touched.store(true, std::memory_order_relaxed);
+    }
+    /// Marks only the pixels of r changed (main thread).
+    void TouchRect(RectInt r) const;
     int _width = 0, _height = 0;
 
 private:
     mutable std::atomic<bool> _touched{true};
+    mutable std::atomic<bool> _anywhere{true};
     mutable uint64_t _version = 0;
+    // Rects written since the version was last read, and what the last few versions changed.
+    struct Change {
+        uint64_t from = 0, to = 0;
+        bool anywhere = true;
+        std::vector<RectInt> rects;
+    };
+    mutable std::vector<RectInt> _pendingRects;
+    mutable std::vector<Change> _changes;
 };
 
 }  // namespace engine

@@ -60,6 +60,12 @@ public:
         return _levels[0].data();
     }
     const Color32* RawPixels() const { return _levels[0].data(); }
+    /// The same, for a caller that writes only inside `changed` before the next content
+    /// version is read: views of the texture then redraw only that rect (Texture::ChangedSince).
+    Color32* RawPixelsFor(RectInt changed) {
+        TouchRect(changed);
+        return _levels[0].data();
+    }
 
     /// Drawing reads the pixels as they are; Apply rebuilds the mip chain from level 0.
     void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/ScaledArt.h"
 #include "engine/gfx/Signature.h"
+#include "engine/gfx/Texture.h"
 
 namespace engine {
 namespace {
@@ -131,6 +133,35 @@ std::vector<RectInt> Disjoint(const std::vector<RectInt>& in, RectInt window, si
     return out;
 }
 
+// The window rects of the texels an item's texture changed since the last frame, when only they
+// changed (see PartialLook); false when the whole bounds must be redrawn.
+bool PartialDamage(const Item& old, const Item& now, std::vector<RectInt>& out) {
+    if (!old.partial || !now.partial || !(old.bounds == now.bounds)) return false;
+    const PartialLook& a = *old.partial;
+    const PartialLook& b = *now.partial;
+    auto texture = b.texture.lock();
+    if (a.rest != b.rest || !texture || a.texture.lock() != texture) return false;
+    thread_local std::vector<RectInt> texels;
+    texels.clear();
+    if (!texture->ChangedSince(a.version, texels)) return false;
+    const RectInt vp = b.viewport;
+    for (RectInt t : texels) {
+        double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30;
+        for (int i = 0; i < 4; ++i) {
+            Vector4 c = b.texelToClip * Vector4(float(i & 1 ? t.x + t.width : t.x), float(i & 2 ? t.y + t.height : t.y), 0, 1);
+            if (!(c.w > 1e-6f) || !std::isfinite(c.x) || !std::isfinite(c.y)) return false;
+            double sx = vp.x + (c.x / c.w + 1.0) * 0.5 * vp.width, sy = vp.y + (c.y / c.w + 1.0) * 0.5 * vp.height;
+            x0 = std::min(x0, sx), x1 = std::max(x1, sx), y0 = std::min(y0, sy), y1 = std::max(y1, sy);
+        }
+        // A pixel wider each side: filtering reaches a texel's neighbours, and edges round.
+        const int ix0 = int(std::floor(x0)) - 2, iy0 = int(std::floor(y0)) - 2;
+        const int ix1 = int(std::ceil(x1)) + 2, iy1 = int(std::ceil(y1)) + 2;
+        RectInt r = Intersect({ix0, iy0, ix1 - ix0, iy1 - iy0}, now.bounds);
+        if (Area(r) > 0) out.push_back(r);
+    }
+    return true;
+}
+
 // The rects that differ between the last frame's items and this one's; false when the frame
 // must be drawn in full (an item twice, or items that changed their order).
 bool Diff(const std::vector<Item>& before, const std::vector<Item>& now, std::vector<RectInt>& out) {
@@ -154,6 +185,7 @@ bool Diff(const std::vector<Item>& before, const std::vector<Item>& now, std::ve
         first = false;
         const Item& old = before[i];
         if (old.look != item.look || !(old.bounds == item.bounds)) {
+            if (PartialDamage(old, item, out)) continue;
             out.push_back(old.bounds);
             out.push_back(item.bounds);
         }

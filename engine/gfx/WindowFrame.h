@@ -23,11 +23,28 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
+#include "engine/core/Matrix4x4.h"
 #include "engine/core/Rect.h"
 #include "engine/gfx/Signature.h"
 
 namespace engine {
+
+class Texture;
+
+/// An item whose look may change by one texture's pixels alone (a painted layer): when its
+/// look changed but `rest` (the look without that texture's pixels) and its bounds did not,
+/// and the texture can say which texels changed since the last frame (Texture::ChangedSince),
+/// only those texels' window rects are damaged. Anything else falls back to the whole bounds.
+struct PartialLook {
+    uint64_t rest = 0;
+    std::weak_ptr<const Texture> texture;
+    uint64_t version = 0;
+    /// Texel (x, y, 0, 1) of the texture to the window's clip space, and the viewport it lands in.
+    Matrix4x4 texelToClip;
+    RectInt viewport;
+};
 
 /// What one layer is about to draw.
 class FrameDescription {
@@ -36,11 +53,15 @@ public:
     Signature& whole() { return _whole; }
     /// One item in drawing order: a stable identity, a signature of its look, and the window
     /// pixels it may write (a rect that is too small shows as stale pixels, so round outwards).
-    void AddItem(uint64_t id, uint64_t look, RectInt bounds) { _items.push_back({id, look, bounds}); }
+    void AddItem(uint64_t id, uint64_t look, RectInt bounds) { _items.push_back({id, look, bounds, nullptr}); }
+    void AddItem(uint64_t id, uint64_t look, RectInt bounds, std::shared_ptr<const PartialLook> partial) {
+        _items.push_back({id, look, bounds, std::move(partial)});
+    }
 
     struct Item {
         uint64_t id, look;
         RectInt bounds;
+        std::shared_ptr<const PartialLook> partial;
     };
     const std::vector<Item>& items() const { return _items; }
     void Clear() {

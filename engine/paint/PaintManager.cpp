@@ -1,76 +1,168 @@
 #include "engine/paint/PaintManager.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Entity.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reset.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/gfx/scene/Camera.h"
 #include "engine/gfx/scene/SpriteRenderer.h"
 
 namespace engine {
+namespace {
+
+const ResetEntry resetBrush{"paint.shared-brush", ResetPhase::Services, [] { SharedBrush() = Brush{}; }};
+
+// Side of the default brush: fine enough that its soft rim stays a few percent of the radius, so
+// a stamp sized to reach a part's far corner covers the part.
+constexpr int DefaultBrushSide = 256;
+constexpr float DefaultBrushSoftness = 0.03f;
+
+}  // namespace
 
 Brush& SharedBrush() {
     static Brush b;
     return b;
 }
+
 const TexturePtr& DefaultBrushTexture() {
-    static TexturePtr t = Texture2D::Create(64, 64, TextureFormat::RGBA32, false);
+    static TexturePtr t = [] {
+        auto tex = Texture2D::Create(DefaultBrushSide, DefaultBrushSide, TextureFormat::RGBA32, false);
+        tex->name = "DefaultBrush";
+        tex->SetPixels32(dab::SoftRound(DefaultBrushSide, DefaultBrushSoftness));
+        return tex;
+    }();
     return t;
 }
 
-void PaintTools::FillWithColor(Color) {}
-void PaintTools::DrawGradient(Vector2, Vector2, Color, Color) {}
+void PaintTools::FillWithColor(Color c) {
+    PaintLayer* l = _owner ? _owner->layer() : nullptr;
+    if (!l) return;
+    l->Fill(Color32(c));
+    l->undo().Commit();
+}
 
-bool PaintManager::Init() { return false; }
+void PaintTools::DrawGradient(Vector2 from, Vector2 to, Color a, Color b) {
+    PaintLayer* l = _owner ? _owner->layer() : nullptr;
+    if (!l) return;
+    l->Gradient(from, to, Color32(a), Color32(b));
+    l->undo().Commit();
+}
+
+Entity* PaintTarget(const PaintManager& pm) {
+    Entity* e = pm.objectForPainting.get();
+    return e ? e : pm.entity();
+}
+
+bool PaintManager::Init() {
+    Entity* e = PaintTarget(*this);
+    auto* sr = e ? e->GetComponent<SpriteRenderer>() : nullptr;
+    if (!sr || !sr->sprite || !sr->sprite->texture()) {
+        Log::Warning(Str("PaintManager on '", entity()->name(), "': nothing to paint (no sprite)"));
+        return false;
+    }
+    const TexturePtr& tex = sr->sprite->texture();
+    std::shared_ptr<const Texture2D> mask;
+    if (material) mask = std::dynamic_pointer_cast<const Texture2D>(material->GetTexture("_MaskTex"));
+    if (mask && (mask->width() != tex->width() || mask->height() != tex->height())) mask.reset();
+    _layer = std::make_unique<PaintLayer>(tex->width(), tex->height(), tex.get(), mask);
+    _ppu = sr->sprite->pixelsPerUnit();
+    _maskApplied = mask != nullptr;
+    Show();
+    return true;
+}
+
+void PaintManager::Show() {
+    Entity* e = PaintTarget(*this);
+    auto* sr = e ? e->GetComponent<SpriteRenderer>() : nullptr;
+    if (!sr || !_layer) return;
+    if (!material) material = std::make_shared<Material>("AlphaMaskPaint");
+    material->SetTexture(shaderTextureName, _layer->texture());
+    const Vector4 st = _layer->textureST();
+    material->SetTextureScale(shaderTextureName, {st.x, st.y});
+    material->SetTextureOffset(shaderTextureName, {st.z, st.w});
+    // The layer already holds its paint times the mask, so the shader need not multiply again.
+    material->SetFloat("_MaskApplied", _maskApplied.value() ? 1.0f : 0.0f);
+    sr->sharedMaterials = {material};
+    if (shaderTextureName == "_MainTex") sr->spriteTextureAsMain = false;
+}
+
 PaintTools& PaintManager::tools() {
     if (!_tools) _tools = std::make_unique<PaintTools>();
+    _tools->_owner = this;
     return *_tools;
 }
+
 PaintObject& PaintManager::paintObject() {
     if (!_object) _object = std::make_unique<PaintObject>(*this);
     return *_object;
 }
+
 UndoStates& PaintManager::undo() {
+    if (_layer) return _layer->undo();
     static PaintLayer none(1, 1, nullptr, nullptr);
-    return _layer ? _layer->undo() : none.undo();
+    return none.undo();
 }
-std::vector<Color32> PaintManager::ReadPixels() const { return {}; }
-int PaintManager::width() const { return 0; }
-int PaintManager::height() const { return 0; }
-SpriteRenderer* PaintManager::renderer() const { return nullptr; }
-bool PaintManager::ScreenToTexel(Vector2, Vector2&) const { return false; }
+
+std::vector<Color32> PaintManager::ReadPixels() const { return _layer ? _layer->ReadPixels() : std::vector<Color32>{}; }
+int PaintManager::width() const { return _layer ? _layer->width() : 0; }
+int PaintManager::height() const { return _layer ? _layer->height() : 0; }
+
+SpriteRenderer* PaintManager::renderer() const {
+    Entity* e = PaintTarget(*this);
+    return e ? e->GetComponent<SpriteRenderer>() : nullptr;
+}
+
+bool PaintManager::ScreenToTexel(Vector2 screen, Vector2& texel) const {
+    SpriteRenderer* sr = renderer();
+    Camera* cam = Camera::main();
+    if (!sr || !sr->sprite || !cam) return false;
+    // A ray through the screen point, met with the sprite's plane (z = 0 in its own space).
+    Transform* t = sr->transform();
+    Vector3 a = t->InverseTransformPoint(cam->ScreenToWorldPoint({screen.x, screen.y, 1.0f}));
+    Vector3 b = t->InverseTransformPoint(cam->ScreenToWorldPoint({screen.x, screen.y, 2.0f}));
+    Vector3 local = a;
+    if (std::abs(b.z - a.z) > 1e-9f) {
+        const float k = -a.z / (b.z - a.z);
+        local = {a.x + (b.x - a.x) * k, a.y + (b.y - a.y) * k, 0};
+    } else if (std::abs(a.z) > 1e-4f) {
+        return false;
+    }
+    if (sr->flipX) local.x = -local.x;
+    if (sr->flipY) local.y = -local.y;
+    const Sprite& s = *sr->sprite;
+    const float ppu = s.pixelsPerUnit();
+    texel = {s.rect().x + s.pivot().x + local.x * ppu, s.rect().y + s.pivot().y + local.y * ppu};
+    return std::isfinite(texel.x) && std::isfinite(texel.y);
+}
+
 float PaintManager::SizeToTexels(float size) const { return size * _ppu.value(); }
-std::vector<PaintManager*> PaintManager::All() { return {}; }
-void PaintManager::OnCreated() {}
-void PaintManager::OnFirstFrame() {}
-void PaintManager::OnFrame() {}
-void PaintManager::OnDestroyed() {}
-void PaintManager::Show() {}
 
-void PaintObject::Press(Vector2, int, float) {}
-void PaintObject::Hold(Vector2, int, float) {}
-void PaintObject::Release(int) {}
-void PaintObject::FinishPainting() {}
-void PaintObject::DrawPoint(Vector2, float, int) {}
-void PaintObject::DrawPointTexel(Vector2, float) {}
-void PaintObject::Dab(Vector2) {}
-void PaintObject::StrokeTo(Vector2) {}
-void PaintInput::Install() {}
-void PaintInput::Feed() {}
+std::vector<PaintManager*> PaintManager::All() {
+    std::vector<PaintManager*> out;
+    for (PaintManager* pm : FindAll<PaintManager>())
+        if (pm->IsAlive() && pm->enabled() && pm->initialized()) out.push_back(pm);
+    return out;
+}
 
-PaintLayer::PaintLayer(int width, int height, const Texture2D*, std::shared_ptr<const Texture2D> mask)
-    : _width(width), _height(height), _mask(std::move(mask)), _undo(*this) {}
-Vector4 PaintLayer::textureST() const { return {1, 1, 0, 0}; }
-bool PaintLayer::Stamp(const dab::Shape&, dab::Params) { return false; }
-void PaintLayer::Fill(Color32) {}
-void PaintLayer::Gradient(Vector2, Vector2, Color32, Color32) {}
-std::vector<Color32> PaintLayer::ReadPixels() const { return {}; }
-void PaintLayer::ReadPixels(Color32*) const {}
-Color32 PaintLayer::At(int, int) const { return {}; }
-RectInt PaintLayer::TileRect(int) const { return {}; }
-void PaintLayer::CopyOut(RectInt, uint32_t*) const {}
-void PaintLayer::CopyIn(RectInt, const uint32_t*) {}
+void PaintManager::OnCreated() { PaintInput::Install(); }
 
-bool UndoStates::Undo() { return false; }
-bool UndoStates::Redo() { return false; }
-void UndoStates::Clear() {}
-size_t UndoStates::bytes() const { return 0; }
-void UndoStates::BeforeWrite(RectInt) {}
-bool UndoStates::Commit() { return false; }
+void PaintManager::OnFirstFrame() {
+    if (!initialized()) Init();
+}
+
+void PaintManager::OnFrame() {
+    // The object may get its sprite later than the manager was added.
+    if (initialized()) return;
+    SpriteRenderer* sr = renderer();
+    if (sr && sr->sprite && sr->sprite->texture()) Init();
+}
+
+void PaintManager::OnDestroyed() {
+    if (_object) _object->FinishPainting();
+}
 
 }  // namespace engine

@@ -123,6 +123,10 @@ private:
     Fresh<std::unique_ptr<PaintObject>> _object;
     Fresh<std::unique_ptr<PaintTools>> _tools;
     Fresh<float> _ppu{100.0f};
+    Fresh<bool> _maskApplied{false};
 };
+
+/// The entity a manager paints (objectForPainting, else its own).
+Entity* PaintTarget(const PaintManager& pm);
 
 }  // namespace engine

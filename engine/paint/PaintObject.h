@@ -3,6 +3,7 @@
 // A press stamps one dab; each hold stamps dabs every `spacing` radii along the segment from the
 // last dab; a release ends the stroke and commits it (UndoStates). Stamps are written at once.
 #pragma once
+#include "engine/core/Reset.h"
 #include "engine/core/Vector.h"
 
 namespace engine {
@@ -55,6 +56,9 @@ public:
     static void Install();
     /// One frame's feed (Install runs it each frame).
     static void Feed();
+
+private:
+    static inline ResetEntry _reset{"paint.input", ResetPhase::Services, [] { enabled = true; }};
 };
 
 }  // namespace engine

@@ -61,6 +61,7 @@ public:
 
 private:
     void Restore(State& s, bool toBefore);
+    bool Step(std::vector<State>& from, std::vector<State>& to, bool toBefore);
 
     PaintLayer* _layer;
     State _pending;

@@ -431,7 +431,21 @@ void DescribeCamera(const Camera& cam, FrameDescription& d) {
         Signature id;
         id.Add(cam.GetInstanceID());
         id.Add(r->GetInstanceID());
-        d.AddItem(id.value(), look.value(), ScreenBounds(r->bounds(), viewProjection, vp));
+        const RectInt bounds = ScreenBounds(r->bounds(), viewProjection, vp);
+        Signature rest;
+        std::shared_ptr<const Texture> texture;
+        Matrix4x4 texelToLocal;
+        if (r->AppendPartialSignature(rest, texture, texelToLocal)) {
+            auto partial = std::make_shared<PartialLook>();
+            partial->rest = rest.value();
+            partial->version = texture->contentVersion();
+            partial->texture = texture;
+            partial->texelToClip = viewProjection * r->transform()->localToWorldMatrix() * texelToLocal;
+            partial->viewport = vp;
+            d.AddItem(id.value(), look.value(), bounds, std::move(partial));
+        } else {
+            d.AddItem(id.value(), look.value(), bounds);
+        }
     }
 }
 

@@ -71,6 +71,8 @@ void Renderer::AppendSignature(Signature& s) const {
     for (const MaterialPtr& m : sharedMaterials) s.AddMaterial(m.get());
 }
 
+bool Renderer::AppendPartialSignature(Signature&, std::shared_ptr<const Texture>&, Matrix4x4&) const { return false; }
+
 std::vector<Renderer*> Renderer::All() {
     std::vector<Renderer*> out;
     for (Renderer* r : FindAll<Renderer>())

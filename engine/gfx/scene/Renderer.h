@@ -47,6 +47,11 @@ public:
     virtual void Collect(DrawList& out, const CameraView& view) const = 0;
     /// Adds everything its picture depends on (the unchanged-frame rule).
     virtual void AppendSignature(Signature& s) const;
+    /// For a renderer whose look may change by one texture's pixels alone: adds everything else
+    /// to `rest`, and gives that texture and the map from its texels to local space. False
+    /// (the default) when it has no such texture.
+    virtual bool AppendPartialSignature(Signature& rest, std::shared_ptr<const Texture>& texture,
+                                        Matrix4x4& texelToLocal) const;
 
     /// Enabled renderers on active entities, in scene order.
     static std::vector<Renderer*> All();

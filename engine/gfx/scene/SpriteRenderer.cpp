@@ -41,7 +41,7 @@ void SpriteRenderer::Collect(DrawList& out, const CameraView&) const {
         if (!m) continue;
         DrawItem& it = out.AddItem(*this, range, m.get());
         it.model = model;
-        it.mainTexture = sprite->texture();
+        if (spriteTextureAsMain) it.mainTexture = sprite->texture();
         it.sortPoint = centre;
         it.maskInteraction = maskInteraction;
     }
@@ -49,11 +49,44 @@ void SpriteRenderer::Collect(DrawList& out, const CameraView&) const {
 
 void SpriteRenderer::AppendSignature(Signature& s) const {
     Renderer::AppendSignature(s);
-    s.AddSprite(sprite.get());
+    AppendLook(s, nullptr);
+}
+
+bool SpriteRenderer::AppendPartialSignature(Signature& rest, std::shared_ptr<const Texture>& texture,
+                                            Matrix4x4& texelToLocal) const {
+    const MaterialPtr m = sharedMaterial();
+    if (!sprite || !sprite->texture() || sharedMaterials.size() != 1 || !m) return false;
+    std::shared_ptr<const Texture> shown = spriteTextureAsMain ? sprite->texture() : m->GetTexture("_MainTex");
+    if (!shown || shown->width() <= 0 || shown->height() <= 0) return false;
+    rest.Add(GetInstanceID());
+    rest.Add(transform()->version());
+    rest.Add(entity()->layer);
+    rest.Add(SortValue());
+    rest.AddMaterial(m.get(), shown.get());
+    AppendLook(rest, shown.get());
+    // Texel of the shown texture -> uv through "_MainTex_ST" -> the sprite texture's texels ->
+    // local units around the pivot.
+    const Vector2 sc = m->GetTextureScale("_MainTex"), off = m->GetTextureOffset("_MainTex");
+    if (sc.x == 0 || sc.y == 0) return false;
+    const float ppu = sprite->pixelsPerUnit();
+    const float sx = flipX ? -1.0f : 1.0f, sy = flipY ? -1.0f : 1.0f;
+    const float TW = float(sprite->texture()->width()), TH = float(sprite->texture()->height());
+    const float ax = sx * TW / (ppu * sc.x * float(shown->width()));
+    const float ay = sy * TH / (ppu * sc.y * float(shown->height()));
+    const float bx = sx * (-off.x * TW / sc.x - sprite->rect().x - sprite->pivot().x) / ppu;
+    const float by = sy * (-off.y * TH / sc.y - sprite->rect().y - sprite->pivot().y) / ppu;
+    texelToLocal = Matrix4x4::Translate({bx, by, 0}) * Matrix4x4::Scale({ax, ay, 1});
+    texture = std::move(shown);
+    return true;
+}
+
+void SpriteRenderer::AppendLook(Signature& s, const Texture* except) const {
+    s.AddSprite(sprite.get(), except);
     s.Add(color);
     s.Add(flipX);
     s.Add(flipY);
     s.Add(static_cast<int>(maskInteraction));
+    s.Add(spriteTextureAsMain);
 }
 
 }  // namespace engine

@@ -20,6 +20,8 @@ public:
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
     /// Draw only inside, or only outside, the sprite masks that cover this renderer's sorting.
     SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
+    /// Off: the material's own "_MainTex" shows (a paint layer's texture) instead of the sprite's.
+    bool spriteTextureAsMain = true;
 
     /// The shared "Sprites/Default" material new sprite renderers start with.
     static const MaterialPtr& defaultMaterial();
@@ -27,6 +29,13 @@ public:
     Bounds bounds() const override;
     void Collect(DrawList& out, const CameraView& view) const override;
     void AppendSignature(Signature& s) const override;
+    /// The texture shown as "_MainTex" (the sprite's, or the material's when spriteTextureAsMain
+    /// is off), so a painted texture damages only the rects it changed.
+    bool AppendPartialSignature(Signature& rest, std::shared_ptr<const Texture>& texture,
+                                Matrix4x4& texelToLocal) const override;
+
+private:
+    void AppendLook(Signature& s, const Texture* except) const;
 };
 
 }  // namespace engine

@@ -176,3 +176,47 @@ TEST(Texture2D, ContentVersionFollowsEveryWritePathAndNoRead) {
     auto again = Texture2D::Create(4, 4, TextureFormat::RGBA32, true);
     EXPECT_GT(again->contentVersion(), old);
 }
+
+namespace engine {
+namespace {
+
+TEST(TextureChanges, RectWritesAreKnownAnyOtherWriteIsNot) {
+    auto t = Texture2D::Create(32, 32, TextureFormat::RGBA32, false);
+    const uint64_t start = t->contentVersion();
+    std::vector<RectInt> rects;
+    EXPECT_TRUE(t->ChangedSince(start, rects));
+    EXPECT_TRUE(rects.empty());
+    // Two frames of rect writes: both rects, from the first version.
+    t->RawPixelsFor({1, 2, 3, 4})[0] = Color32{1, 1, 1, 1};
+    const uint64_t mid = t->contentVersion();
+    t->RawPixelsFor({10, 10, 5, 5});
+    ASSERT_TRUE(t->ChangedSince(start, rects));
+    EXPECT_EQ(rects, (std::vector<RectInt>{{1, 2, 3, 4}, {10, 10, 5, 5}}));
+    rects.clear();
+    ASSERT_TRUE(t->ChangedSince(mid, rects));
+    EXPECT_EQ(rects, (std::vector<RectInt>{{10, 10, 5, 5}}));
+    // A write that does not say where: unknown from any earlier version, known again after.
+    struct Case { const char* what; std::function<void(Texture2D&)> write; };
+    for (const Case& c : std::vector<Case>{{"pixel", [](Texture2D& x) { x.SetPixel32(0, 0, {}); }},
+                                           {"raw", [](Texture2D& x) { x.RawPixels(); }},
+                                           {"block", [](Texture2D& x) { x.SetPixels32(std::vector<Color32>(32 * 32)); }}}) {
+        const uint64_t before = t->contentVersion();
+        c.write(*t);
+        rects.clear();
+        EXPECT_FALSE(t->ChangedSince(before, rects)) << c.what;
+        EXPECT_TRUE(rects.empty()) << c.what;
+        const uint64_t after = t->contentVersion();
+        t->RawPixelsFor({0, 0, 1, 1});
+        EXPECT_TRUE(t->ChangedSince(after, rects)) << c.what;
+    }
+    // Versions too far back are forgotten.
+    const uint64_t old = t->contentVersion();
+    for (int i = 0; i < 8; ++i) {
+        t->RawPixelsFor({i, 0, 1, 1});
+        t->contentVersion();
+    }
+    EXPECT_FALSE(t->ChangedSince(old, rects));
+}
+
+}  // namespace
+}  // namespace engine

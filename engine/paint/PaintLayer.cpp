@@ -1,0 +1,208 @@
+#include "engine/paint/PaintLayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+using dab::Intersect;
+
+inline int Div255(int v) { return (v + 128 + ((v + 128) >> 8)) >> 8; }
+
+// The opaque bounds of an alpha picture, a clear texel wider on each side where there is room,
+// so that a clamped read beyond the kept texels reads clear.
+RectInt OpaqueBounds(const Color32* px, int w, int h) {
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y) {
+        const Color32* row = px + size_t(y) * size_t(w);
+        int a = 0;
+        while (a < w && row[a].a == 0) ++a;
+        if (a == w) continue;
+        int b = w - 1;
+        while (row[b].a == 0) --b;
+        x0 = std::min(x0, a), x1 = std::max(x1, b), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    if (x1 < 0) return {0, 0, 0, 0};
+    x0 = std::max(0, x0 - 1), y0 = std::max(0, y0 - 1);
+    x1 = std::min(w - 1, x1 + 1), y1 = std::min(h - 1, y1 + 1);
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+}  // namespace
+
+PaintLayer::PaintLayer(int width, int height, const Texture2D* start, std::shared_ptr<const Texture2D> mask)
+    : _width(std::max(1, width)), _height(std::max(1, height)), _mask(std::move(mask)), _undo(*this) {
+    _crop = {0, 0, _width, _height};
+    if (_mask && (_mask->width() != _width || _mask->height() != _height)) {
+        Log::Warning(Str("PaintLayer: mask of ", _mask->width(), " x ", _mask->height(), " on a layer of ", _width,
+                         " x ", _height, " is not used"));
+        _mask.reset();
+    }
+    if (_mask) {
+        _crop = OpaqueBounds(_mask->RawPixels(), _width, _height);
+        _coverage = {_mask->RawPixels(), _width, {0, 0, _width, _height}};
+        _hasCoverage = true;
+    }
+    // A texture needs a texel: a layer whose mask is all clear keeps one clear texel.
+    RectInt kept = _crop.width > 0 ? _crop : RectInt{0, 0, 1, 1};
+    _texture = Texture2D::Create(kept.width, kept.height, TextureFormat::RGBA32, false);
+    _texture->name = "PaintLayer";
+    _texture->wrapMode = TextureWrapMode::Clamp;
+    if (start) _texture->filterMode = start->filterMode;
+    Color32* dst = _texture->RawPixels();
+    if (start && _crop.width > 0) {
+        const int sw = start->width(), sh = start->height();
+        const Color32* src = start->RawPixels();
+        for (int y = 0; y < _crop.height; ++y)
+            for (int x = 0; x < _crop.width; ++x) {
+                const int tx = _crop.x + x, ty = _crop.y + y;
+                // A start picture of another size is read over the same texel space.
+                const int sx = sw == _width ? tx : std::min(sw - 1, tx * sw / _width);
+                const int sy = sh == _height ? ty : std::min(sh - 1, ty * sh / _height);
+                Color32 c = src[size_t(sy) * size_t(sw) + size_t(sx)];
+                if (_hasCoverage) c.a = uint8_t(Div255(c.a * _coverage.pixels[size_t(ty) * size_t(_width) + size_t(tx)].a));
+                dst[size_t(y) * size_t(_crop.width) + size_t(x)] = c;
+            }
+    }
+    _crop = kept.width > 0 && _crop.width > 0 ? _crop : RectInt{0, 0, 0, 0};
+    _tilesX = (_crop.width + TileSize - 1) / TileSize;
+    _tilesY = (_crop.height + TileSize - 1) / TileSize;
+}
+
+Vector4 PaintLayer::textureST() const {
+    const float tw = float(_texture->width()), th = float(_texture->height());
+    return {float(_width) / tw, float(_height) / th, -float(_crop.x) / tw, -float(_crop.y) / th};
+}
+
+dab::Target PaintLayer::target() {
+    return {_texture->RawPixelsFor({0, 0, 0, 0}), _texture->width(), {_crop.x, _crop.y, _texture->width(), _texture->height()}};
+}
+
+void PaintLayer::Changed(const dab::Changed& rects) {
+    // Texel space to the cropped texture's own rects.
+    for (RectInt r : rects) _texture->RawPixelsFor({r.x - _crop.x, r.y - _crop.y, r.width, r.height});
+}
+
+bool PaintLayer::Stamp(const dab::Shape& shape, dab::Params p) {
+    if (_crop.width <= 0 || !(p.radius > 0)) return false;
+    const RectInt box = Intersect({int(std::floor(p.cx - p.radius)), int(std::floor(p.cy - p.radius)),
+                                   int(std::ceil(p.cx + p.radius)) - int(std::floor(p.cx - p.radius)),
+                                   int(std::ceil(p.cy + p.radius)) - int(std::floor(p.cy - p.radius))},
+                                  _crop);
+    if (box.width <= 0 || box.height <= 0) return false;
+    if (p.color.a == 0 && p.blend != dab::Blend::Replace) return false;  // changes nothing
+    const bool solidDab = p.blend == dab::Blend::Normal && p.color.a == 255 && !p.pattern;
+    // A dab over the last one, same centre and colour, leaves the texels that one made solid as
+    // they are: only the ring beyond (and any hole a smaller dab of another colour made) is drawn.
+    const bool same = _solid.valid && solidDab && _solid.cx == p.cx && _solid.cy == p.cy &&
+                      _solid.color.r == p.color.r && _solid.color.g == p.color.g && _solid.color.b == p.color.b;
+    if (same) {
+        p.skipInner = _solid.rMin;
+        p.skipOuter = _solid.rMax;
+    }
+    if (_hasCoverage) p.coverage = &_coverage;
+    _undo.BeforeWrite(box);
+    thread_local dab::Changed changed;
+    changed.clear();
+    dab::Stamp(target(), shape, p, _crop, &changed);
+    Changed(changed);
+    const float solid = solidDab ? dab::SolidReach(shape, p.radius) : 0.0f;
+    if (solidDab && solid > 0) {
+        _solid = {true, p.cx, p.cy, 0.0f, std::max(solid, same ? _solid.rMax : 0.0f), p.color, p.blend, nullptr};
+    } else if (_solid.valid && !changed.empty()) {
+        // A concentric dab of another colour opens a hole in the known solid disc; anything else
+        // leaves nothing known.
+        const float reachOut = p.radius * p.reach + 1.5f;
+        if (p.cx == _solid.cx && p.cy == _solid.cy && reachOut < _solid.rMax)
+            _solid.rMin = std::max(_solid.rMin, reachOut);
+        else
+            _solid.valid = false;
+    }
+    return !changed.empty();
+}
+
+void PaintLayer::Fill(Color32 c) {
+    if (_crop.width <= 0) return;
+    _undo.BeforeWrite(_crop);
+    _solid.valid = false;
+    Color32* px = _texture->RawPixelsFor({0, 0, _crop.width, _crop.height});
+    for (int y = 0; y < _crop.height; ++y)
+        for (int x = 0; x < _crop.width; ++x) {
+            Color32 v = c;
+            if (_hasCoverage)
+                v.a = uint8_t(Div255(v.a * _coverage.pixels[size_t(_crop.y + y) * size_t(_width) + size_t(_crop.x + x)].a));
+            px[size_t(y) * size_t(_crop.width) + size_t(x)] = v;
+        }
+}
+
+void PaintLayer::Gradient(Vector2 from, Vector2 to, Color32 a, Color32 b) {
+    if (_crop.width <= 0) return;
+    _undo.BeforeWrite(_crop);
+    _solid.valid = false;
+    const float dx = to.x - from.x, dy = to.y - from.y, len2 = std::max(1e-6f, dx * dx + dy * dy);
+    Color32* px = _texture->RawPixelsFor({0, 0, _crop.width, _crop.height});
+    for (int y = 0; y < _crop.height; ++y)
+        for (int x = 0; x < _crop.width; ++x) {
+            const float tx = float(_crop.x + x) + 0.5f - from.x, ty = float(_crop.y + y) + 0.5f - from.y;
+            const int t = int(std::clamp((tx * dx + ty * dy) / len2, 0.0f, 1.0f) * 255.0f + 0.5f);
+            Color32 s{uint8_t(Div255(a.r * (255 - t) + b.r * t)), uint8_t(Div255(a.g * (255 - t) + b.g * t)),
+                      uint8_t(Div255(a.b * (255 - t) + b.b * t)), uint8_t(Div255(a.a * (255 - t) + b.a * t))};
+            int cov = 255;
+            if (_hasCoverage) cov = _coverage.pixels[size_t(_crop.y + y) * size_t(_width) + size_t(_crop.x + x)].a;
+            Color32& d = px[size_t(y) * size_t(_crop.width) + size_t(x)];
+            // Source-over of the gradient by the mask's coverage.
+            const int sa = Div255(s.a * cov);
+            if (sa == 0) continue;
+            const int wd = d.a * (255 - sa), den = sa * 255 + wd;
+            auto ch = [&](int sc, int dc) { return uint8_t((sc * sa * 255 + dc * wd + den / 2) / den); };
+            d = {ch(s.r, d.r), ch(s.g, d.g), ch(s.b, d.b), uint8_t(Div255(den))};
+        }
+}
+
+void PaintLayer::ReadPixels(Color32* out) const {
+    std::fill(out, out + size_t(_width) * size_t(_height), Color32{0, 0, 0, 0});
+    if (_crop.width <= 0) return;
+    const Color32* px = std::as_const(*_texture).RawPixels();
+    for (int y = 0; y < _crop.height; ++y)
+        std::memcpy(out + size_t(_crop.y + y) * size_t(_width) + size_t(_crop.x), px + size_t(y) * size_t(_crop.width),
+                    sizeof(Color32) * size_t(_crop.width));
+}
+
+std::vector<Color32> PaintLayer::ReadPixels() const {
+    std::vector<Color32> out(size_t(_width) * size_t(_height));
+    ReadPixels(out.data());
+    return out;
+}
+
+Color32 PaintLayer::At(int x, int y) const {
+    if (x < _crop.x || y < _crop.y || x >= _crop.x + _crop.width || y >= _crop.y + _crop.height) return {0, 0, 0, 0};
+    return std::as_const(*_texture).RawPixels()[size_t(y - _crop.y) * size_t(_crop.width) + size_t(x - _crop.x)];
+}
+
+RectInt PaintLayer::TileRect(int index) const {
+    const int tx = index % std::max(1, _tilesX), ty = index / std::max(1, _tilesX);
+    return Intersect({_crop.x + tx * TileSize, _crop.y + ty * TileSize, TileSize, TileSize}, _crop);
+}
+
+void PaintLayer::CopyOut(RectInt r, uint32_t* out) const {
+    const Color32* px = std::as_const(*_texture).RawPixels();
+    for (int y = 0; y < r.height; ++y)
+        std::memcpy(out + size_t(y) * size_t(r.width),
+                    px + size_t(r.y - _crop.y + y) * size_t(_crop.width) + size_t(r.x - _crop.x),
+                    sizeof(Color32) * size_t(r.width));
+}
+
+void PaintLayer::CopyIn(RectInt r, const uint32_t* in) {
+    _solid.valid = false;
+    Color32* px = _texture->RawPixelsFor({r.x - _crop.x, r.y - _crop.y, r.width, r.height});
+    for (int y = 0; y < r.height; ++y)
+        std::memcpy(static_cast<void*>(px + size_t(r.y - _crop.y + y) * size_t(_crop.width) + size_t(r.x - _crop.x)),
+                    in + size_t(y) * size_t(r.width), sizeof(Color32) * size_t(r.width));
+}
+
+}  // namespace engine

@@ -1,0 +1,191 @@
+#include "engine/gfx/Dab.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace engine::dab {
+namespace {
+
+struct Canvas {
+    int w, h;
+    std::vector<Color32> px;
+    Canvas(int w_, int h_, Color32 c) : w(w_), h(h_), px(size_t(w_) * size_t(h_), c) {}
+    Target target() { return {px.data(), w, {0, 0, w, h}}; }
+    RectInt all() const { return {0, 0, w, h}; }
+    Color32 at(int x, int y) const { return px[size_t(y) * size_t(w) + size_t(x)]; }
+};
+
+bool Same(Color32 a, Color32 b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+const std::vector<Color32>& Round() {
+    static std::vector<Color32> s = SoftRound(64);
+    return s;
+}
+Shape RoundShape() { return {Round().data(), 64, 64}; }
+
+TEST(Dab, EdgesArePartialCentreIsFullOutsideUntouched) {
+    for (float radius : {3.0f, 7.5f, 20.0f}) {
+        Canvas c(64, 64, {255, 255, 255, 255});
+        Params p;
+        p.cx = 32.3f, p.cy = 31.7f, p.radius = radius;
+        p.color = {200, 0, 0, 255};
+        Stamp(c.target(), RoundShape(), p, c.all());
+        SCOPED_TRACE(radius);
+        EXPECT_TRUE(Same(c.at(32, 31), {200, 0, 0, 255}));
+        // Along a row through the centre: full, then some partial texels, then untouched.
+        int partial = 0;
+        for (int x = 32; x < 64; ++x) {
+            Color32 v = c.at(x, 31);
+            if (v.r != 200 && v.r != 255) ++partial;
+            if (float(x) > p.cx + radius) { EXPECT_TRUE(Same(v, {255, 255, 255, 255})) << x; }
+        }
+        EXPECT_GE(partial, 1);
+    }
+}
+
+TEST(Dab, BlendModesAtFullCoverage) {
+    struct Case { Blend blend; Color32 dst, color, expect; };
+    for (const Case& k : std::vector<Case>{
+             {Blend::Normal, {0, 0, 255, 255}, {255, 0, 0, 255}, {255, 0, 0, 255}},
+             {Blend::Normal, {0, 0, 255, 255}, {255, 0, 0, 128}, {128, 0, 127, 255}},
+             {Blend::Normal, {0, 0, 0, 0}, {255, 0, 0, 128}, {255, 0, 0, 128}},
+             {Blend::Additive, {100, 100, 100, 255}, {200, 10, 0, 255}, {255, 110, 100, 255}},
+             {Blend::Erase, {10, 20, 30, 200}, {0, 0, 0, 255}, {10, 20, 30, 0}},
+             {Blend::Replace, {10, 20, 30, 255}, {1, 2, 3, 4}, {1, 2, 3, 4}},
+         }) {
+        Canvas c(16, 16, k.dst);
+        Params p;
+        p.cx = p.cy = 8, p.radius = 7;
+        p.color = k.color;
+        p.blend = k.blend;
+        Stamp(c.target(), RoundShape(), p, c.all());
+        Color32 v = c.at(8, 8);
+        EXPECT_TRUE(Same(v, k.expect)) << int(k.blend) << ": " << int(v.r) << "," << int(v.g) << "," << int(v.b)
+                                       << "," << int(v.a);
+    }
+}
+
+TEST(Dab, ClipCoverageAndCroppedTargetKeepTheirBounds) {
+    // A target holding texels (10..29, 5..24) of a larger space, a clip inside it and a coverage
+    // that is clear on its left half: only texels inside all three change.
+    Canvas c(20, 20, {255, 255, 255, 255});
+    Target t{c.px.data(), 20, {10, 5, 20, 20}};
+    std::vector<Color32> cov(size_t(40) * 40, Color32{0, 0, 0, 0});
+    for (int y = 0; y < 40; ++y)
+        for (int x = 20; x < 40; ++x) cov[size_t(y) * 40 + size_t(x)] = {255, 255, 255, 255};
+    Coverage coverage{cov.data(), 40, {0, 0, 40, 40}};
+    Params p;
+    p.cx = 20, p.cy = 15, p.radius = 30;
+    p.color = {0, 0, 0, 255};
+    p.coverage = &coverage;
+    Changed changed;
+    Stamp(t, RoundShape(), p, {12, 5, 16, 18}, &changed);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) {
+            const int tx = x + 10, ty = y + 5;
+            const bool inside = tx >= 20 && tx < 28 && ty < 23;
+            EXPECT_EQ(c.at(x, y).r, inside ? 0 : 255) << tx << "," << ty;
+        }
+    ASSERT_FALSE(changed.empty());
+    for (RectInt r : changed) EXPECT_TRUE(r.x >= 12 && r.x + r.width <= 28 && r.y >= 5 && r.y + r.height <= 23);
+}
+
+TEST(Dab, PatternTilesInTexelSpaceTintedByColour) {
+    // A 2 x 2 pattern at scale 3: texel (x, y) shows pattern ((x div 3) mod 2, (y div 3) mod 2).
+    const std::vector<Color32> pat = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+    Pattern pattern{pat.data(), 2, 2, 3, 3};
+    Canvas c(32, 32, {0, 0, 0, 255});
+    Params p;
+    p.cx = p.cy = 16, p.radius = 15;
+    p.color = {255, 255, 255, 255};
+    p.pattern = &pattern;
+    Stamp(c.target(), RoundShape(), p, c.all());
+    for (int y = 10; y < 22; ++y)
+        for (int x = 10; x < 22; ++x) {
+            Color32 e = pat[size_t((y / 3) % 2) * 2 + size_t((x / 3) % 2)];
+            EXPECT_TRUE(Same(c.at(x, y), e)) << x << "," << y;
+        }
+    // The tint multiplies.
+    p.color = {255, 255, 255, 255};
+    Canvas d(32, 32, {0, 0, 0, 255});
+    p.color = {128, 128, 128, 255};
+    Stamp(d.target(), RoundShape(), p, d.all());
+    EXPECT_TRUE(Same(d.at(15, 15), {128, 128, 128, 255}));
+}
+
+TEST(Dab, FastKernelGivesTheScalarBytes) {
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int round = 0; round < 40; ++round) {
+        Canvas a(48, 40, {0, 0, 0, 0});
+        for (Color32& v : a.px) v = {uint8_t(byte(rng)), uint8_t(byte(rng)), uint8_t(byte(rng)),
+                                     uint8_t(round % 2 ? 255 : byte(rng))};
+        Canvas b = a;
+        Params p;
+        p.cx = float(byte(rng) % 48) + float(byte(rng)) / 256, p.cy = float(byte(rng) % 40) + 0.37f;
+        p.radius = 1.0f + float(byte(rng) % 30);
+        p.color = {uint8_t(byte(rng)), uint8_t(byte(rng)), uint8_t(byte(rng)), uint8_t(round % 3 ? 255 : byte(rng))};
+        p.blend = round % 5 == 4 ? Blend::Additive : Blend::Normal;
+        Stamp(a.target(), RoundShape(), p, a.all());
+        StampScalar(b.target(), RoundShape(), p, b.all());
+        ASSERT_EQ(0, std::memcmp(a.px.data(), b.px.data(), a.px.size() * sizeof(Color32))) << round;
+    }
+}
+
+TEST(Dab, GrowingSolidStampDrawsOnlyItsRing) {
+    // A stamp over a concentric smaller one of the same colour, told what the smaller one made
+    // solid, writes the same bytes as a full stamp, and reports a ring, far less than its box.
+    Canvas full(256, 256, {255, 255, 255, 255});
+    const std::vector<Color32> hard = SoftRound(128, 0.04f);
+    const Shape shape{hard.data(), 128, 128};
+    Params p;
+    p.cx = 128.5f, p.cy = 120.25f, p.color = {10, 120, 250, 255};
+    p.reach = ShapeReach(shape);
+    p.radius = 80;
+    Stamp(full.target(), shape, p, full.all());
+    Canvas ring = full;
+    const float solid = SolidReach(shape, 80);
+    ASSERT_GT(solid, 70);
+    p.radius = 90;
+    Stamp(full.target(), shape, p, full.all());
+    p.skipInner = 0, p.skipOuter = solid;
+    Changed changed;
+    Stamp(ring.target(), shape, p, ring.all(), &changed);
+    EXPECT_EQ(0, std::memcmp(full.px.data(), ring.px.data(), full.px.size() * sizeof(Color32)));
+    int64_t area = 0;
+    for (RectInt r : changed) area += int64_t(r.width) * r.height;
+    EXPECT_LT(area, int64_t(180) * 180 / 2);
+}
+
+TEST(Dab, ReportedRectsHoldEveryChangedTexel) {
+    const Shape shape = RoundShape();
+    Canvas before(128, 128, {255, 255, 255, 255});
+    Params p;
+    p.cx = 60.5f, p.cy = 70, p.color = {0, 0, 0, 255}, p.reach = ShapeReach(shape), p.radius = 30;
+    Stamp(before.target(), shape, p, before.all());
+    Canvas after = before;
+    p.radius = 50, p.skipInner = 10, p.skipOuter = SolidReach(shape, 30);
+    p.color = {0, 0, 0, 255};
+    // A hole of another colour in the middle, which the skip leaves open.
+    Params hole = p;
+    hole.radius = 8, hole.color = {0, 255, 0, 255}, hole.skipInner = hole.skipOuter = 0;
+    Stamp(before.target(), shape, hole, before.all());
+    after = before;
+    Changed changed;
+    Stamp(after.target(), shape, p, after.all(), &changed);
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x) {
+            if (Same(before.at(x, y), after.at(x, y))) continue;
+            bool in = false;
+            for (RectInt r : changed) in = in || (x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height);
+            ASSERT_TRUE(in) << x << "," << y;
+        }
+    EXPECT_TRUE(Same(after.at(60, 70), {0, 0, 0, 255}));  // the hole was painted over
+}
+
+}  // namespace
+}  // namespace engine::dab
