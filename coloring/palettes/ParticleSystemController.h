@@ -11,6 +11,7 @@
 #pragma once
 #include <memory>
 #include <vector>
+#include "coloring/sprite_coloring/BrushType.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
@@ -27,8 +28,8 @@ public:
     static constexpr float FollowSeconds = 0.05f;
 
     struct AudioPairs {
-        /// A BrushType value, for the content's eyes only: the sound is picked by position.
-        int name = 0;
+        /// For the content's eyes only: the sound is picked by its position in sfxs.
+        LearnToDraw::SpriteColoring::Scripts::BrushType name = LearnToDraw::SpriteColoring::Scripts::BrushType::Stroke;
         std::shared_ptr<engine::AudioClip> audioClip;
     };
 
@@ -58,6 +59,8 @@ protected:
 
 private:
     engine::Routine ParticlePos();
+
+    engine::Fresh<engine::RoutineHandle> _follow;
 };
 
 }  // namespace ColoringPlugin

@@ -1,5 +1,5 @@
 // The painting tool panel's class-wide state: the current tool's sound, the panel of the scene,
-// and the events the painting pieces listen to. The panel's own buttons and palettes live with
+// and the events the painting components listen to. The panel's own buttons and palettes live with
 // the painting screen.
 #pragma once
 #include <string>

@@ -71,6 +71,7 @@ std::vector<Path> Trace(const Color32* pixels, int width, int height, RectInt bl
                     if (x == sx && y == sy && d == startDir) break;
                 }
                 if (prev == startDir) path.erase(path.begin());   // the start lies on a straight run
+                for (Vector2Int& p : path) p = {p.x + x0 - block.x, p.y + y0 - block.y};
                 paths.push_back(std::move(path));
             }
         }

@@ -56,7 +56,9 @@ bool InsidePaths(const std::vector<Path>& paths, Vector2 p) {
         if (n < 3) continue;
         for (size_t i = 0, j = n - 1; i < n; j = i++) {
             Vector2 a = path[j], b = path[i];
-            if (DistanceToSegment(p, a, b) <= Eps) return true;
+            // Only an edge whose box, grown by Eps, holds p can have p on it: the box test spares
+            // the distance of almost every edge of a long outline.
+            if (OnSegment(a, b, p) && DistanceToSegment(p, a, b) <= Eps) return true;
             if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
         }
     }

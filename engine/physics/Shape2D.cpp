@@ -88,7 +88,15 @@ bool Shape2D::OverlapPoint(Vector2 p) const {
     switch (_kind) {
         case Kind::Circle: return (p - _center).sqrMagnitude() <= _radius * _radius;
         case Kind::Edges: return false;
-        default: return InsidePaths(_paths, p);
+        default: {
+            // Outside the bounds (with room for the on-edge tolerance) nothing can hold p; most
+            // shapes of a world are passed over here without reading their outline.
+            constexpr float Slack = 1e-4f;
+            if (p.x < _bounds.xMin() - Slack || p.x > _bounds.xMax() + Slack || p.y < _bounds.yMin() - Slack ||
+                p.y > _bounds.yMax() + Slack)
+                return false;
+            return InsidePaths(_paths, p);
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Ui.h"
+#include "tests/engine/physics_ui/WorldPointerScene.h"
 
 using namespace engine;
 
@@ -34,24 +35,8 @@ Entity* MakeBox(const std::string& name, Vector3 pos, int order) {
 }  // namespace
 
 TEST(Physics2DRaycaster, ClicksReachTheTopmostWorldEntity) {
-    Input::Install();
-    World::Reset();
-    InputInjector::Reset();
-    Graphics::SetWindowTarget(nullptr);
-    Screen::width = 800;
-    Screen::height = 600;
-    Ui::Install();
-    physics::Install();
+    physics_ui_test::StartWorldPointerScene();
     g_clicks.clear();
-
-    Entity* camE = Entity::Create("Main Camera");
-    camE->tag = "MainCamera";
-    camE->transform()->SetPosition({0, 0, -10});
-    auto* cam = camE->AddComponent<Camera>();
-    cam->orthographic = true;
-    cam->orthographicSize = 3;  // 6 units over 600 px: 100 px a unit
-    camE->AddComponent<Physics2DRaycaster>();
-    Entity::Create("EventSystem")->AddComponent<EventSystem>();
 
     MakeBox("Back", {0, 0, 0}, 1);
     MakeBox("Front", {1, 0, 0}, 5);

@@ -1,8 +1,14 @@
 #include "coloring/VoskBase/GameTemplates/Coloring/Scripts/BrushSetup.h"
 
+#include "engine/gfx/Shader.h"
 #include "engine/paint/PaintManager.h"
 
 namespace VoskBase::Core::GameTemplates::Coloring {
+
+int MaskTexProperty() {
+    static const int id = engine::Shader::PropertyToID("_MaskTex");
+    return id;
+}
 
 bool ApplyBrushData(const BrushData& brushData, engine::PaintManager* paintManager, bool bucket) {
     if (!paintManager || !paintManager->tools().currentIsBrush()) return false;

@@ -19,6 +19,9 @@ namespace VoskBase::Core::GameTemplates::Coloring {
 /// (a fill speed of 0), ends the fill in one frame.
 inline bool FillGrowsOverTime(float duration) { return duration > 0 && duration < 1e30f; }
 
+/// The shader property id of "_MaskTex", the region mask of the paint material.
+int MaskTexProperty();
+
 /// False when the paint manager was left alone.
 bool ApplyBrushData(const BrushData& brushData, engine::PaintManager* paintManager, bool bucket);
 

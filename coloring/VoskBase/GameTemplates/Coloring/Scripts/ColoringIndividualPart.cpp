@@ -71,6 +71,8 @@ engine::Routine ColoringIndividualPart::SetUp() {
         material->SetTexture(MaskTex(), mask);
         paint->material = material;
         paint->shaderTextureName = "_MainTex";
+        // A paint manager that started before this set-up shows through no mask yet.
+        if (paint->initialized()) paint->Init();
         const PartPlacement placement =
             _spriteRenderer ? PlacementIn(*_spriteRenderer, *renderer)
                             : PartPlacement{{0, 0}, renderer->sprite->texture()->width(), renderer->sprite->texture()->height()};

@@ -35,10 +35,7 @@ engine::TexturePtr NewPicture(int w, int h) {
 }
 }  // namespace
 
-int ColoringManager::MaskTex() {
-    static const int id = engine::Shader::PropertyToID("_MaskTex");
-    return id;
-}
+int ColoringManager::MaskTex() { return MaskTexProperty(); }
 
 void ColoringManager::SetIsBucketColoring(bool on) {
     _isBucketColoring = on;

@@ -32,10 +32,7 @@ constexpr float Diagonal = 1.414f;
 constexpr float BorderPixelsPerUnit = 100.0f;
 }  // namespace
 
-int PartsColoringBase::MaskTex() {
-    static const int id = engine::Shader::PropertyToID("_MaskTex");
-    return id;
-}
+int PartsColoringBase::MaskTex() { return MaskTexProperty(); }
 
 void PartsColoringBase::SetIsBucketColoring(bool on) {
     _isBucketColoring = on;

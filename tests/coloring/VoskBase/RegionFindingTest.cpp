@@ -1,0 +1,187 @@
+// SplitTexture, ImageProcessor and FilterTexture on small drawn pictures: the fill's rules, the
+// whole-picture search and its asynchronous form.
+#include <gtest/gtest.h>
+#include <set>
+#include "coloring/VoskBase/GameTemplates/Coloring/Scripts/FilterTexture.h"
+#include "coloring/VoskBase/GameTemplates/Coloring/Scripts/ImageProcessor.h"
+#include "coloring/VoskBase/GameTemplates/Coloring/Scripts/SplitTexture.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "tests/coloring/VoskBase/RegionFixtures.h"
+
+namespace VoskBase::Core::GameTemplates::Coloring {
+namespace {
+
+using regiontest::Art;
+using regiontest::Draw;
+using regiontest::Sorted;
+
+constexpr int Threshold = 254;
+
+// As the template does it: the light opaque areas of the picture, then the opaque regions.
+SplitTexture SplitOf(const Art& art) {
+    FilterTexture filter(regiontest::ToTexture(art), engine::Color32(255, 255, 255, 255), 200);
+    return SplitTexture(filter.GetTexture(), Threshold);
+}
+
+std::vector<Region> SortedAll(const RegionList& regions) {
+    std::vector<Region> out;
+    for (const Region& r : regions) out.push_back(Sorted(r));
+    return out;
+}
+
+TEST(SplitTexture, WholePictureSearch) {
+    struct Case {
+        const char* rule;
+        std::vector<std::string> art;
+        std::vector<Region> regions;   // each sorted; indices count from the bottom row
+    };
+    for (const Case& c : std::vector<Case>{
+             {"one rectangle on transparent is one region of all its pixels",
+              {"....", ".##.", ".##.", "...."}, {{5, 6, 9, 10}}},
+             {"a one-pixel line parts two areas", {"##x##", "##x##"}, {{0, 1, 5, 6}, {3, 4, 8, 9}}},
+             {"areas meeting at a corner are two regions", {"##..", "##..", "..##", "..##"},
+              {{2, 3, 6, 7}, {8, 9, 12, 13}}},
+             {"a region on the left edge does not reach the right end of the row below",
+              {"##..", "...#", "...#"}, {{3, 7}, {8, 9}}},
+             {"the corner pixel 0 is not taken through a missing neighbour", {"...#", "#..#"}, {{3, 7}}},
+             {"a lone valid pixel is dropped, two adjacent ones are kept", {"#...", "..##"}, {{2, 3}}},
+             {"alpha 254 is not valid at threshold 254", {"#4#", "#4#"}, {{0, 3}, {2, 5}}},
+             {"no inside pixels give no regions", {"xx..", "..xx"}, {}},
+             {"regions come out by lowest index, bottom row first", {"##.##", ".....", "..##."},
+              {{2, 3}, {10, 11}, {13, 14}}},
+         }) {
+        SplitTexture split = SplitOf(Draw(c.art));
+        const RegionList regions = split.AutoSplit();
+        EXPECT_EQ(SortedAll(regions), c.regions) << c.rule;
+        for (const Region& r : regions)   // the start pixel, the lowest, comes first
+            EXPECT_EQ(r.front(), Sorted(r).front()) << c.rule;
+        EXPECT_TRUE(split.AutoSplit().empty()) << c.rule << ": a second search finds nothing left";
+    }
+}
+
+TEST(SplitTexture, SplitGrowsBreadthFirstFromItsStart) {
+    SplitTexture all = SplitOf(Draw({"###", "###", "###"}));
+    // Neighbours in the order left, right, below, above.
+    EXPECT_EQ(all.Split(1, 1), (Region{4, 3, 5, 1, 7, 0, 6, 2, 8}));
+    EXPECT_EQ(all.Split(1, 1), (Region{4})) << "a taken pixel gives itself alone";
+    EXPECT_EQ(all.Split(0, 0), (Region{0}));
+
+    // From a line pixel: that pixel, then the areas on both sides of it that touch it.
+    SplitTexture lined = SplitOf(Draw({"#x#", "#x#"}));
+    const Region across = lined.Split(1, 0);
+    EXPECT_EQ(across.front(), 1);
+    EXPECT_EQ(Sorted(across), (Region{0, 1, 2, 3, 5}));
+    EXPECT_FALSE(lined.IsVisited(4)) << "the line pixel above was never inside";
+    EXPECT_EQ(lined.AutoSplit(), RegionList{});
+}
+
+TEST(SplitTexture, StartOutsideThePictureIsRefused) {
+    SplitTexture split = SplitOf(Draw({"##", "##"}));
+    ImageProcessor processor(regiontest::ToTexture(Draw({"##", "##"})));
+    for (auto [x, y] : std::vector<std::pair<int, int>>{{-1, 0}, {2, 0}, {0, 2}, {0, -1}, {5, 5}, {-3, 1}}) {
+        engine::LogCapture log;
+        EXPECT_TRUE(split.Split(x, y).empty()) << x << "," << y;
+        EXPECT_TRUE(processor.FindContinuousPixels(x, y).empty()) << x << "," << y;
+        EXPECT_TRUE(log.Contains("outside")) << x << "," << y;
+    }
+    EXPECT_EQ(split.AutoSplit().size(), 1u) << "a refused start takes no pixel";
+}
+
+TEST(SplitTexture, IndexAndBitHelpers) {
+    Art art;
+    art.width = 300;
+    art.height = 200;
+    art.pixels.assign(300 * 200, engine::Color32(255, 255, 255, 255));
+    for (int y = 0; y < 200; ++y) art.pixels[static_cast<size_t>(150 + y * 300)] = {0, 0, 0, 255};   // a line down the middle
+    SplitTexture split = SplitOf(art);
+    EXPECT_EQ(split.GetIndex(7, 3), 907);
+    EXPECT_EQ(split.GetBitmaskIndex(7, 3), 907 / 32);
+    EXPECT_EQ(split.GetBitmaskMask(0, 0), 0x80000000u);
+    EXPECT_EQ(split.GetBitmaskMask(31, 0), 1u);
+    EXPECT_EQ(split.GetBitmaskMask(32, 0), 0x80000000u);
+    EXPECT_EQ(split.GetNeighbors(0), (std::vector<int>{1, 300}));
+    EXPECT_EQ(split.GetNeighbors(299 + 199 * 300), (std::vector<int>{298 + 199 * 300, 299 + 198 * 300}));
+    EXPECT_EQ(split.GetNeighbors(305), (std::vector<int>{304, 306, 5, 605}));
+
+    const RegionList regions = split.AutoSplit();
+    ASSERT_EQ(regions.size(), 2u);
+    for (size_t r = 0; r < 2; ++r) {
+        EXPECT_EQ(regions[r].size(), (r == 0 ? 150u : 149u) * 200u);
+        for (int i : regions[r]) {
+            ASSERT_LT(i, 60000);
+            EXPECT_EQ(i % 300 < 150, r == 0) << i;
+        }
+    }
+}
+
+TEST(ImageProcessor, RedAbove50IsInside) {
+    Art art = Draw({"####", "####"});
+    art.pixels[0] = {50, 255, 255, 255};    // red 50: outside
+    art.pixels[1] = {51, 0, 0, 0};          // red 51: inside whatever the rest
+    art.pixels[3] = {0, 0, 0, 255};
+    art.pixels[4] = {255, 255, 255, 0};     // transparent white is still inside
+    ImageProcessor processor(regiontest::ToTexture(art));
+    EXPECT_FALSE(processor.IsWhitePixel(0));
+    EXPECT_TRUE(processor.IsWhitePixel(1));
+    EXPECT_TRUE(processor.IsWhitePixel(4));
+    EXPECT_EQ(SortedAll(processor.AutoFindAllPixel()), (std::vector<Region>{{1, 2, 4, 5, 6, 7}}));
+
+    RegionList out;
+    ImageProcessor twice(regiontest::ToTexture(art), out);
+    EXPECT_EQ(out.size(), 1u);
+    EXPECT_EQ(twice.FindContinuousPixels(1, 0), (Region{1})) << "the constructor's search took it";
+}
+
+TEST(FilterTexture, KeepsOnlyPixelsNearTheColour) {
+    using C = engine::Color32;
+    struct Case { C color; int tolerance; C pixel; bool kept; };
+    const C white(255, 255, 255, 255), black(0, 0, 0, 255);
+    for (const Case& c : std::vector<Case>{
+             {white, 200, C(56, 56, 56, 56), true},
+             {white, 200, C(55, 255, 255, 255), false},
+             {white, 200, C(255, 255, 255, 55), false},
+             {black, 100, C(99, 99, 99, 156), true},
+             {black, 100, C(100, 0, 0, 255), false},
+             {black, 100, C(0, 0, 0, 155), false},
+             {white, 0, white, false},   // the bounds are strict
+             {white, 1, white, true},
+         }) {
+        auto source = engine::Texture2D::Create(1, 1, engine::TextureFormat::RGBA32, true);
+        source->SetPixel32(0, 0, c.pixel);
+        FilterTexture filter(source, c.color, c.tolerance);
+        const engine::TexturePtr copy = filter.GetTexture();
+        ASSERT_TRUE(copy);
+        EXPECT_FALSE(copy->hasMipChain());
+        const C got = copy->GetPixel32(0, 0);
+        const C want = c.kept ? c.pixel : C(0, 0, 0, 0);
+        EXPECT_TRUE(got.r == want.r && got.g == want.g && got.b == want.b && got.a == want.a)
+            << int(c.pixel.r) << "," << int(c.pixel.a) << " tolerance " << c.tolerance;
+        filter.Dispose();
+        EXPECT_FALSE(filter.GetTexture());
+    }
+}
+
+TEST(SplitTexture, AsyncFindsTheSameRegionsOnePerFrame) {
+    engine::World::Reset();
+    // Three kept regions and two lone pixels: a step for each of the five, kept or dropped.
+    const Art art = Draw({"##.#.#", "...#..", "##..#.", "#....."});
+    auto split = std::make_unique<SplitTexture>(SplitOf(art));
+    const RegionList expected = SplitOf(art).AutoSplit();
+    ASSERT_EQ(expected.size(), 3u);
+
+    engine::Task<RegionList> task = split->AutoSplitAsync();
+    split.reset();   // the task keeps the search it runs on
+    int frames = 0;
+    while (!task.IsCompleted() && frames < 50) {
+        engine::World::Step(1 / 60.f);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 5);
+    EXPECT_FALSE(task.IsFaulted());
+    EXPECT_EQ(SortedAll(task.Result()), SortedAll(expected));
+    engine::World::Reset();
+}
+
+}  // namespace
+}  // namespace VoskBase::Core::GameTemplates::Coloring

@@ -1,0 +1,122 @@
+// One tap-to-fill page as a child colors it: the shipped "Cat" (2048 x 1536, hand-drawn) split
+// into its parts by ColoringMultipleSprites on the headless host, every part bucket-filled once
+// and 19 undo states kept, as the undo list holds at most that many.
+//
+//   page_MB         heap the page holds once built and painted (components, part pictures,
+//                   paint layers, masks, outline, undo states), measured with the allocator's
+//                   own count before and after. Goal 68 MB (see AppBench's page_MB for the budget).
+//   init_frames     frames from the first frame to loaded: the set-up spreads over them.
+//   init_max_ms     the longest of those frames: a page must never stall the screen.
+//   parts, undo_MB  the parts made, and what their undo states hold.
+//
+// Needs the baked content (ZORBEL_CONTENT_DIR). Build with -DZORBEL_BENCH=ON and run bench_page.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include "coloring/VoskBase/GameTemplates/Coloring/Scripts/ColoringMultipleSprites.h"
+#include "coloring/VoskBase/GameTemplates/Coloring/Scripts/LibraryPicture.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/gfx/Graphics.h"
+#include "engine/gfx/scene/Camera.h"
+#include "engine/gfx/scene/SpriteRenderer.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/paint/PaintManager.h"
+
+namespace {
+namespace fs = std::filesystem;
+using namespace VoskBase::Core::GameTemplates::Coloring;
+using Clock = std::chrono::steady_clock;
+
+double HeapMB() {
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
+
+void BM_PageMemory(benchmark::State& state) {
+    if (!std::getenv("ZORBEL_CONTENT_DIR")) {
+        state.SkipWithError("set ZORBEL_CONTENT_DIR to the baked content");
+        return;
+    }
+    constexpr int UndoStates = 19;
+    double pageMB = 0, undoMB = 0, maxMs = 0;
+    int frames = 0, parts = 0;
+    for (auto _ : state) {
+        const fs::path data = fs::temp_directory_path() / ("zorbel-page-bench-" + std::to_string(::getpid()));
+        fs::create_directories(data);
+        engine::HeadlessHost host;
+        engine::HostOptions options;
+        options.dataDir = data.string();
+        options.width = 2048;
+        options.height = 1536;
+        options.nosound = true;
+        options.quiet = true;
+        host.Start(options, [] {}, "");
+        engine::Entity* cam = engine::Entity::Create("Main Camera");
+        cam->tag = "MainCamera";
+        cam->transform()->SetPosition({0, 0, -10});
+        auto* camera = cam->AddComponent<engine::Camera>();
+        camera->orthographic = true;
+        camera->orthographicSize = 7.68f;
+        host.StepFrame();
+
+        const double before = HeapMB();
+        auto picture = LoadLibraryPicture("Cat");
+        if (!picture) {
+            state.SkipWithError("no picture \"Cat\" in the content");
+            return;
+        }
+        engine::Entity* page = engine::Entity::Create("Cat");
+        ShowLineArt(*page, *picture);
+        picture.reset();
+        auto* coloring = page->AddComponent<ColoringMultipleSprites>();
+        coloring->UniqueId = "Cat";
+        coloring->SetIsBucketColoring(true);
+        coloring->FillDuration = 0;
+        frames = 0;
+        maxMs = 0;
+        while (!coloring->_loadComplete && frames < 2000) {
+            const Clock::time_point t = Clock::now();
+            host.StepFrame();
+            maxMs = std::max(maxMs, std::chrono::duration<double, std::milli>(Clock::now() - t).count());
+            ++frames;
+        }
+        const auto& layers = coloring->PaintManagers();
+        parts = int(layers.size());
+        // Every part filled once, from its centre; then strokes until 19 states are kept.
+        int states = 0;
+        for (int round = 0; states < UndoStates && parts > 0 && round < 4; ++round)
+            for (const auto& pm : layers) {
+                if (!pm || states >= UndoStates) continue;
+                const engine::Vector3 at = camera->WorldToScreenPoint(pm->entity()->transform()->position());
+                coloring->StartRoutine(coloring->BucketFill({at.x, at.y}, pm->entity()->GetComponent<engine::SpriteRenderer>(), pm));
+                host.RunFrames(2);
+                ++states;
+            }
+        for (const auto& pm : layers)
+            if (pm) pm->paintObject().processInput = false;
+        host.RunFrames(2);
+        pageMB = HeapMB() - before;
+        undoMB = 0;
+        for (const auto& pm : layers)
+            if (pm) undoMB += double(pm->undo().bytes()) / (1024.0 * 1024.0);
+        host.Shutdown();
+        engine::World::Reset();
+        fs::remove_all(data);
+    }
+    state.counters["page_MB"] = pageMB;
+    state.counters["goal_MB"] = 68;
+    state.counters["undo_MB"] = undoMB;
+    state.counters["parts"] = parts;
+    state.counters["init_frames"] = frames;
+    state.counters["init_max_ms"] = maxMs;
+}
+BENCHMARK(BM_PageMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
