@@ -99,7 +99,9 @@ TYPED_TEST(ManagersTest, PalettesApplyWhatTheyShowAndPlatesFollowTheMode) {
         for (auto* p : s.pictures) {
             EXPECT_EQ(p->CurrentBrushData.UsePattern, step.usePattern);
             EXPECT_EQ(p->CurrentBrushData.BrushColor, step.brush);
-            if (step.usePattern) EXPECT_EQ(p->CurrentBrushData.PatternTexture, s.stripes->texture());
+            if (step.usePattern) {
+                EXPECT_EQ(p->CurrentBrushData.PatternTexture, s.stripes->texture());
+            }
         }
         EXPECT_EQ(s.swatch->color, step.brush);
         EXPECT_EQ(s.swatch->sprite != nullptr, step.swatchSprite);
