@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/gfx/scene/SpriteRenderer.h"
 #include "engine/paint/PaintManager.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/storage/Paths.h"
 
 namespace VoskBase::Core::GameTemplates::Coloring {
@@ -70,6 +71,7 @@ void AddPartChildren(engine::Entity& picture, const ::Coloring::StoredPicture& s
         renderer->sprite = CentredSprite(TextureOf(stored.PartSprite(p, false), part.rect.width, part.rect.height), part.name);
         renderer->sortingOrder = ++order;
         child->AddComponent<engine::PaintManager>()->objectForPainting = child;
+        child->AddComponent<engine::PolygonCollider2D>();  // shaped from the sprite: taps reach this part only
     }
     engine::Entity* line = engine::Entity::Create(LineArtName, picture.transform());
     auto* renderer = line->AddComponent<engine::SpriteRenderer>();

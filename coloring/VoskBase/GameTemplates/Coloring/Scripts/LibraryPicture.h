@@ -38,7 +38,7 @@ engine::SpritePtr LineArtSprite(const ::Coloring::StoredPicture& picture);
 void ShowLineArt(engine::Entity& picture, const ::Coloring::StoredPicture& stored);
 
 /// Makes the children ColoringIndividualPart colors: one per part, its white sprite at its rect,
-/// each with a sprite renderer and a paint manager, then the line art as the last child. Sorting
+/// each with a sprite renderer, a paint manager and a collider shaped from its sprite, then the line art as the last child. Sorting
 /// orders go up from sortingOrder in child order.
 void AddPartChildren(engine::Entity& picture, const ::Coloring::StoredPicture& stored, int sortingOrder = 0);
 

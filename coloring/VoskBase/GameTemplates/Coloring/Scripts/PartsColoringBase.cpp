@@ -65,7 +65,7 @@ engine::Routine PartsColoringBase::InitializeRoutine() {
 
     RegionList regions;
     if (!UseFixedPoints) {
-        engine::Task<RegionList> search = split->AutoSplitAsync();
+        engine::Task<RegionList> search = SearchRegions(*split);
         co_await engine::Until([&search] { return search.IsCompleted(); });
         if (search.IsFaulted())
             engine::Log::Error(engine::Str(name(), ": the region search failed, no parts: ", search.Error()));
@@ -134,6 +134,8 @@ engine::Routine PartsColoringBase::InitializeRoutine() {
     fill->Dispose();
     FinishLoading();
 }
+
+engine::Task<RegionList> PartsColoringBase::SearchRegions(SplitTexture& split) { return split.AutoSplitAsync(); }
 
 void PartsColoringBase::FinishLoading() {
     _loading = false;
@@ -259,10 +261,10 @@ engine::Routine PartsColoringBase::BucketFill(engine::Vector2 screenPosition,
             co_return;
         }
     }
-    // Recording stays off through both stamps of the last point and comes on for the commit, so
-    // the whole fill, gradient stamp included, is one undo state.
-    DrawPoint(target, false, paintManager, screenPosition);
+    // The final full-size stamp is drawn with recording on: its release commits the growth with
+    // it, so the whole fill is one undo state.
     paintManager->undo().recording = true;
+    DrawPoint(target, true, paintManager, screenPosition);
     paintManager->paintObject().processInput = false;
     paintManager->paintObject().FinishPainting();
     leaveQueue();

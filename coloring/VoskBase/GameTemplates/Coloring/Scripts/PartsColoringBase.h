@@ -30,6 +30,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Fresh.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Task.h"
 #include "engine/core/Vector.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture2D.h"
@@ -44,6 +45,7 @@ class SpriteRenderer;
 namespace VoskBase::Core::GameTemplates::Coloring {
 
 class FilterTexture;
+class SplitTexture;
 
 /// What the last save did; a manager reads it after the save routine ends.
 struct SaveOutcome {
@@ -115,6 +117,8 @@ protected:
     /// A part was made.
     virtual void OnPartMade(engine::Entity&) {}
     virtual bool UsesToolParticles() const { return false; }
+    /// The whole-picture region search, spread over frames (one region a frame).
+    virtual engine::Task<std::vector<std::vector<int>>> SearchRegions(SplitTexture& split);
     /// InitBrush is about to set up a paint manager.
     virtual void OnInitBrush(bool /*bucket*/) {}
 

@@ -89,6 +89,17 @@ protected:
         return {512.0f - float(p.width) * 0.5f + float(x) + 0.5f, 384.0f - float(p.height) * 0.5f + float(y) + 0.5f};
     }
 
+    struct RoutineHost : engine::Behaviour {};
+    /// Runs a routine on a helper component of e, as a host that waits for it would; true when it
+    /// ended within the frames.
+    static bool RunRoutine(engine::Entity& e, engine::Routine routine, int frames = 10) {
+        auto* host = e.GetComponent<RoutineHost>();
+        if (!host) host = e.AddComponent<RoutineHost>();
+        const engine::RoutineHandle h = host->StartRoutine(std::move(routine));
+        for (int i = 0; i < frames && h.IsRunning(); ++i) StepFrames(1);
+        return !h.IsRunning();
+    }
+
     static void Tap(engine::Vector2 screen) {
         engine::InputInjector::Tap(screen);
         StepFrames(3);
