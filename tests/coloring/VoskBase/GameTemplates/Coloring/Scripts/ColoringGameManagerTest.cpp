@@ -1,12 +1,19 @@
 // The screen controllers of tap-to-fill pages: what the two managers share (set-up, palettes,
 // plates, tools, load progress) is held to both; what only one does is tested beside it.
 #include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+#include "app/foundation/selection/GameSelectionManager.h"
 #include "coloring/palettes/ColorPlateScript.h"
 #include "coloring/palettes/MagniFierCaster.h"
+#include "engine/core/Log.h"
+#include "engine/paint/PaintManager.h"
+#include "engine/storage/Paths.h"
 #include "engine/storage/Prefs.h"
 #include "tests/coloring/VoskBase/GameTemplates/Coloring/Scripts/ManagerFixture.h"
+#include "tests/coloring/VoskBase/GameTemplates/Coloring/Scripts/PageFixture.h"
 
 using namespace managertest;
 
@@ -161,4 +168,103 @@ TEST_F(GameManagerTest, LoadProgressCountsPicturesInOrder) {
     stuck.pictures[0]->_loadComplete = true;
     RunSeconds(1);
     EXPECT_EQ(engine::Prefs::GetInt("SceneLoaded"), 50);
+}
+
+// ---- with a real picture: presses through the event system, layers, files ----------------------
+
+namespace {
+
+class GameManagerPage : public page::PageFixture {
+protected:
+    const page::Picture rooms = page::TwoRooms();
+    std::unique_ptr<Screen<ColoringGameManager>> screen;
+    ColoringMultipleSprites* picture = nullptr;
+
+    void SetUp() override {
+        PageFixture::SetUp();
+        AppShell::GameSelectionManager::ColoringSelectedCategory = AppShell::Category::Animals;
+        AppShell::GameSelectionManager::ColoringStickerIndex = 7;
+        screen = std::make_unique<Screen<ColoringGameManager>>(0);
+        picture = Show(rooms)->AddComponent<ColoringMultipleSprites>();
+        picture->UniqueId = "Page";
+        picture->FillDuration = 0.1f;
+        screen->manager->_coloringManger.emplace_back(picture);
+        screen->Wake();
+        screen->colors.buttons[0]->onClick.Raise();  // red: white on the paper would change nothing
+        ASSERT_GE(RunUntilDone([this] { return picture->Loaded(); }, 5), 0);
+    }
+    void TearDown() override {
+        screen.reset();
+        PageFixture::TearDown();
+    }
+    engine::PaintManager* Layer(int i) const { return picture->PaintManagers().at(size_t(i)).get(); }
+    engine::Vector2 At(int part) const { return part == 0 ? ScreenOf(rooms, 9, 9) : ScreenOf(rooms, 29, 9); }
+    void Undo() { screen->manager->_undoButton->onClick.Raise(); }
+    void Redo() { screen->manager->_redoButton->onClick.Raise(); }
+    void Save() {
+        screen->manager->SaveTexture();
+        RunSeconds(0.5f);
+    }
+};
+
+}  // namespace
+
+TEST_F(GameManagerPage, UndoStepsBackTheLayerTouchedLastAndRedoStepsItForward) {
+    Tap(At(0));
+    Tap(At(1));
+    Undo();
+    EXPECT_TRUE(Layer(0)->undo().CanUndo());
+    EXPECT_FALSE(Layer(1)->undo().CanUndo()) << "B, touched last, stepped back";
+    ASSERT_EQ(screen->manager->redoStack().size(), 1u);
+    Redo();
+    EXPECT_TRUE(Layer(1)->undo().CanUndo());
+    EXPECT_EQ(screen->manager->undoStack().size(), 2u);
+    EXPECT_TRUE(screen->manager->redoStack().empty());
+    // A new press forgets what could be redone.
+    Undo();
+    Tap(At(0));
+    EXPECT_TRUE(screen->manager->redoStack().empty());
+    Redo();
+    EXPECT_FALSE(Layer(1)->undo().CanUndo());
+}
+
+TEST_F(GameManagerPage, TenPressesKeepTheNineNewest) {
+    for (int i = 0; i < 10; ++i) Tap(At(i == 0 ? 1 : 0));  // the first on B, the rest on A
+    ASSERT_EQ(screen->manager->undoStack().size(), 9u);
+    for (const auto& entry : screen->manager->undoStack()) EXPECT_EQ(entry.get(), Layer(0));
+    // A fill still growing takes no entry: only the first bucket tap on B counts.
+    screen->manager->_bucketTool->onClick.Raise();
+    picture->FillDuration = 1;
+    Tap(At(1));
+    Tap(At(1));
+    EXPECT_EQ(screen->manager->undoStack().back().get(), Layer(1));
+    EXPECT_EQ(screen->manager->undoStack().end()[-2].get(), Layer(0));
+}
+
+// The page's thumbnail is saved where the picture reads it back when it opens.
+TEST_F(GameManagerPage, SavesThePageUnderItsCategoryAndIndex) {
+    Tap(At(0));
+    Save();
+    const auto file = engine::Paths::DataFolder() / "Thumbnails" / "Animals" / "7_512.png";
+    EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    EXPECT_FALSE(std::filesystem::exists(engine::Paths::DataFolder() / "Thumbnails" / ".png"));
+    EXPECT_TRUE(screen->manager->_saveButton->interactable());
+    EXPECT_FALSE(screen->manager->_saveText->activeSelf());
+    EXPECT_FALSE(screen->manager->_saveFailedText->activeSelf());
+}
+
+TEST_F(GameManagerPage, ASaveThatCannotWriteEndsAndTellsTheChild) {
+    // A file where the thumbnails folder should be: nothing can be written under it.
+    std::ofstream(engine::Paths::DataFolder() / "Thumbnails") << "not a folder";
+    engine::LogCapture log;
+    screen->manager->SaveTexture();
+    EXPECT_FALSE(screen->manager->_saveButton->interactable()) << "one save at a time";
+    EXPECT_TRUE(screen->manager->_saveText->activeSelf());
+    RunSeconds(0.5f);
+    EXPECT_TRUE(screen->manager->_saveButton->interactable());
+    EXPECT_FALSE(screen->manager->_saveText->activeSelf());
+    EXPECT_TRUE(screen->manager->_saveFailedText->activeSelf());
+    EXPECT_TRUE(log.Contains("Saving a picture failed"));
+    RunSeconds(3);
+    EXPECT_FALSE(screen->manager->_saveFailedText->activeSelf());
 }
