@@ -29,10 +29,11 @@ engine::Slider* MakeProgressBar(engine::RectTransform* canvas) {
     engine::Image* track = kit::MakeImage(canvas, "ProgressBar", kit::LoadSprite("Assets/Sprites/UI/InputSlot.png"),
                                           kit::Centre, {0, -330}, {1100, 110});
     engine::RectTransform* area = kit::MakeStretched(track->transform(), "FillArea");
+    area->SetAnchors({0.04f, 0.22f}, {0.96f, 0.78f});
+    area->SetSizeDelta({0, 0});
     engine::Image* fill = kit::MakeImage(area, "Fill", nullptr, kit::Left, {}, {0, 70});
     fill->color = engine::Color(1.0f, 0.6f, 0.24f, 1.0f);
     auto* fillRect = static_cast<engine::RectTransform*>(fill->transform());
-    fillRect->SetAnchors({0.03f, 0.2f}, {0.03f, 0.8f});
     auto* slider = track->entity()->AddComponent<engine::Slider>();
     slider->fillRect = fillRect;
     slider->maxValue = 100;
@@ -99,8 +100,8 @@ void BuildParallaxColoringPage() {
     const lab::ToolBar tools = lab::MakeToolBar(canvas, true);
     const lab::Palettes palettes = lab::MakePalettes(canvas);
     const std::string ui = "Assets/Sprites/UI/";
-    magnifier->ZoomIn = lab::MakeToolButton(canvas, "ZoomInButton", ui + "ButtonRoundMint.png", "+", kit::Right, {-150, -460});
-    magnifier->ZoomOut = lab::MakeToolButton(canvas, "ZoomOutButton", ui + "ButtonRoundSunny.png", "-", kit::Right, {-370, -460});
+    magnifier->ZoomIn = lab::MakeToolButton(canvas, "ZoomInButton", ui + "ButtonRoundMint.png", "+", kit::Right, {-150, 400});
+    magnifier->ZoomOut = lab::MakeToolButton(canvas, "ZoomOutButton", ui + "ButtonRoundSunny.png", "-", kit::Right, {-150, -460});
     engine::Ref<Tervane::Magnifier> zoom(magnifier);
     magnifier->ZoomIn->onClick.AddBound([zoom] { if (zoom) zoom->ZoomInButton(); });
     magnifier->ZoomOut->onClick.AddBound([zoom] { if (zoom) zoom->ZoomOutButton(); });

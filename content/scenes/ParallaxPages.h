@@ -27,7 +27,7 @@ struct Page {
 
 inline constexpr Layer GardenLayers[] = {
     {"FlowerGarden", "Garden", 0, 45, 1448, 1160, 0},
-    {"Animals_3", "Bunny", 330, -20, 640, 640, 200},
+    {"Animals_3", "Bunny", 380, -130, 600, 600, 200},
 };
 
 inline constexpr Page ShippedPages[] = {

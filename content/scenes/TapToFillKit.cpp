@@ -71,7 +71,7 @@ engine::Button* MakeToolButton(engine::Transform* parent, const std::string& nam
                                const std::string& label, Vector2 anchor, Vector2 position) {
     engine::Button* b = kit::MakeButton(parent, name, kit::LoadSprite(art), anchor, position, {200, 214});
     if (!label.empty()) {
-        engine::Text* t = kit::MakeText(b->transform(), "Label", label, 40, kit::Centre, {0, 14}, {190, 80},
+        engine::Text* t = kit::MakeText(b->transform(), "Label", label, label.size() > 6 ? 32 : 40, kit::Centre, {0, 14}, {190, 80},
                                         engine::Color::white());
         t->entity()->SetActive(true);
     }

@@ -212,7 +212,8 @@ TEST_F(AppFlowTest, HubCardsSwitchWithTheirEventsAndMusic) {
     }
 }
 
-TEST_F(AppFlowTest, ShippedRemoteConfigHidesTheLabCardAndTheLabShowsItsEmptyState) {
+TEST_F(AppFlowTest, AnEmptyLabListHidesTheLabCardAndTheLabShowsItsEmptyState) {
+    std::ofstream(data / "remote_config.json") << R"({"ZorbelLabGames": ""})";
     Start();
     ReachHome();
     // A finger this time, as a child would play (window pixels, origin bottom left).

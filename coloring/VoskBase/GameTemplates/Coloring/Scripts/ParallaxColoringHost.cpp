@@ -25,6 +25,8 @@ void ParallaxColoringHost::OnFirstFrame() {
     _seenEdits = std::vector<uint64_t>(n, 0);
     _changedAt = std::vector<float>(n, 0.0f);
     _saves = std::vector<engine::RoutineHandle>(n);
+    // The loader scene in front waits for this.
+    StartRoutine(TapToFill::CheckLoad(TapToFill::AsPictures(_layers)));
     if (camera) {
         _homeSize = camera->orthographicSize;
         _homeDistance = pictureZ - camera->transform()->position().z;

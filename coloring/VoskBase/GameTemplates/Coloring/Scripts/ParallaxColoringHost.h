@@ -1,7 +1,8 @@
 // coloring/VoskBase/GameTemplates/Coloring/Scripts/ParallaxColoringHost.h
 // The screen controller of a parallax picture: the tool bar, palettes, plates, undo and redo of
-// the managers (TapToFillControls) over the picture's layers, and the saving the layers leave to
-// their host, so that the loader's "saved picture" is there the next time.
+// the managers (TapToFillControls) over the picture's layers, the load progress the loader scene
+// waits for, and the saving the layers leave to their host, so that the loader's "saved picture"
+// is there the next time.
 //
 // Rules:
 // - A layer is saved once it has changed (a committed state, an undo or a redo) and then rested
