@@ -282,3 +282,43 @@ TEST_F(LabColoringFlowTest, EachLabGameOpensAndGoesBack) {
     }
     EXPECT_EQ(AppErrors(log), 0u);
 }
+
+// The parallax page keeps its layers saved, a back press included, so "My picture" finds them.
+TEST_F(LabColoringFlowTest, ParallaxLayersAreSavedWhenLeftAndComeBackAsMyPicture) {
+    engine::LogCapture log;
+    ReachLab();
+    auto openPage = [&](const char* choice) -> Template::ColoringMultipleSpritesParallax* {
+        Tap(scenes::ParallaxColoringScene);
+        host.RunSeconds(3);
+        Tap(choice);
+        for (int i = 0; i < 60 * 30 && engine::SceneManager::GetSceneByName(scenes::ParallaxColoringScene).isLoaded(); ++i)
+            host.RunFrames(1);
+        for (auto* layer : engine::FindAll<Template::ColoringMultipleSpritesParallax>())
+            if (layer->UniqueId == "Bunny") return layer;
+        return nullptr;
+    };
+    Template::ColoringMultipleSpritesParallax* bunny = openPage("NewPictureButton");
+    ASSERT_NE(bunny, nullptr);
+    const Spot spot = SpotIn(*bunny);
+    ASSERT_GE(spot.part, 0);
+    Tap("BucketTool");
+    TapButton(Plate(3));
+    const engine::Color32 yellow = engine::Color32(Plate(3)->GetComponent<engine::Image>()->color);
+    engine::InputInjector::Tap(spot.screen);
+    host.RunSeconds(0.9f);  // the fill is done; leaving at once, before the page would save by itself
+    ASSERT_EQ(LayerAt(*bunny, spot), yellow);
+    const fs::path file = engine::Paths::DataFolder() / "SaveFiles" / "Animals_3" / "Bunny.png";
+    EXPECT_FALSE(fs::exists(file));
+    Back();
+    ASSERT_EQ(ActiveScene(), "Scene17_LabSelectionScreen");
+    EXPECT_TRUE(fs::exists(file));
+
+    bunny = openPage("SavedPictureButton");
+    ASSERT_NE(bunny, nullptr);
+    EXPECT_EQ(LayerAt(*bunny, spot), yellow);
+    Back();
+    bunny = openPage("NewPictureButton");
+    ASSERT_NE(bunny, nullptr);
+    EXPECT_EQ(LayerAt(*bunny, spot), (engine::Color32{255, 255, 255, 255})) << "a new picture starts white";
+    EXPECT_EQ(AppErrors(log), 0u);
+}
