@@ -45,20 +45,16 @@ inline Color32 BlendPixel(Color32 d, Color32 s, int a, int cover, Blend mode) {
 }
 
 struct Axis {
-    // Per output texel: the two shape texels it reads and the weight of the second (0..256).
+    // Per output texel: the two shape texels its bilinear read takes (clamped into the shape)
+    // and their weights out of 256; a texel beyond the shape weighs 0, so the stamp fades out at
+    // its rim rather than clamping.
     std::vector<int> i0, i1;
-    std::vector<int> w;
-    std::vector<uint8_t> inside0, inside1;
+    std::vector<int> w0, w1;
 };
 
-// Shape texel centres sit at (k + 0.5) * side / n from the stamp's edge; texels beyond the shape
-// read as zero, so the stamp fades out at its rim rather than clamping.
+// Shape texel centres sit at (k + 0.5) * side / n from the stamp's edge.
 void BuildAxis(Axis& ax, int first, int count, float lo, float side, int n) {
-    ax.i0.resize(size_t(count));
-    ax.i1.resize(size_t(count));
-    ax.w.resize(size_t(count));
-    ax.inside0.resize(size_t(count));
-    ax.inside1.resize(size_t(count));
+    for (auto* v : {&ax.i0, &ax.i1, &ax.w0, &ax.w1}) v->resize(size_t(count));
     const float scale = float(n) / side;
     for (int k = 0; k < count; ++k) {
         float u = (float(first + k) + 0.5f - lo) * scale - 0.5f;
@@ -66,34 +62,39 @@ void BuildAxis(Axis& ax, int first, int count, float lo, float side, int n) {
         int i = int(fu);
         int w = int((u - fu) * 256.0f + 0.5f);
         if (w == 256) ++i, w = 0;
+        const bool in0 = i >= 0 && i < n, in1 = i + 1 >= 0 && i + 1 < n;
         ax.i0[size_t(k)] = std::clamp(i, 0, n - 1);
         ax.i1[size_t(k)] = std::clamp(i + 1, 0, n - 1);
-        ax.inside0[size_t(k)] = i >= 0 && i < n;
-        ax.inside1[size_t(k)] = i + 1 >= 0 && i + 1 < n;
-        ax.w[size_t(k)] = w;
+        ax.w0[size_t(k)] = in0 ? 256 - w : 0;
+        ax.w1[size_t(k)] = in1 ? w : 0;
     }
 }
 
 inline int ShapeAlpha(const Shape& s, int x, int y) { return s.pixels[size_t(y) * size_t(s.width) + size_t(x)].a; }
 
-// Columns [a, b) of row y whose centres lie strictly within distance r2 (squared) of the centre.
-void RowWithin(float cx, float dy2, float r2, int& a, int& b) {
+// Columns [a, b) within [lo, hi) of a row whose centres lie strictly within distance r2
+// (squared) of the centre; dy2 is the row's squared distance.
+void RowWithin(float cx, float dy2, float r2, int lo, int hi, int& a, int& b) {
     float rem = r2 - dy2;
-    if (rem <= 0) {
+    if (!(rem > 0)) {
         a = b = 0;
         return;
     }
-    float w = std::sqrt(rem);
-    a = int(std::ceil(cx - w - 0.5f));
-    b = int(std::floor(cx + w - 0.5f)) + 1;
+    const float w = std::sqrt(rem);
+    // Clamped before converting: a huge radius must not overflow an int.
+    a = int(std::clamp(std::ceil(cx - w - 0.5f), float(lo) - 1, float(hi) + 1));
+    b = int(std::clamp(std::floor(cx + w - 0.5f) + 1, float(lo) - 1, float(hi) + 1));
     auto in = [&](int x) {
         float dx = float(x) + 0.5f - cx;
         return dx * dx + dy2 < r2;
     };
+    // Rounding at the ends is settled by the exact test.
     while (a < b && !in(a)) ++a;
-    while (a > -1000000 && in(a - 1)) --a;
+    while (a > lo && in(a - 1)) --a;
     while (b > a && !in(b - 1)) --b;
-    while (in(b)) ++b;
+    while (b < hi && in(b)) ++b;
+    a = std::max(a, lo), b = std::min(b, hi);
+    if (b < a) b = a;
 }
 
 using RowFn = void (*)(Color32* dst, int n, const int* cover, Color32 color, const Color32* src, Blend mode);
@@ -120,6 +121,7 @@ void RowSse2(Color32* dst, int n, const int* cover, Color32 color, const Color32
                                          zero);
     const __m128i src2 = _mm_unpacklo_epi64(sc, sc);
     const __m128i c128 = _mm_set1_epi16(128), alphaMask = _mm_set1_epi32(int(0xFF000000u));
+    const __m128i ca = _mm_set1_epi32(color.a);
     int i = 0;
     for (; i + 4 <= n; i += 4) {
         __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
@@ -128,17 +130,14 @@ void RowSse2(Color32* dst, int n, const int* cover, Color32 color, const Color32
             RowScalar(dst + i, 4, cover + i, color, nullptr, mode);
             continue;
         }
-        int a[4];
-        bool any = false;
-        for (int k = 0; k < 4; ++k) {
-            a[k] = Div255(color.a * cover[i + k]);
-            any = any || a[k] != 0;
-        }
-        if (!any) continue;
-        __m128i a01 = _mm_set_epi16(short(a[1]), short(a[1]), short(a[1]), short(a[1]), short(a[0]), short(a[0]),
-                                    short(a[0]), short(a[0]));
-        __m128i a23 = _mm_set_epi16(short(a[3]), short(a[3]), short(a[3]), short(a[3]), short(a[2]), short(a[2]),
-                                    short(a[2]), short(a[2]));
+        // Alpha per pixel: Div255(colour alpha * cover), then spread over each pixel's channels.
+        __m128i av = _mm_mullo_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(cover + i)), ca);
+        av = _mm_add_epi16(av, c128);
+        av = _mm_srli_epi16(_mm_add_epi16(av, _mm_srli_epi16(av, 8)), 8);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(av, zero)) == 0xFFFF) continue;
+        const __m128i a16 = _mm_packs_epi32(av, av);
+        const __m128i pairs = _mm_unpacklo_epi16(a16, a16);
+        const __m128i a01 = _mm_unpacklo_epi32(pairs, pairs), a23 = _mm_unpackhi_epi32(pairs, pairs);
         __m128i ff = _mm_set1_epi16(255);
         auto mix = [&](__m128i dlo, __m128i al) {
             // (s * a + d * (255 - a)) / 255, rounded as Div255.
@@ -157,13 +156,20 @@ void RowSse2(Color32* dst, int n, const int* cover, Color32 color, const Color32
 #endif
 
 void StampWith(RowFn row, const Target& t, const Shape& shape, const Params& p, RectInt clip, Changed* changed) {
-    if (!t.pixels || !shape.pixels || shape.width <= 0 || shape.height <= 0 || !(p.radius > 0)) return;
+    if (!t.pixels || !shape.pixels || shape.width <= 0 || shape.height <= 0) return;
+    if (!(p.radius > 0) || !std::isfinite(p.radius) || !std::isfinite(p.cx) || !std::isfinite(p.cy)) return;
     const float r = p.radius;
-    const float reach = std::max(0.0f, p.reach) * r;
-    RectInt box{int(std::floor(p.cx - r)), int(std::floor(p.cy - r)), 0, 0};
-    box.width = int(std::ceil(p.cx + r)) - box.x;
-    box.height = int(std::ceil(p.cy + r)) - box.y;
-    RectInt area = Intersect(Intersect(box, clip), t.area);
+    const float reach = std::isfinite(p.reach) ? std::max(0.0f, p.reach) * r : 1.4143f * r;
+    // The stamp's box, clamped to the target (a texel beyond) before it becomes integers.
+    RectInt area = Intersect(clip, t.area);
+    auto edge = [&](float v, int lo, int hi) { return int(std::clamp(v, float(lo) - 1, float(hi) + 1)); };
+    {
+        const int x0 = edge(std::floor(p.cx - r), area.x, area.x + area.width);
+        const int x1 = edge(std::ceil(p.cx + r), area.x, area.x + area.width);
+        const int y0 = edge(std::floor(p.cy - r), area.y, area.y + area.height);
+        const int y1 = edge(std::ceil(p.cy + r), area.y, area.y + area.height);
+        area = Intersect(area, {x0, y0, x1 - x0, y1 - y0});
+    }
     if (p.coverage) area = Intersect(area, p.coverage->area);
     if (area.width <= 0 || area.height <= 0) return;
     if (p.color.a == 0 && p.blend != Blend::Replace) return;
@@ -174,6 +180,10 @@ void StampWith(RowFn row, const Target& t, const Shape& shape, const Params& p, 
     BuildAxis(ax, area.x, area.width, p.cx - r, 2 * r, shape.width);
     BuildAxis(ay, area.y, area.height, p.cy - r, 2 * r, shape.height);
     cover.resize(size_t(area.width));
+    // A pattern scale below a thousandth of a texel (or not a number) reads as that thousandth.
+    auto fixScale = [](float v) { return std::isfinite(v) && v > 1e-3f ? v : 1e-3f; };
+    const float scaleX = p.pattern ? fixScale(p.pattern->scaleX) : 1, scaleY = p.pattern ? fixScale(p.pattern->scaleY) : 1;
+    if (p.pattern && (!p.pattern->pixels || p.pattern->width <= 0 || p.pattern->height <= 0)) return;
     if (p.pattern) src.resize(size_t(area.width));
 
     const bool skip = p.skipOuter > p.skipInner && p.skipOuter > 0;
@@ -224,7 +234,7 @@ void StampWith(RowFn row, const Target& t, const Shape& shape, const Params& p, 
         int x0 = area.x, x1 = area.x + area.width;
         {
             int a, b;
-            RowWithin(p.cx, dy2, reach2 + 2 * reach + 1, a, b);  // a texel beyond, for the bilinear rim
+            RowWithin(p.cx, dy2, reach2 + 2 * reach + 1, x0, x1, a, b);  // a texel beyond, for the bilinear rim
             x0 = std::max(x0, a);
             x1 = std::min(x1, b);
         }
@@ -234,20 +244,20 @@ void StampWith(RowFn row, const Target& t, const Shape& shape, const Params& p, 
         struct Run { int a, b, slot; } runs[3];
         int nRuns = 0;
         int oa = 0, ob = 0;
-        if (skip) RowWithin(p.cx, dy2, so2, oa, ob);
+        if (skip) RowWithin(p.cx, dy2, so2, x0, x1, oa, ob);
         if (!skip || oa >= ob) {
             runs[nRuns++] = {x0, x1, 1};
         } else {
             int ia = 0, ib = 0;
             // Texels at exactly the inner distance are painted (the skip is strict).
-            if (si2 > 0) RowWithin(p.cx, dy2, std::nextafter(si2, 1e30f), ia, ib);
+            if (si2 > 0) RowWithin(p.cx, dy2, std::nextafter(si2, 1e30f), x0, x1, ia, ib);
             runs[nRuns++] = {x0, std::min(x1, oa), 0};
             if (ia < ib) runs[nRuns++] = {std::max(x0, ia), std::min(x1, ib), 1};
             runs[nRuns++] = {std::max(x0, ob), x1, 2};
         }
-        const int* yi0 = &ay.i0[size_t(ky)];
-        const int wy = ay.w[size_t(ky)];
-        const bool in0 = ay.inside0[size_t(ky)], in1 = ay.inside1[size_t(ky)];
+        const Color32* row0 = shape.pixels + size_t(ay.i0[size_t(ky)]) * size_t(shape.width);
+        const Color32* row1 = shape.pixels + size_t(ay.i1[size_t(ky)]) * size_t(shape.width);
+        const int wy0 = ay.w0[size_t(ky)], wy1 = ay.w1[size_t(ky)];
         const Color32* covRow =
             p.coverage ? p.coverage->pixels + size_t(y - p.coverage->area.y) * size_t(p.coverage->stride) : nullptr;
         Color32* dstRow = t.pixels + size_t(y - t.area.y) * size_t(t.stride);
@@ -257,20 +267,16 @@ void StampWith(RowFn row, const Target& t, const Shape& shape, const Params& p, 
             bool any = false;
             for (int x = a; x < b; ++x) {
                 const size_t kx = size_t(x - area.x);
-                const int wx = ax.w[kx];
-                const int c00 = in0 && ax.inside0[kx] ? ShapeAlpha(shape, ax.i0[kx], *yi0) : 0;
-                const int c10 = in0 && ax.inside1[kx] ? ShapeAlpha(shape, ax.i1[kx], *yi0) : 0;
-                const int c01 = in1 && ax.inside0[kx] ? ShapeAlpha(shape, ax.i0[kx], ay.i1[size_t(ky)]) : 0;
-                const int c11 = in1 && ax.inside1[kx] ? ShapeAlpha(shape, ax.i1[kx], ay.i1[size_t(ky)]) : 0;
-                const int top = c00 * (256 - wx) + c10 * wx, bot = c01 * (256 - wx) + c11 * wx;
-                int c = (top * (256 - wy) + bot * wy + 32768) >> 16;
+                const int c0 = ax.i0[kx], c1 = ax.i1[kx], w0 = ax.w0[kx], w1 = ax.w1[kx];
+                const int top = row0[c0].a * w0 + row0[c1].a * w1, bot = row1[c0].a * w0 + row1[c1].a * w1;
+                int c = (top * wy0 + bot * wy1 + 32768) >> 16;
                 if (covRow) c = Div255(c * covRow[x - p.coverage->area.x].a);
                 cover[size_t(x - a)] = c;
                 any = any || c != 0;
                 if (p.pattern) {
                     const Pattern& pt = *p.pattern;
-                    int px = int(std::floor((float(x) + 0.5f) / pt.scaleX)) % pt.width;
-                    int py = int(std::floor((float(y) + 0.5f) / pt.scaleY)) % pt.height;
+                    int px = int(std::floor((float(x) + 0.5f) / scaleX)) % pt.width;
+                    int py = int(std::floor((float(y) + 0.5f) / scaleY)) % pt.height;
                     if (px < 0) px += pt.width;
                     if (py < 0) py += pt.height;
                     const Color32 q = pt.pixels[size_t(py) * size_t(pt.width) + size_t(px)];
@@ -300,35 +306,29 @@ void Stamp(const Target& t, const Shape& shape, const Params& p, RectInt clip, C
 #endif
 }
 
-float ShapeReach(const Shape& s) {
-    if (!s.pixels || s.width <= 0 || s.height <= 0) return 0;
-    float best = 0;
+ShapeInfo Measure(const Shape& s) {
+    ShapeInfo info;
+    if (!s.pixels || s.width <= 0 || s.height <= 0) return {0, 0, 0};
+    float reach = 0, nearest = 1e30f;
     for (int y = 0; y < s.height; ++y)
         for (int x = 0; x < s.width; ++x) {
-            if (ShapeAlpha(s, x, y) == 0) continue;
-            // The far corner of the texel, in radii.
-            float dx = (std::abs(float(x) + 0.5f - s.width * 0.5f) + 0.5f) / (s.width * 0.5f);
-            float dy = (std::abs(float(y) + 0.5f - s.height * 0.5f) + 0.5f) / (s.height * 0.5f);
-            best = std::max(best, std::sqrt(dx * dx + dy * dy));
+            const int a = ShapeAlpha(s, x, y);
+            const float dx = std::abs(float(x) + 0.5f - s.width * 0.5f), dy = std::abs(float(y) + 0.5f - s.height * 0.5f);
+            const float hx = s.width * 0.5f, hy = s.height * 0.5f;
+            // The far corner of a texel with any alpha; the centre of the nearest short of full.
+            if (a != 0) reach = std::max(reach, std::sqrt((dx + 0.5f) * (dx + 0.5f) / (hx * hx) + (dy + 0.5f) * (dy + 0.5f) / (hy * hy)));
+            if (a != 255) nearest = std::min(nearest, std::sqrt(dx * dx / (hx * hx) + dy * dy / (hy * hy)));
         }
-    return best;
+    info.reach = reach;
+    info.solid = nearest > 1e29f ? 1.0f : nearest;  // full everywhere: the stamp's inscribed circle
+    info.texel = 2.0f / float(std::min(s.width, s.height));
+    return info;
 }
 
-float SolidReach(const Shape& s, float radius) {
-    if (!s.pixels || s.width <= 0 || s.height <= 0) return 0;
-    // The nearest texel short of full alpha, in radii; a bilinear read is full only with all four
-    // of its texels full, so a texel's worth is taken off, and one output texel more for safety.
-    float nearest = 1e30f;
-    for (int y = 0; y < s.height; ++y)
-        for (int x = 0; x < s.width; ++x) {
-            if (ShapeAlpha(s, x, y) == 255) continue;
-            float dx = std::abs(float(x) + 0.5f - s.width * 0.5f) / (s.width * 0.5f);
-            float dy = std::abs(float(y) + 0.5f - s.height * 0.5f) / (s.height * 0.5f);
-            nearest = std::min(nearest, std::sqrt(dx * dx + dy * dy));
-        }
-    if (nearest > 1e29f) nearest = 1;  // full everywhere: the stamp's inscribed circle
-    const float texel = 2.0f / float(std::min(s.width, s.height));
-    return std::max(0.0f, (nearest - 1.5f * texel) * radius - 1.0f);
+float SolidReach(const ShapeInfo& info, float radius) {
+    // A bilinear read is full only with all four of its texels full, so a texel's worth and a
+    // half is taken off, and one output texel more for safety.
+    return std::max(0.0f, (info.solid - 1.5f * info.texel) * radius - 1.0f);
 }
 
 std::vector<Color32> SoftRound(int n, float soft) {

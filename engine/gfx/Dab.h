@@ -81,12 +81,21 @@ using Changed = std::vector<RectInt>;
 /// it wrote to `changed` (a few bands, not one box, so a thin ring reports a thin area).
 void Stamp(const Target& target, const Shape& shape, const Params& p, RectInt clip, Changed* changed = nullptr);
 
+/// What a shape's stamps reach, measured once per shape (a scan of its texels).
+struct ShapeInfo {
+    float reach = 1.4143f;  // Params::reach
+    float solid = 0;        // full coverage within this fraction of the radius, less a texel
+    float texel = 0;        // one shape texel as a fraction of the radius
+};
+ShapeInfo Measure(const Shape& shape);
+
 /// The radius (texels) within which a dab of this shape and radius covers fully, so an opaque
 /// Normal dab leaves exactly its colour there; 0 when the shape never reaches full coverage.
-float SolidReach(const Shape& shape, float radius);
+float SolidReach(const ShapeInfo& info, float radius);
+inline float SolidReach(const Shape& shape, float radius) { return SolidReach(Measure(shape), radius); }
 
 /// The reach of a shape's coverage, see Params::reach.
-float ShapeReach(const Shape& shape);
+inline float ShapeReach(const Shape& shape) { return Measure(shape).reach; }
 
 /// A round brush of side n: full at the centre, fading smoothly to 0 over the outer `soft`
 /// part of its radius.

@@ -36,7 +36,7 @@ RectInt OpaqueBounds(const Color32* px, int w, int h) {
 }  // namespace
 
 PaintLayer::PaintLayer(int width, int height, const Texture2D* start, std::shared_ptr<const Texture2D> mask)
-    : _width(std::max(1, width)), _height(std::max(1, height)), _mask(std::move(mask)), _undo(*this) {
+    : _width(std::max(1, width)), _height(std::max(1, height)), _mask(std::move(mask)), _ownUndo(*this) {
     _crop = {0, 0, _width, _height};
     if (_mask && (_mask->width() != _width || _mask->height() != _height)) {
         Log::Warning(Str("PaintLayer: mask of ", _mask->width(), " x ", _mask->height(), " on a layer of ", _width,
@@ -88,12 +88,17 @@ void PaintLayer::Changed(const dab::Changed& rects) {
     for (RectInt r : rects) _texture->RawPixelsFor({r.x - _crop.x, r.y - _crop.y, r.width, r.height});
 }
 
-bool PaintLayer::Stamp(const dab::Shape& shape, dab::Params p) {
-    if (_crop.width <= 0 || !(p.radius > 0)) return false;
-    const RectInt box = Intersect({int(std::floor(p.cx - p.radius)), int(std::floor(p.cy - p.radius)),
-                                   int(std::ceil(p.cx + p.radius)) - int(std::floor(p.cx - p.radius)),
-                                   int(std::ceil(p.cy + p.radius)) - int(std::floor(p.cy - p.radius))},
-                                  _crop);
+bool PaintLayer::Stamp(const dab::Shape& shape, const dab::ShapeInfo& info, dab::Params p) {
+    if (_crop.width <= 0 || !(p.radius > 0) || !std::isfinite(p.radius) || !std::isfinite(p.cx) ||
+        !std::isfinite(p.cy))
+        return false;
+    // The dab's box in the crop, clamped before it becomes integers.
+    auto edge = [](float v, int lo, int hi) { return int(std::clamp(v, float(lo), float(hi))); };
+    const int x0 = edge(std::floor(p.cx - p.radius), _crop.x, _crop.x + _crop.width);
+    const int x1 = edge(std::ceil(p.cx + p.radius), _crop.x, _crop.x + _crop.width);
+    const int y0 = edge(std::floor(p.cy - p.radius), _crop.y, _crop.y + _crop.height);
+    const int y1 = edge(std::ceil(p.cy + p.radius), _crop.y, _crop.y + _crop.height);
+    const RectInt box{x0, y0, x1 - x0, y1 - y0};
     if (box.width <= 0 || box.height <= 0) return false;
     if (p.color.a == 0 && p.blend != dab::Blend::Replace) return false;  // changes nothing
     const bool solidDab = p.blend == dab::Blend::Normal && p.color.a == 255 && !p.pattern;
@@ -106,12 +111,13 @@ bool PaintLayer::Stamp(const dab::Shape& shape, dab::Params p) {
         p.skipOuter = _solid.rMax;
     }
     if (_hasCoverage) p.coverage = &_coverage;
-    _undo.BeforeWrite(box);
+    p.reach = info.reach;
+    _undo->BeforeWrite(box);
     thread_local dab::Changed changed;
     changed.clear();
     dab::Stamp(target(), shape, p, _crop, &changed);
     Changed(changed);
-    const float solid = solidDab ? dab::SolidReach(shape, p.radius) : 0.0f;
+    const float solid = solidDab ? dab::SolidReach(info, p.radius) : 0.0f;
     if (solidDab && solid > 0) {
         _solid = {true, p.cx, p.cy, 0.0f, std::max(solid, same ? _solid.rMax : 0.0f), p.color, p.blend, nullptr};
     } else if (_solid.valid && !changed.empty()) {
@@ -128,7 +134,7 @@ bool PaintLayer::Stamp(const dab::Shape& shape, dab::Params p) {
 
 void PaintLayer::Fill(Color32 c) {
     if (_crop.width <= 0) return;
-    _undo.BeforeWrite(_crop);
+    _undo->BeforeWrite(_crop);
     _solid.valid = false;
     Color32* px = _texture->RawPixelsFor({0, 0, _crop.width, _crop.height});
     for (int y = 0; y < _crop.height; ++y)
@@ -142,7 +148,7 @@ void PaintLayer::Fill(Color32 c) {
 
 void PaintLayer::Gradient(Vector2 from, Vector2 to, Color32 a, Color32 b) {
     if (_crop.width <= 0) return;
-    _undo.BeforeWrite(_crop);
+    _undo->BeforeWrite(_crop);
     _solid.valid = false;
     const float dx = to.x - from.x, dy = to.y - from.y, len2 = std::max(1e-6f, dx * dx + dy * dy);
     Color32* px = _texture->RawPixelsFor({0, 0, _crop.width, _crop.height});

@@ -35,10 +35,16 @@ public:
     const TexturePtr& texture() const { return _texture; }
     /// Scale and offset mapping the full texel space's uv onto the cropped texture's uv.
     Vector4 textureST() const;
-    UndoStates& undo() { return _undo; }
+    UndoStates& undo() { return *_undo; }
+    /// Records into `u` instead of the layer's own states (u is attached to this layer).
+    void ShareUndo(UndoStates& u) {
+        u.Attach(*this);
+        _undo = &u;
+    }
 
-    /// One dab of `shape` at a texel-space centre; returns whether anything changed.
-    bool Stamp(const dab::Shape& shape, dab::Params p);
+    /// One dab of `shape` (measured as `info`) at a texel-space centre; returns whether
+    /// anything changed.
+    bool Stamp(const dab::Shape& shape, const dab::ShapeInfo& info, dab::Params p);
     /// Every texel of the crop becomes `c` (masked).
     void Fill(Color32 c);
     /// A linear gradient from a to b between two texel points (masked).
@@ -70,7 +76,8 @@ private:
     std::shared_ptr<const Texture2D> _mask;
     dab::Coverage _coverage;
     bool _hasCoverage = false;
-    UndoStates _undo;
+    UndoStates _ownUndo;
+    UndoStates* _undo = &_ownUndo;
     // The known solid part of the last dab: texels between rMin and rMax of its centre hold
     // its colour (see dab::Params::skipInner); later dabs of the same colour and centre skip them.
     struct Solid {

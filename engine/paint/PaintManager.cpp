@@ -69,6 +69,7 @@ bool PaintManager::Init() {
     if (material) mask = std::dynamic_pointer_cast<const Texture2D>(material->GetTexture("_MaskTex"));
     if (mask && (mask->width() != tex->width() || mask->height() != tex->height())) mask.reset();
     _layer = std::make_unique<PaintLayer>(tex->width(), tex->height(), tex.get(), mask);
+    _layer->ShareUndo(undo());
     _ppu = sr->sprite->pixelsPerUnit();
     _maskApplied = mask != nullptr;
     Show();
@@ -80,13 +81,15 @@ void PaintManager::Show() {
     auto* sr = e ? e->GetComponent<SpriteRenderer>() : nullptr;
     if (!sr || !_layer) return;
     if (!material) material = std::make_shared<Material>("AlphaMaskPaint");
-    material->SetTexture(shaderTextureName, _layer->texture());
+    _shown = std::make_shared<Material>(*material);
+    Material& m = *_shown.value();
+    m.SetTexture(shaderTextureName, _layer->texture());
     const Vector4 st = _layer->textureST();
-    material->SetTextureScale(shaderTextureName, {st.x, st.y});
-    material->SetTextureOffset(shaderTextureName, {st.z, st.w});
+    m.SetTextureScale(shaderTextureName, {st.x, st.y});
+    m.SetTextureOffset(shaderTextureName, {st.z, st.w});
     // The layer already holds its paint times the mask, so the shader need not multiply again.
-    material->SetFloat("_MaskApplied", _maskApplied.value() ? 1.0f : 0.0f);
-    sr->sharedMaterials = {material};
+    m.SetFloat("_MaskApplied", _maskApplied.value() ? 1.0f : 0.0f);
+    sr->sharedMaterials = {_shown.value()};
     if (shaderTextureName == "_MainTex") sr->spriteTextureAsMain = false;
 }
 
@@ -102,9 +105,12 @@ PaintObject& PaintManager::paintObject() {
 }
 
 UndoStates& PaintManager::undo() {
-    if (_layer) return _layer->undo();
-    static PaintLayer none(1, 1, nullptr, nullptr);
-    return none.undo();
+    if (!_undo) {
+        // Until the first layer exists the states serve a layer of nothing.
+        static PaintLayer none(1, 1, nullptr, nullptr);
+        _undo = std::make_unique<UndoStates>(none);
+    }
+    return *_undo;
 }
 
 std::vector<Color32> PaintManager::ReadPixels() const { return _layer ? _layer->ReadPixels() : std::vector<Color32>{}; }

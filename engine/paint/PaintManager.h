@@ -15,9 +15,10 @@
 //
 // Rules:
 // - Initialization (on the first frame that finds the object's sprite, or Init()) makes the
-//   layer at the size of the sprite's texture, starting as a copy of it, and shows it through
-//   `material` on the object's renderer: the renderer's first material becomes this material
-//   and draws with the layer's texture as shaderTextureName instead of the sprite's.
+//   layer at the size of the sprite's texture, starting as a copy of it, and shows it through a
+//   copy of `material` (its "_MaskTex" read at that moment) on the object's renderer: the
+//   renderer's material becomes that copy, drawing the layer's texture as shaderTextureName
+//   instead of the sprite's. Managers that share a source material each show their own layer.
 // - Only the opaque bounds of the mask (else of the starting picture) are kept in memory; the
 //   rest reads clear. Read-back gives the full size anyway.
 // - Init() again drops the layer and its undo states and starts over from the sprite.
@@ -88,7 +89,8 @@ public:
     Brush& ownBrush() { return _brush; }
     PaintTools& tools();
     PaintObject& paintObject();
-    /// Only valid while initialized; before that a throwaway set of states.
+    /// The layer's undo states; one object for the manager's life, so its settings, commit count
+    /// and listeners outlive Init (which drops the states themselves).
     UndoStates& undo();
     PaintLayer* layer() { return _layer.get(); }
     const PaintLayer* layer() const { return _layer.get(); }
@@ -98,6 +100,8 @@ public:
     int width() const;
     int height() const;
 
+    /// The copy of `material` the renderer draws with (null before initialization).
+    const MaterialPtr& shownMaterial() const { return _shown; }
     /// The renderer it shows through (null before initialization or when it went).
     SpriteRenderer* renderer() const;
     /// Texel-space position of a screen point through the main camera; false when off the
@@ -122,8 +126,10 @@ private:
     Fresh<std::unique_ptr<PaintLayer>> _layer;
     Fresh<std::unique_ptr<PaintObject>> _object;
     Fresh<std::unique_ptr<PaintTools>> _tools;
+    Fresh<std::unique_ptr<UndoStates>> _undo;
     Fresh<float> _ppu{100.0f};
     Fresh<bool> _maskApplied{false};
+    Fresh<MaterialPtr> _shown;
 };
 
 /// The entity a manager paints (objectForPainting, else its own).

@@ -14,17 +14,17 @@ namespace {
 
 dab::Blend BlendOf(PaintMode m) { return m == PaintMode::Additive ? dab::Blend::Additive : dab::Blend::Normal; }
 
-// A brush texture's reach measured once per texture version.
-float ReachOf(const Texture2D& t) {
+// A brush texture measured once per texture and version.
+const dab::ShapeInfo& InfoOf(const Texture2D& t) {
     static const Texture2D* last = nullptr;
     static uint64_t version = 0;
-    static float reach = 0;
+    static dab::ShapeInfo info;
     if (&t != last || t.contentVersion() != version) {
         last = &t;
         version = t.contentVersion();
-        reach = dab::ShapeReach({t.RawPixels(), t.width(), t.height()});
+        info = dab::Measure({t.RawPixels(), t.width(), t.height()});
     }
-    return reach;
+    return info;
 }
 
 }  // namespace
@@ -40,7 +40,6 @@ void PaintObject::Dab(Vector2 texel) {
     p.radius = _owner->SizeToTexels(b.size);
     p.color = Color32(b.color);
     p.blend = BlendOf(b.mode);
-    p.reach = ReachOf(*tex);
     dab::Pattern pattern;
     const BrushToolSettings& tool = _owner->tools().brushTool;
     if (tool.usePattern && tool.patternTexture && tool.patternTexture->width() > 0) {
@@ -49,21 +48,44 @@ void PaintObject::Dab(Vector2 texel) {
                    std::max(1e-3f, tool.patternScale.y)};
         p.pattern = &pattern;
     }
-    layer->Stamp({std::as_const(*tex).RawPixels(), tex->width(), tex->height()}, p);
+    layer->Stamp({std::as_const(*tex).RawPixels(), tex->width(), tex->height()}, InfoOf(*tex), p);
 }
 
 void PaintObject::StrokeTo(Vector2 texel) {
-    const float step = std::max(1.0f, spacing * _owner->SizeToTexels(_owner->brush().size));
-    const float dx = texel.x - _last.x, dy = texel.y - _last.y;
-    const float len = std::sqrt(dx * dx + dy * dy);
+    PaintLayer* layer = _owner->layer();
+    if (!layer || !std::isfinite(texel.x) || !std::isfinite(texel.y)) return;
+    const double radius = _owner->SizeToTexels(_owner->brush().size);
+    const double step = std::max(1.0, double(spacing) * radius);
+    const double dx = double(texel.x) - _last.x, dy = double(texel.y) - _last.y;
+    const double len = std::sqrt(dx * dx + dy * dy);
     if (!(len > 0)) return;
-    // Dabs every `step` along the way, counting on from the last dab of the stroke.
-    float at = step - _carry;
-    while (at <= len) {
-        Dab({_last.x + dx * at / len, _last.y + dy * at / len});
-        at += step;
+    // Dabs sit every `step` along the stroke, counting on from its last dab. Only the part of
+    // the segment within a radius of the layer can paint, so a pointer far off the object
+    // walks no further than that.
+    double t0 = 0, t1 = len;
+    const double lo[2] = {-radius - 1, -radius - 1}, hi[2] = {layer->width() + radius + 1, layer->height() + radius + 1};
+    const double from[2] = {_last.x, _last.y}, d[2] = {dx / len, dy / len};
+    for (int k = 0; k < 2; ++k) {
+        if (std::abs(d[k]) < 1e-12) {
+            if (from[k] < lo[k] || from[k] > hi[k]) t1 = -1;
+            continue;
+        }
+        double a = (lo[k] - from[k]) / d[k], b = (hi[k] - from[k]) / d[k];
+        if (a > b) std::swap(a, b);
+        t0 = std::max(t0, a), t1 = std::min(t1, b);
     }
-    _carry = len - (at - step);
+    const double first = step - _carry;
+    if (first <= len) {
+        if (t0 <= t1) {
+            double at = first;
+            if (at < t0) at += std::ceil((t0 - at) / step) * step;
+            for (; at <= t1; at += step) Dab({float(_last.x + dx * at / len), float(_last.y + dy * at / len)});
+        }
+        const double last = first + std::floor((len - first) / step) * step;
+        _carry = float(len - last);
+    } else {
+        _carry = float(_carry + len);
+    }
     _last = texel;
 }
 

@@ -2,6 +2,7 @@
 //
 // A press stamps one dab; each hold stamps dabs every `spacing` radii along the segment from the
 // last dab; a release ends the stroke and commits it (UndoStates). Stamps are written at once.
+// Pressure is taken and does not change a dab; one finger strokes at a time.
 #pragma once
 #include "engine/core/Reset.h"
 #include "engine/core/Vector.h"
@@ -24,7 +25,8 @@ public:
     void Release(int finger = 0);
     /// Stamps are written as they come; kept for callers that render between hold and release.
     void Render() {}
-    /// Ends any stroke and commits the pending change (one undo state when recording).
+    /// Ends the open stroke, if any, which commits it (one undo state when recording); with no
+    /// stroke open it does nothing.
     void FinishPainting();
 
     /// Press, render, release at a screen position.

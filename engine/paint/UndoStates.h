@@ -1,8 +1,9 @@
 // Undo states of one paint layer.
 //
 // Rules:
-// - Changes gather into a pending state (only the tiles they touched, as they were before). A
-//   stroke's release or FinishPainting commits the pending state when recording is on; changes
+// - Changes gather into a pending state (only the tiles they touched, as they were before). The
+//   end of a stroke (its release, or FinishPainting while it is open), a point drawn, a fill or
+//   a gradient commits the pending state when recording is on; changes
 //   made while recording is off stay pending and go into the next committed state. So a bucket
 //   fill that grows with recording off and draws its last stamp with recording on is one state,
 //   and one Undo takes the whole fill away.
@@ -23,6 +24,13 @@ class PaintLayer;
 class UndoStates {
 public:
     explicit UndoStates(PaintLayer& layer) : _layer(&layer) {}
+
+    /// Serves another layer from now on: the states go, the settings, the commit count and the
+    /// listeners stay (a paint manager made anew keeps its undo states object).
+    void Attach(PaintLayer& layer) {
+        Clear();
+        _layer = &layer;
+    }
 
     bool recording = true;
     /// How many states are kept (at least 1).

@@ -18,6 +18,7 @@
 #include <random>
 #include <vector>
 
+#include "MemcpyTime.h"
 #include "engine/gfx/FastSpans.h"
 #include "engine/gfx/GL.h"
 #include "engine/gfx/Graphics.h"
@@ -33,22 +34,7 @@ using namespace engine;
 
 namespace {
 
-// Seconds for one memcpy of n bytes: the best of a few runs, buffers already touched.
-double MemcpySeconds(size_t n) {
-    static std::vector<uint8_t> a, b;
-    if (a.size() < n) {
-        a.assign(n, 1);
-        b.assign(n, 2);
-    }
-    double best = 1e9;
-    for (int i = 0; i < 15; ++i) {
-        auto t0 = std::chrono::steady_clock::now();
-        std::memcpy(b.data(), a.data(), n);
-        benchmark::ClobberMemory();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return best;
-}
+using bench::MemcpySeconds;
 
 // Times the loop itself so the ratio to memcpy can be reported as a counter.
 template <class F>

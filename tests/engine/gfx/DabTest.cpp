@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -185,6 +186,40 @@ TEST(Dab, ReportedRectsHoldEveryChangedTexel) {
             ASSERT_TRUE(in) << x << "," << y;
         }
     EXPECT_TRUE(Same(after.at(60, 70), {0, 0, 0, 255}));  // the hole was painted over
+}
+
+}  // namespace
+}  // namespace engine::dab
+
+namespace engine::dab {
+namespace {
+
+TEST(Dab, OutlandishParamsStayInsideTheTarget) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case { float cx, cy, radius, scale; bool paints; };
+    for (const Case& c : std::vector<Case>{{nan, 5, 3, 1, false},
+                                           {5, inf, 3, 1, false},
+                                           {5, 5, nan, 1, false},
+                                           {5, 5, -2, 1, false},
+                                           {5, 5, inf, 1, false},
+                                           {5, 5, 1e20f, 1, true},
+                                           {-3e9f, 4e9f, 5e9f, 1, true},
+                                           {8, 8, 6, 0, true},
+                                           {8, 8, 6, -1e30f, true}}) {
+        std::vector<Color32> px(16 * 16, Color32{0, 0, 0, 255});
+        const std::vector<Color32> pat(4, Color32{255, 255, 255, 255});
+        Pattern pattern{pat.data(), 2, 2, c.scale, c.scale};
+        Params p;
+        p.cx = c.cx, p.cy = c.cy, p.radius = c.radius, p.color = {255, 255, 255, 255};
+        p.reach = 100;
+        if (c.scale != 1) p.pattern = &pattern;
+        Changed changed;
+        Stamp({px.data(), 16, {0, 0, 16, 16}}, Shape{SoftRound(8, 0.01f).data(), 8, 8}, p, {0, 0, 16, 16}, &changed);
+        bool any = false;
+        for (Color32 v : px) any = any || v.r != 0;
+        EXPECT_EQ(any, c.paints) << c.cx << " " << c.cy << " " << c.radius << " " << c.scale;
+        for (RectInt r : changed) EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= 16 && r.y + r.height <= 16);
+    }
 }
 
 }  // namespace

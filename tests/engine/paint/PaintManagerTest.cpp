@@ -172,8 +172,11 @@ TEST_F(PaintTest, GrowingStampsUnrecordedAndOneRecordedAreOneState) {
     EXPECT_FALSE(undo.CanUndo());
 }
 
-TEST_F(PaintTest, ReinitializeDropsPaintAndStates) {
+TEST_F(PaintTest, ReinitializeDropsPaintAndStatesButKeepsTheirSettingsAndListeners) {
     PaintManager* pm = MakePainted(MaskOf(InBox));
+    pm->undo().depth = 3;  // set before the layer exists
+    int raised = 0;
+    auto sub = pm->undo().OnCommitted.Add([&] { ++raised; });
     Step();
     const std::vector<Color32> start = pm->ReadPixels();
     pm->tools().FillWithColor(Color(0, 0, 1, 1));
@@ -183,6 +186,13 @@ TEST_F(PaintTest, ReinitializeDropsPaintAndStates) {
     EXPECT_FALSE(pm->undo().CanUndo());
     Step();
     EXPECT_TRUE(Same(Px(Left + 4, Bottom + 5), White));
+    for (int i = 0; i < 4; ++i) pm->paintObject().DrawPointTexel({4, 5});
+    EXPECT_EQ(raised, 5);
+    EXPECT_EQ(pm->undo().committed(), 5u);
+    int undone = 0;
+    while (pm->undo().Undo()) ++undone;
+    EXPECT_EQ(undone, 3);
+    sub.Remove();
 }
 
 TEST_F(PaintTest, PatternTilesInTheObjectsTexelsTintedByTheBrush) {
@@ -234,6 +244,15 @@ TEST_F(PaintTest, PointerStrokeShowsInTheFrameItMovedWithoutGaps) {
     InputInjector::TouchEnd(0, Left + 14.5f, Bottom + 8.5f);
     Step(2);
     EXPECT_EQ(pm->undo().committed(), 1u);
+    // A stroke from far off the object paints where it crosses, evenly.
+    InputInjector::TouchBegin(0, -4e8f, Bottom + 4.5f);
+    Step();
+    InputInjector::TouchMove(0, Left + 10.5f, Bottom + 4.5f);
+    Step();
+    for (int x = 0; x <= 10; ++x) EXPECT_TRUE(Same(Px(Left + x, Bottom + 4), Blue)) << x;
+    EXPECT_TRUE(Same(Px(Left + 13, Bottom + 4), White));
+    InputInjector::TouchEnd(0, Left + 10.5f, Bottom + 4.5f);
+    Step();
     // Off, the feed leaves the object alone.
     PaintInput::enabled = false;
     InputInjector::TouchBegin(0, Left + 8.5f, Bottom + 2.5f);
@@ -241,6 +260,47 @@ TEST_F(PaintTest, PointerStrokeShowsInTheFrameItMovedWithoutGaps) {
     EXPECT_TRUE(Same(Px(Left + 8, Bottom + 2), White));
     InputInjector::TouchEnd(0, Left + 8.5f, Bottom + 2.5f);
     Step();
+}
+
+TEST_F(PaintTest, ManagersSharingASourceMaterialShowTheirOwnLayers) {
+    auto mask = MaskOf([](int, int) { return true; });
+    PaintManager* a = MakePainted(mask, {-2, 0, 0});
+    PaintManager* b = MakePainted(mask, {2, 0, 0});
+    b->material = a->material;
+    Step();
+    a->tools().FillWithColor(Color(1, 0, 0, 1));
+    Step();
+    EXPECT_TRUE(Same(Px(Left - 20 + 8, Bottom + 8), Red));
+    EXPECT_TRUE(Same(Px(Left + 20 + 8, Bottom + 8), White));
+}
+
+TEST_F(PaintTest, GradientToolRunsBetweenItsColours) {
+    PaintManager* pm = MakePainted(MaskOf([](int, int) { return true; }));
+    Step();
+    pm->tools().DrawGradient({0, 0}, {S, 0}, Color(1, 0, 0, 1), Color(0, 0, 1, 1));
+    EXPECT_EQ(pm->undo().committed(), 1u);
+    int lastRed = 256;
+    for (int x = 0; x < S; ++x) {
+        Color32 c = pm->layer()->At(x, 5);
+        EXPECT_EQ(c.a, 255);
+        EXPECT_EQ(int(c.r) + int(c.b), 255) << x;
+        EXPECT_LT(c.r, lastRed) << x;
+        lastRed = c.r;
+    }
+    EXPECT_GT(pm->layer()->At(0, 5).r, 240);
+    EXPECT_GT(pm->layer()->At(S - 1, 5).b, 240);
+}
+
+TEST_F(PaintTest, UndoStateHoldsOnlyTheTilesAStrokeTouched) {
+    auto mask = Texture2D::Create(1024, 1024, TextureFormat::RGBA32, false);
+    mask->SetPixels32(std::vector<Color32>(1024 * 1024, White));
+    PaintManager* pm = MakePainted(mask);
+    Step();
+    pm->brush().size = 0.2f;  // 2 texels
+    pm->paintObject().DrawPointTexel({500, 500});
+    ASSERT_EQ(pm->undo().committed(), 1u);
+    const size_t tile = PaintLayer::TileSize * PaintLayer::TileSize * 4;
+    EXPECT_LE(pm->undo().bytes(), 4 * 2 * tile);  // before and after of at most four tiles
 }
 
 TEST_F(PaintTest, PaintedTexelsDamageOnlyTheirWindowRects) {
