@@ -1,4 +1,5 @@
 #include "engine/physics/PolygonCollider2D.h"
+#include <utility>
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/scene/SpriteRenderer.h"
@@ -60,7 +61,7 @@ bool PolygonCollider2D::ShapeFromSprite(const Sprite& sprite, uint8_t threshold)
     const RectInt block{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
                         static_cast<int>(r.height)};
     std::vector<AlphaOutline::Path> traced =
-        AlphaOutline::Trace(texture->RawPixels(), texture->width(), texture->height(), block, threshold);
+        AlphaOutline::Trace(std::as_const(*texture).RawPixels(), texture->width(), texture->height(), block, threshold);
     if (traced.empty()) return false;
     const Vector2 pivot = sprite.pivot();
     const float unit = sprite.pixelsPerUnit() > 0 ? 1.0f / sprite.pixelsPerUnit() : 1.0f;

@@ -82,6 +82,11 @@ void Shape2D::ComputeBounds() {
             hi = Vector2::Max(hi, p);
         }
     _bounds = _paths.empty() ? Rect() : Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
+    // Below this many vertices a plain pass over the edges is as quick as finding a band.
+    constexpr size_t BandedFrom = 64;
+    size_t vertices = 0;
+    for (auto& path : _paths) vertices += path.size();
+    _bands = closed() && vertices >= BandedFrom ? std::make_shared<const EdgeBands>(_paths) : nullptr;
 }
 
 bool Shape2D::OverlapPoint(Vector2 p) const {
@@ -95,7 +100,7 @@ bool Shape2D::OverlapPoint(Vector2 p) const {
             if (p.x < _bounds.xMin() - Slack || p.x > _bounds.xMax() + Slack || p.y < _bounds.yMin() - Slack ||
                 p.y > _bounds.yMax() + Slack)
                 return false;
-            return InsidePaths(_paths, p);
+            return _bands ? _bands->Inside(p) : InsidePaths(_paths, p);
         }
     }
 }

@@ -1,5 +1,6 @@
 // A 2D collision shape: box, circle, polygon or edge chain, with its queries.
 #pragma once
+#include <memory>
 #include <vector>
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Rect.h"
@@ -53,6 +54,8 @@ private:
     float _radius = 0;
     std::vector<Geometry2D::Path> _paths;   // boxes and polygons closed; edges one open path
     Rect _bounds;
+    // Point tests on long outlines; shared by copies, rebuilt when the shape is moved.
+    std::shared_ptr<const Geometry2D::EdgeBands> _bands;
 };
 
 }  // namespace engine

@@ -45,7 +45,8 @@ void BM_PageMemory(benchmark::State& state) {
         return;
     }
     constexpr int UndoStates = 19;
-    double pageMB = 0, undoMB = 0, maxMs = 0;
+    double pageMB = 0, undoMB = 0, maxMs = 0, masksMB = 0, layersMB = 0;
+    int slowFrame = -1;
     int frames = 0, parts = 0;
     for (auto _ : state) {
         const fs::path data = fs::temp_directory_path() / ("zorbel-page-bench-" + std::to_string(::getpid()));
@@ -84,7 +85,9 @@ void BM_PageMemory(benchmark::State& state) {
         while (!coloring->_loadComplete && frames < 2000) {
             const Clock::time_point t = Clock::now();
             host.StepFrame();
-            maxMs = std::max(maxMs, std::chrono::duration<double, std::milli>(Clock::now() - t).count());
+            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+            if (ms > maxMs) slowFrame = frames;
+            maxMs = std::max(maxMs, ms);
             ++frames;
         }
         const auto& layers = coloring->PaintManagers();
@@ -103,6 +106,10 @@ void BM_PageMemory(benchmark::State& state) {
             if (pm) pm->paintObject().processInput = false;
         host.RunFrames(2);
         pageMB = HeapMB() - before;
+        masksMB = layersMB = 0;
+        for (const auto& t : coloring->MaskTextures()) masksMB += double(t->width()) * t->height() * 4 / (1024.0 * 1024.0);
+        for (const auto& pm : layers)
+            if (pm && pm->layer()) layersMB += double(pm->layer()->crop().width) * pm->layer()->crop().height * 4 / (1024.0 * 1024.0);
         undoMB = 0;
         for (const auto& pm : layers)
             if (pm) undoMB += double(pm->undo().bytes()) / (1024.0 * 1024.0);
@@ -113,6 +120,9 @@ void BM_PageMemory(benchmark::State& state) {
     state.counters["page_MB"] = pageMB;
     state.counters["goal_MB"] = 68;
     state.counters["undo_MB"] = undoMB;
+    state.counters["masks_MB"] = masksMB;
+    state.counters["layers_MB"] = layersMB;
+    state.counters["slow_frame"] = slowFrame;
     state.counters["parts"] = parts;
     state.counters["init_frames"] = frames;
     state.counters["init_max_ms"] = maxMs;

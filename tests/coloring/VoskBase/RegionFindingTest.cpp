@@ -1,7 +1,7 @@
 // SplitTexture, ImageProcessor and FilterTexture on small drawn pictures: the fill's rules, the
 // whole-picture search and its asynchronous form.
 #include <gtest/gtest.h>
-#include <set>
+#include <random>
 #include "coloring/VoskBase/GameTemplates/Coloring/Scripts/FilterTexture.h"
 #include "coloring/VoskBase/GameTemplates/Coloring/Scripts/ImageProcessor.h"
 #include "coloring/VoskBase/GameTemplates/Coloring/Scripts/SplitTexture.h"
@@ -60,6 +60,30 @@ TEST(SplitTexture, WholePictureSearch) {
     }
 }
 
+// Random pictures, some with fills already run from random start points: the whole-picture
+// search finds what plain fills from every pixel in index order find.
+TEST(SplitTexture, WholePictureSearchMatchesPlainFills) {
+    std::mt19937 rng(11);
+    for (int round = 0; round < 300; ++round) {
+        const int w = 1 + static_cast<int>(rng() % 40), h = 1 + static_cast<int>(rng() % 30);
+        const unsigned density = 20 + rng() % 70;
+        std::vector<engine::Color32> pixels(static_cast<size_t>(w * h));
+        for (auto& p : pixels) p = engine::Color32(255, 255, 255, rng() % 100 < density ? 255 : 0);
+        SplitTexture fast(w, h, pixels, Threshold), reference(w, h, pixels, Threshold);
+        for (unsigned k = 0, starts = rng() % 3; k < starts; ++k) {
+            const int x = static_cast<int>(rng() % static_cast<unsigned>(w)), y = static_cast<int>(rng() % static_cast<unsigned>(h));
+            ASSERT_EQ(fast.Split(x, y), reference.Split(x, y));
+        }
+        const RegionList got = fast.AutoSplit(), want = regiontest::ReferenceSplit(reference);
+        ASSERT_EQ(got.size(), want.size()) << "round " << round;
+        for (size_t r = 0; r < got.size(); ++r) {
+            ASSERT_EQ(got[r].front(), want[r].front()) << "round " << round << " region " << r;
+            ASSERT_EQ(Sorted(got[r]), Sorted(want[r])) << "round " << round << " region " << r;
+        }
+        for (int i = 0; i < w * h; ++i) ASSERT_EQ(fast.IsVisited(i), reference.IsVisited(i)) << "round " << round;
+    }
+}
+
 TEST(SplitTexture, SplitGrowsBreadthFirstFromItsStart) {
     SplitTexture all = SplitOf(Draw({"###", "###", "###"}));
     // Neighbours in the order left, right, below, above.
@@ -103,6 +127,12 @@ TEST(SplitTexture, IndexAndBitHelpers) {
     EXPECT_EQ(split.GetNeighbors(0), (std::vector<int>{1, 300}));
     EXPECT_EQ(split.GetNeighbors(299 + 199 * 300), (std::vector<int>{298 + 199 * 300, 299 + 198 * 300}));
     EXPECT_EQ(split.GetNeighbors(305), (std::vector<int>{304, 306, 5, 605}));
+    for (int outside : {-1, 60000, -40000, 1 << 30}) {   // indices outside the picture read as nothing
+        split.SetVisited(outside);
+        EXPECT_FALSE(split.IsValid(outside)) << outside;
+        EXPECT_FALSE(split.IsVisited(outside)) << outside;
+        EXPECT_TRUE(split.GetNeighbors(outside).empty()) << outside;
+    }
 
     const RegionList regions = split.AutoSplit();
     ASSERT_EQ(regions.size(), 2u);

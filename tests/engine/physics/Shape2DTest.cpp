@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
+#include <random>
+#include "engine/core/Matrix4x4.h"
 #include "engine/core/Quaternion.h"
 #include "engine/physics/Shape2D.h"
 
@@ -153,4 +155,38 @@ TEST(Shape2D, BadInputIsDropped) {
     RaycastHit2D hit;
     EXPECT_FALSE(empty.Raycast({0, 0}, {1, 1}, 10, hit));
     EXPECT_FALSE(Shape2D::Overlaps(empty, Shape2D::Circle({1, 1}, 5)));
+}
+
+// A long outline is tested by bands of edges: the same answers as the plain even-odd pass, on
+// edges, corners and points between, for shapes as made and as moved.
+TEST(Shape2D, BandedPointTestsAgreeWithThePlainPass) {
+    std::mt19937 rng(5);
+    for (int round = 0; round < 40; ++round) {
+        // A star of many points (concave), with a smaller star inside as a hole.
+        const int n = 40 + static_cast<int>(rng() % 400);
+        std::vector<std::vector<Vector2>> paths(2);
+        for (int k = 0; k < n; ++k) {
+            const float angle = 6.2831853f * static_cast<float>(k) / static_cast<float>(n);
+            const float r = (k % 2 ? 3.0f : 5.0f) + static_cast<float>(rng() % 100) * 0.01f;
+            paths[0].push_back({std::round(r * std::cos(angle) * 8) / 8, std::round(r * std::sin(angle) * 8) / 8});
+            paths[1].push_back({paths[0].back().x * 0.3f, paths[0].back().y * 0.3f});
+        }
+        Matrix4x4 moved = Matrix4x4::TRS({3, -2, 0}, Quaternion::Euler(0, 0, 30), {2, 1, 1});
+        for (const Shape2D& shape : {Shape2D::Polygon(paths), Shape2D::Polygon(paths).Transformed(moved)}) {
+            std::vector<Vector2> probes;
+            for (const auto& path : shape.paths())
+                for (size_t i = 0; i < path.size(); ++i) {
+                    const Vector2 a = path[i], b = path[(i + 1) % path.size()];
+                    probes.push_back(a);
+                    probes.push_back((a + b) * 0.5f);
+                    probes.push_back(a + Vector2(0, 1e-3f));
+                    probes.push_back(a - Vector2(1e-3f, 0));
+                }
+            for (int k = 0; k < 2000; ++k)
+                probes.push_back({static_cast<float>(rng() % 2400) * 0.01f - 12, static_cast<float>(rng() % 2400) * 0.01f - 12});
+            for (Vector2 p : probes)
+                ASSERT_EQ(shape.OverlapPoint(p), Geometry2D::InsidePaths(shape.paths(), p))
+                    << "round " << round << " at " << p.x << "," << p.y;
+        }
+    }
 }

@@ -1,4 +1,5 @@
 #include "coloring/VoskBase/GameTemplates/Coloring/Scripts/FilterTexture.h"
+#include <utility>
 #include "engine/core/Log.h"
 
 namespace VoskBase::Core::GameTemplates::Coloring {
@@ -13,7 +14,7 @@ FilterTexture::FilterTexture(const engine::TexturePtr& texture, engine::Color32 
     }
     _textureCopy = engine::Texture2D::Create(texture->width(), texture->height(), engine::TextureFormat::RGBA32, false);
     const size_t count = static_cast<size_t>(texture->width()) * static_cast<size_t>(texture->height());
-    Filter(texture->RawPixels(), _textureCopy->RawPixels(), count, color, tolerance);
+    Filter(std::as_const(*texture).RawPixels(), _textureCopy->RawPixels(), count, color, tolerance);
     _textureCopy->Apply();
 }
 

@@ -1,4 +1,5 @@
 #include "coloring/VoskBase/GameTemplates/Coloring/Scripts/ImageProcessor.h"
+#include <utility>
 #include "engine/core/Log.h"
 
 namespace VoskBase::Core::GameTemplates::Coloring {
@@ -18,7 +19,7 @@ std::shared_ptr<RegionSearch> FromTexture(const engine::TexturePtr& texture) {
         return std::make_shared<RegionSearch>(0, 0, std::vector<int>{});
     }
     const size_t count = static_cast<size_t>(texture->width()) * static_cast<size_t>(texture->height());
-    return std::make_shared<RegionSearch>(texture->width(), texture->height(), RedAbove(texture->RawPixels(), count));
+    return std::make_shared<RegionSearch>(texture->width(), texture->height(), RedAbove(std::as_const(*texture).RawPixels(), count));
 }
 
 }  // namespace

@@ -27,18 +27,16 @@ PartSquare SquareOf(const std::vector<int>& region, int width) {
     return s;
 }
 
-std::vector<engine::Color32> BuildPartPicture(const PartSquare& square, const std::vector<int>& region, int width,
-                                              const std::vector<engine::Color32>& saved) {
+void BuildPartPicture(const PartSquare& square, const std::vector<int>& region, int width,
+                      const std::vector<engine::Color32>& saved, engine::Color32* out) {
     const engine::Color32 white{255, 255, 255, 255};
-    std::vector<engine::Color32> pixels(size_t(square.side) * size_t(square.side), engine::Color32{0, 0, 0, 0});
     for (int p : region) {
         const int place = square.PlaceOf(p % width, p / width);
         if (place < 0) continue;
         engine::Color32 c = white;
         if (!saved.empty() && size_t(p) < saved.size() && !IsClear(saved[size_t(p)])) c = saved[size_t(p)];
-        pixels[size_t(place)] = c;
+        out[size_t(place)] = c;
     }
-    return pixels;
 }
 
 void ComposePart(std::vector<engine::Color32>& picture, int width, int height, const PartPlacement& placement,

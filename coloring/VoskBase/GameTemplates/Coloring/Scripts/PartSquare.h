@@ -40,8 +40,9 @@ PartSquare SquareOf(const std::vector<int>& region, int width);
 /// The part picture: side x side, clear outside the region; region pixels take the saved pixel
 /// (picture index) when saved is not empty, else opaque white. A saved pixel that is clear comes
 /// in white too, so the part picture's alpha always marks the whole region.
-std::vector<engine::Color32> BuildPartPicture(const PartSquare& square, const std::vector<int>& region, int width,
-                                              const std::vector<engine::Color32>& saved);
+/// out holds side x side pixels and is clear; only region pixels are written.
+void BuildPartPicture(const PartSquare& square, const std::vector<int>& region, int width,
+                      const std::vector<engine::Color32>& saved, engine::Color32* out);
 
 /// Writes a part's painted result (placement's size) into the picture (width x height) wherever
 /// the mask is not clear and the picture pixel is still clear, so the lower part keeps a shared

@@ -95,7 +95,8 @@ engine::Routine PartsColoringBase::InitializeRoutine() {
         _paddings.push_back(square.padding);
         const int S = square.side;
         auto mask = engine::Texture2D::Create(S, S, engine::TextureFormat::RGBA32, false);
-        mask->SetPixels32(BuildPartPicture(square, regions[i], W, saved));
+        // Written in place: a new texture is clear, and a page's largest square is 16 MB.
+        BuildPartPicture(square, regions[i], W, saved, mask->RawPixels());
         mask->Apply(false);
         _maskTextureReferences.push_back(mask);
 

@@ -18,6 +18,7 @@ RegionSearch::RegionSearch(int width, int height, std::vector<int> inside) {
 
 std::vector<int> RegionSearch::GetNeighbors(int index) const {
     std::vector<int> n;
+    if (!Contains(index)) return n;
     n.reserve(4);
     const int x = index % _textureWidth, y = index / _textureWidth;
     if (x > 0) n.push_back(index - 1);
@@ -36,11 +37,11 @@ Region RegionSearch::Grow(int startX, int startY, const char* who) {
     // The region doubles as the queue: pixels are appended in the order they are queued, which is
     // the order they are taken.
     Region region{GetIndex(startX, startY)};
-    SetVisited(region[0]);
+    MarkVisited(region[0]);
     const int w = _textureWidth, last = w - 1, top = _textureHeight - 1;
     auto take = [&](int n) {
-        if (_textureArray[static_cast<size_t>(n)] == 1 && !IsVisited(n)) {
-            SetVisited(n);
+        if (_textureArray[static_cast<size_t>(n)] == 1 && !Visited(n)) {
+            MarkVisited(n);
             region.push_back(n);
         }
     };
@@ -67,7 +68,7 @@ RegionList RegionSearch::Components(bool keepLonePixels) {
     const bool anyVisited =
         std::any_of(_visitedBitmask.begin(), _visitedBitmask.end(), [](uint32_t word) { return word != 0; });
     const int* inside = _textureArray.data();
-    auto open = [&](int i) { return inside[i] == 1 && (!anyVisited || !IsVisited(i)); };
+    auto open = [&](int i) { return inside[i] == 1 && (!anyVisited || !Visited(i)); };
 
     auto find = [&](int r) {
         while (parent[static_cast<size_t>(r)] != r) {
@@ -125,7 +126,7 @@ RegionList RegionSearch::Components(bool keepLonePixels) {
     }
     // Every inside pixel ends visited, the dropped lone ones too.
     for (const Run& run : runs)
-        for (int i = run.start; i < run.end; ++i) SetVisited(i);
+        for (int i = run.start; i < run.end; ++i) MarkVisited(i);
     return regions;
 }
 

@@ -31,13 +31,16 @@ public:
     int GetIndex(int x, int y) const { return x + y * _textureWidth; }
     int GetBitmaskIndex(int x, int y) const { return GetIndex(x, y) / 32; }
     uint32_t GetBitmaskMask(int x, int y) const { return MaskOne >> (GetIndex(x, y) % 32); }
+    /// The index helpers take any index: one outside the picture is not inside, not visited,
+    /// has no neighbours and cannot be marked.
+    bool Contains(int index) const { return index >= 0 && static_cast<size_t>(index) < _textureArray.size(); }
     /// Left, right, below, above; those outside the picture left out.
     std::vector<int> GetNeighbors(int index) const;
-    bool IsInside(int index) const { return _textureArray[static_cast<size_t>(index)] == 1; }
-    bool IsVisited(int index) const {
-        return (_visitedBitmask[static_cast<size_t>(index) / 32] & (MaskOne >> (index % 32))) != 0;
+    bool IsInside(int index) const { return Contains(index) && _textureArray[static_cast<size_t>(index)] == 1; }
+    bool IsVisited(int index) const { return Contains(index) && Visited(index); }
+    void SetVisited(int index) {
+        if (Contains(index)) MarkVisited(index);
     }
-    void SetVisited(int index) { _visitedBitmask[static_cast<size_t>(index) / 32] |= MaskOne >> (index % 32); }
 
     /// Grows one region from (startX, startY): the start pixel is taken whether it is inside or
     /// already visited; then every inside, unvisited pixel connected to it. A start outside the
@@ -54,6 +57,12 @@ public:
     static engine::Task<RegionList> FindAllAsync(std::shared_ptr<RegionSearch> search);
 
 private:
+    // Unchecked, for the search's own loops.
+    bool Visited(int index) const {
+        return (_visitedBitmask[static_cast<size_t>(index) / 32] & (MaskOne >> (index % 32))) != 0;
+    }
+    void MarkVisited(int index) { _visitedBitmask[static_cast<size_t>(index) / 32] |= MaskOne >> (index % 32); }
+
     /// The connected components of the inside, unvisited pixels, lone pixels included when asked.
     RegionList Components(bool keepLonePixels);
 

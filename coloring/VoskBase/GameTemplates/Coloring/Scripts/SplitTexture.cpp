@@ -1,4 +1,5 @@
 #include "coloring/VoskBase/GameTemplates/Coloring/Scripts/SplitTexture.h"
+#include <utility>
 #include "engine/core/Log.h"
 
 namespace VoskBase::Core::GameTemplates::Coloring {
@@ -17,7 +18,7 @@ std::shared_ptr<RegionSearch> FromTexture(const engine::TexturePtr& texture, int
     }
     const size_t count = static_cast<size_t>(texture->width()) * static_cast<size_t>(texture->height());
     return std::make_shared<RegionSearch>(texture->width(), texture->height(),
-                                          AlphaAbove(texture->RawPixels(), count, threshold));
+                                          AlphaAbove(std::as_const(*texture).RawPixels(), count, threshold));
 }
 
 }  // namespace

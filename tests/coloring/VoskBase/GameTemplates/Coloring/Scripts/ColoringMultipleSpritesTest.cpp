@@ -133,6 +133,27 @@ TEST_F(SplitPicture, BucketFillsOnePartAndOneUndoTakesItAway) {
     EXPECT_FALSE(left->undo().CanUndo());
 }
 
+TEST_F(SplitPicture, ABrushStrokeStaysInsideThePressedPartAndIsOneUndoState) {
+    const Picture p = TwoRooms();
+    auto* c = Page<ColoringMultipleSprites>(p, false);
+    c->CurrentBrushData.BrushSize = 0.03f;
+    ASSERT_TRUE(Load(c));
+    // From the left room across the line into the right one, then release.
+    engine::InputInjector::Drag(ScreenOf(p, 10, 9), ScreenOf(p, 30, 9), 10);
+    StepFrames(14);
+    engine::PaintManager* left = c->PaintManagers()[0];
+    engine::PaintManager* right = c->PaintManagers()[1];
+    EXPECT_EQ(Shown(*c, 10, 9, p.width), Red);
+    EXPECT_EQ(Shown(*c, 18, 9, p.width), Red) << "painted up to the line";
+    EXPECT_EQ(Shown(*c, 30, 9, p.width), Paper) << "the stroke belongs to the part it started on";
+    EXPECT_EQ(Shown(*c, 10, 2, p.width), Paper) << "a small brush paints only around its path";
+    EXPECT_FALSE(left->paintObject().processInput) << "input goes off with the release";
+    EXPECT_EQ(left->undo().committed(), 1u);
+    EXPECT_EQ(right->undo().committed(), 0u);
+    ASSERT_TRUE(left->undo().Undo());
+    EXPECT_EQ(Shown(*c, 10, 9, p.width), Paper);
+}
+
 TEST_F(SplitPicture, FillsWithoutADurationEndInOneFrame) {
     const Picture p = TwoRooms();
     struct Case { const char* what; bool useSpeed; float speed, duration; float minSeconds, maxSeconds; };

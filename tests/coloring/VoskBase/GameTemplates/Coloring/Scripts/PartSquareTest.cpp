@@ -14,6 +14,11 @@ std::vector<int> Block(int x0, int y0, int w, int h, int width) {
         for (int x = x0; x < x0 + w; ++x) r.push_back(x + y * width);
     return r;
 }
+std::vector<Color32> Build(const PartSquare& s, const std::vector<int>& region, int width, const std::vector<Color32>& saved) {
+    std::vector<Color32> out(size_t(s.side) * size_t(s.side), Color32{0, 0, 0, 0});
+    BuildPartPicture(s, region, width, saved, out.data());
+    return out;
+}
 Color32 Distinct(int i) { return {uint8_t(i * 7 + 1), uint8_t(i / 3 + 2), uint8_t(i % 251 + 3), 255}; }
 }  // namespace
 
@@ -43,7 +48,7 @@ TEST(PartSquare, SaveIsTheExactInverseOfTheBuild) {
             if (p.w * p.h <= 1) continue;
             const std::vector<int> region = Block(p.x0, p.y0, p.w, p.h, W);
             const PartSquare square = SquareOf(region, W);
-            const std::vector<Color32> part = BuildPartPicture(square, region, W, saved);
+            const std::vector<Color32> part = Build(square, region, W, saved);
             int opaque = 0;
             for (Color32 c : part) opaque += c.a != 0;
             ASSERT_EQ(opaque, int(region.size())) << "span " << span << " at " << p.x0 << "," << p.y0;
@@ -60,7 +65,7 @@ TEST(PartSquare, SaveIsTheExactInverseOfTheBuild) {
 TEST(PartSquare, BuildWithoutSavedPixelsIsWhiteOnTheRegionOnly) {
     const std::vector<int> region = {1, 2, 2 + 10};  // an L in a picture 10 wide
     const PartSquare square = SquareOf(region, 10);
-    const std::vector<Color32> part = BuildPartPicture(square, region, 10, {});
+    const std::vector<Color32> part = Build(square, region, 10, {});
     for (int v = 0; v < square.side; ++v)
         for (int u = 0; u < square.side; ++u) {
             const int x = square.padding.x + u, y = square.padding.y + v, p = x + y * 10;
