@@ -3,6 +3,7 @@
 // pages are written there as PNGs.
 #include <gtest/gtest.h>
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -154,12 +155,12 @@ struct Spot {
     engine::Vector2Int texel;
     engine::Vector2 screen;
 };
-Spot SpotIn(const Template::PartsColoringBase& picture, int skipPart = -1) {
+Spot SpotIn(const Template::PartsColoringBase& picture, std::vector<int> skip = {}) {
     Spot best;
     size_t bestArea = 0;
     const auto& masks = picture.MaskTextures();
     for (size_t i = 0; i < masks.size(); ++i) {
-        if (int(i) == skipPart || !masks[i]) continue;
+        if (std::find(skip.begin(), skip.end(), int(i)) != skip.end() || !masks[i]) continue;
         const std::vector<engine::Color32> px = masks[i]->GetPixels32();
         const int s = masks[i]->width();
         size_t area = 0;
@@ -221,21 +222,26 @@ TEST_F(LabColoringFlowTest, LayerPageColorsUndoesSavesAndComesBackColored) {
     host.RunSeconds(1.5f);
     EXPECT_EQ(LayerAt(*picture, filled), red);
 
-    // The brush with another colour across another part, then undone.
-    const Spot brushed = SpotIn(*picture, filled.part);
+    // The brush with another colour on two more parts; the second stroke undone.
+    const engine::Color32 white{255, 255, 255, 255};
+    const Spot brushed = SpotIn(*picture, {filled.part});
+    const Spot undone = SpotIn(*picture, {filled.part, brushed.part});
     ASSERT_GE(brushed.part, 0);
+    ASSERT_GE(undone.part, 0);
     Tap("BrushTool");
     TapButton(Plate(8));
-    engine::PaintManager* brushLayer = picture->PaintManagers()[size_t(brushed.part)].get();
-    // A short stroke from the spot, inside the part.
-    engine::InputInjector::Drag(brushed.screen, brushed.screen + engine::Vector2(3, 2), 6);
-    host.RunFrames(10);
-    EXPECT_NE(LayerAt(*picture, brushed), (engine::Color32{255, 255, 255, 255}));
-    EXPECT_TRUE(brushLayer->undo().CanUndo());
+    const engine::Color32 blue = engine::Color32(Plate(8)->GetComponent<engine::Image>()->color);
+    for (const Spot* s : {&brushed, &undone}) {
+        // A short stroke from the spot, inside the part.
+        engine::InputInjector::Drag(s->screen, s->screen + engine::Vector2(3, 2), 6);
+        host.RunFrames(10);
+        EXPECT_EQ(LayerAt(*picture, *s), blue);
+    }
     Shot("layer-coloring-painted");
     Tap("UndoButton");
-    EXPECT_EQ(LayerAt(*picture, brushed), (engine::Color32{255, 255, 255, 255}));
-    EXPECT_EQ(LayerAt(*picture, filled), red) << "the undo stepped back the brushed part only";
+    EXPECT_EQ(LayerAt(*picture, undone), white);
+    EXPECT_EQ(LayerAt(*picture, brushed), blue) << "the undo stepped back the part touched last only";
+    EXPECT_EQ(LayerAt(*picture, filled), red);
 
     Tap("SaveButton");
     host.RunSeconds(3);
@@ -248,8 +254,9 @@ TEST_F(LabColoringFlowTest, LayerPageColorsUndoesSavesAndComesBackColored) {
     Tap(scenes::LayerColoringScene);
     picture = WaitLoaded<Template::ColoringMultipleSprites>();
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(LayerAt(*picture, filled), red) << "the fill came back from the file";
-    EXPECT_EQ(LayerAt(*picture, brushed), (engine::Color32{255, 255, 255, 255}));
+    EXPECT_EQ(LayerAt(*picture, filled), red) << "the colours came back from the file";
+    EXPECT_EQ(LayerAt(*picture, brushed), blue);
+    EXPECT_EQ(LayerAt(*picture, undone), white);
     EXPECT_EQ(AppErrors(log), 0u);
 }
 
