@@ -57,6 +57,10 @@ public:
     /// between said where it wrote (TouchRect); false when any write may have changed pixels
     /// anywhere, or `since` is older than the few versions remembered. Call on the main thread.
     bool ChangedSince(uint64_t since, std::vector<RectInt>& out) const;
+    /// Whether its latest change said where it wrote: a view may then follow it by rects.
+    bool ChangesByRect() const {
+        return !_anywhere.load(std::memory_order_relaxed) && (!_pendingRects.empty() || (!_changes.empty() && !_changes.back().anywhere));
+    }
 
 protected:
     Texture(int width, int height) : _width(width), _height(height) {}

@@ -12,6 +12,8 @@ namespace {
 
 using dab::Intersect;
 
+bool SameColour(Color32 a, Color32 b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
 inline int Div255(int v) { return (v + 128 + ((v + 128) >> 8)) >> 8; }
 
 // The opaque bounds of an alpha picture, a clear texel wider on each side where there is room,
@@ -102,13 +104,16 @@ bool PaintLayer::Stamp(const dab::Shape& shape, const dab::ShapeInfo& info, dab:
     if (box.width <= 0 || box.height <= 0) return false;
     if (p.color.a == 0 && p.blend != dab::Blend::Replace) return false;  // changes nothing
     const bool solidDab = p.blend == dab::Blend::Normal && p.color.a == 255 && !p.pattern;
-    // A dab over the last one, same centre and colour, leaves the texels that one made solid as
-    // they are: only the ring beyond (and any hole a smaller dab of another colour made) is drawn.
-    const bool same = _solid.valid && solidDab && _solid.cx == p.cx && _solid.cy == p.cy &&
-                      _solid.color.r == p.color.r && _solid.color.g == p.color.g && _solid.color.b == p.color.b;
-    if (same) {
-        p.skipInner = _solid.rMin;
-        p.skipOuter = _solid.rMax;
+    // A dab over an earlier one, same centre and colour, leaves the texels that one made solid
+    // as they are: only the ring beyond (and any hole a smaller dab of another colour made
+    // since) is drawn. Two colours are remembered, as a fill alternates its colour with its
+    // gradient stamp's.
+    Solid* match = nullptr;
+    for (Solid& r : _solid)
+        if (r.valid && solidDab && r.cx == p.cx && r.cy == p.cy && SameColour(r.color, p.color)) match = &r;
+    if (match) {
+        p.skipInner = match->rMin;
+        p.skipOuter = match->rMax;
     }
     if (_hasCoverage) p.coverage = &_coverage;
     p.reach = info.reach;
@@ -118,16 +123,22 @@ bool PaintLayer::Stamp(const dab::Shape& shape, const dab::ShapeInfo& info, dab:
     dab::Stamp(target(), shape, p, _crop, &changed);
     Changed(changed);
     const float solid = solidDab ? dab::SolidReach(info, p.radius) : 0.0f;
-    if (solidDab && solid > 0) {
-        _solid = {true, p.cx, p.cy, 0.0f, std::max(solid, same ? _solid.rMax : 0.0f), p.color, p.blend, nullptr};
-    } else if (_solid.valid && !changed.empty()) {
-        // A concentric dab of another colour opens a hole in the known solid disc; anything else
-        // leaves nothing known.
-        const float reachOut = p.radius * p.reach + 1.5f;
-        if (p.cx == _solid.cx && p.cy == _solid.cy && reachOut < _solid.rMax)
-            _solid.rMin = std::max(_solid.rMin, reachOut);
-        else
-            _solid.valid = false;
+    const float reachOut = p.radius * p.reach + 1.5f;
+    for (Solid& r : _solid) {
+        if (!r.valid || &r == match || changed.empty()) continue;
+        // Another dab at the same centre opens a hole in what is known; elsewhere, nothing is.
+        if (r.cx == p.cx && r.cy == p.cy) r.rMin = std::max(r.rMin, reachOut);
+        if (r.cx != p.cx || r.cy != p.cy || r.rMin >= r.rMax) r.valid = false;
+    }
+    if (match) {
+        // Solid from the centre when this dab's own solid disc covers the hole.
+        if (solid >= match->rMin) match->rMin = 0;
+        match->rMax = std::max(solid, match->rMax);
+        match->used = ++_uses;
+    } else if (solidDab && solid > 0) {
+        Solid& slot = !_solid[0].valid ? _solid[0] : !_solid[1].valid ? _solid[1]
+                                       : _solid[0].used < _solid[1].used ? _solid[0] : _solid[1];
+        slot = {true, p.cx, p.cy, 0.0f, solid, p.color, ++_uses};
     }
     return !changed.empty();
 }
@@ -135,7 +146,7 @@ bool PaintLayer::Stamp(const dab::Shape& shape, const dab::ShapeInfo& info, dab:
 void PaintLayer::Fill(Color32 c) {
     if (_crop.width <= 0) return;
     _undo->BeforeWrite(_crop);
-    _solid.valid = false;
+    ForgetSolid();
     Color32* px = _texture->RawPixelsFor({0, 0, _crop.width, _crop.height});
     for (int y = 0; y < _crop.height; ++y)
         for (int x = 0; x < _crop.width; ++x) {
@@ -149,7 +160,7 @@ void PaintLayer::Fill(Color32 c) {
 void PaintLayer::Gradient(Vector2 from, Vector2 to, Color32 a, Color32 b) {
     if (_crop.width <= 0) return;
     _undo->BeforeWrite(_crop);
-    _solid.valid = false;
+    ForgetSolid();
     const float dx = to.x - from.x, dy = to.y - from.y, len2 = std::max(1e-6f, dx * dx + dy * dy);
     Color32* px = _texture->RawPixelsFor({0, 0, _crop.width, _crop.height});
     for (int y = 0; y < _crop.height; ++y)
@@ -204,7 +215,7 @@ void PaintLayer::CopyOut(RectInt r, uint32_t* out) const {
 }
 
 void PaintLayer::CopyIn(RectInt r, const uint32_t* in) {
-    _solid.valid = false;
+    ForgetSolid();
     Color32* px = _texture->RawPixelsFor({r.x - _crop.x, r.y - _crop.y, r.width, r.height});
     for (int y = 0; y < r.height; ++y)
         std::memcpy(static_cast<void*>(px + size_t(r.y - _crop.y + y) * size_t(_crop.width) + size_t(r.x - _crop.x)),

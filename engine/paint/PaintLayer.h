@@ -78,15 +78,16 @@ private:
     bool _hasCoverage = false;
     UndoStates _ownUndo;
     UndoStates* _undo = &_ownUndo;
-    // The known solid part of the last dab: texels between rMin and rMax of its centre hold
-    // its colour (see dab::Params::skipInner); later dabs of the same colour and centre skip them.
+    // What the last dabs left solid: texels between rMin and rMax of a centre hold a colour
+    // (see dab::Params::skipInner); later dabs of that colour and centre skip them.
     struct Solid {
         bool valid = false;
         float cx = 0, cy = 0, rMin = 0, rMax = 0;
         Color32 color;
-        dab::Blend blend = dab::Blend::Normal;
-        const void* pattern = nullptr;
-    } _solid;
+        uint64_t used = 0;
+    } _solid[2];
+    uint64_t _uses = 0;
+    void ForgetSolid() { _solid[0].valid = _solid[1].valid = false; }
 };
 
 }  // namespace engine

@@ -14,17 +14,22 @@ namespace {
 
 dab::Blend BlendOf(PaintMode m) { return m == PaintMode::Additive ? dab::Blend::Additive : dab::Blend::Normal; }
 
-// A brush texture measured once per texture and version.
+// Brush textures measured once per texture and version. A fill alternates between its brush and
+// its gradient stamp every frame, so a few are kept.
 const dab::ShapeInfo& InfoOf(const Texture2D& t) {
-    static const Texture2D* last = nullptr;
-    static uint64_t version = 0;
-    static dab::ShapeInfo info;
-    if (&t != last || t.contentVersion() != version) {
-        last = &t;
-        version = t.contentVersion();
-        info = dab::Measure({t.RawPixels(), t.width(), t.height()});
-    }
-    return info;
+    struct Entry {
+        const Texture2D* texture = nullptr;
+        uint64_t version = 0;
+        dab::ShapeInfo info;
+    };
+    static Entry cache[4];
+    static size_t next = 0;
+    const uint64_t version = t.contentVersion();
+    for (Entry& e : cache)
+        if (e.texture == &t && e.version == version) return e.info;
+    Entry& e = cache[next++ % 4];
+    e = {&t, version, dab::Measure({t.RawPixels(), t.width(), t.height()})};
+    return e.info;
 }
 
 }  // namespace

@@ -99,15 +99,17 @@ struct Page {
         int64_t largest = 0;
         for (auto& [label, b] : boxes) {
             if (b.n < 64) continue;
-            // A square of a power of two around the region, one texel larger than its box.
-            const int side = std::max(NextPow2(b.x1 - b.x0 + 2), NextPow2(b.y1 - b.y0 + 2));
+            // A square of a power of two around the region, sized and centred as the tap-to-fill
+            // template does (a region pixel beyond the square is left out).
+            const int side = std::max(NextPow2(b.x1 - b.x0), NextPow2(b.y1 - b.y0));
             const int cx = b.x0 + (b.x1 - b.x0) / 2, cy = b.y0 + (b.y1 - b.y0) / 2;
             const int px = cx - side / 2, py = cy - side / 2;
             auto mask = Texture2D::Create(side, side, TextureFormat::RGBA32, false);
             Color32* m = mask->RawPixels();
             for (int y = b.y0; y <= b.y1; ++y)
                 for (int x = b.x0; x <= b.x1; ++x)
-                    if (rp[size_t(y) * size_t(W) + size_t(x)].r == label)
+                    if (rp[size_t(y) * size_t(W) + size_t(x)].r == label && x - px < side && y - py < side &&
+                        x >= px && y >= py)
                         m[size_t(y - py) * size_t(side) + size_t(x - px)] = {255, 255, 255, 255};
             Entity* e = Entity::Create("Part");
             e->transform()->SetPosition({(float(cx) - W * 0.5f) / Ppu, (float(cy) - H * 0.5f) / Ppu, 0});
@@ -144,14 +146,17 @@ struct Page {
     }
 };
 
-// Arg: 1 draws every frame in full.
+// Args: 1 draws every frame in full; 1 also draws the fill's gradient stamp over each grown
+// stamp (a smaller concentric one in another colour through its own brush texture).
 void BM_ColoringFrame(benchmark::State& state) {
     Page page;
     if (!page.ok) {
         state.SkipWithError("set ZORBEL_CONTENT_DIR to the baked content");
         return;
     }
-    const bool full = state.range(0) != 0;
+    const bool full = state.range(0) != 0, gradient = state.range(1) != 0;
+    auto stamp = Texture2D::Create(64, 64, TextureFormat::RGBA32, false);
+    stamp->SetPixels32(dab::SoftRound(64, 0.8f));
     const double memcpy = MemcpySeconds(size_t(WindowW) * WindowH * 4);
     PaintManager& pm = *page.sky;
     pm.undo().recording = false;
@@ -172,6 +177,15 @@ void BM_ColoringFrame(benchmark::State& state) {
         if (full) WindowFrame::Invalidate();
         auto t0 = std::chrono::steady_clock::now();
         pm.paintObject().DrawPointTexel(page.skyTouch);
+        if (gradient) {
+            const Color c = pm.brush().color;
+            pm.brush().size = std::min(size, 0.6f);
+            pm.brush().texture = stamp;
+            pm.brush().color = Color(1, 1, 1, 1);
+            pm.paintObject().DrawPointTexel(page.skyTouch);
+            pm.brush().texture = nullptr;
+            pm.brush().color = c;
+        }
         World::Step(1.0f / 60);
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
@@ -190,7 +204,7 @@ void BM_ColoringFrame(benchmark::State& state) {
     state.counters["squares_MB"] = double(squares) / (1 << 20);
     state.counters["undo_MB"] = double(undo) / (1 << 20);
 }
-BENCHMARK(BM_ColoringFrame)->Arg(0)->Arg(1)->Iterations(240)->Unit(benchmark::kMillisecond)->Repetitions(3)
+BENCHMARK(BM_ColoringFrame)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Iterations(240)->Unit(benchmark::kMillisecond)->Repetitions(3)
     ->ReportAggregatesOnly(false);
 
 void BM_Dab(benchmark::State& state) {

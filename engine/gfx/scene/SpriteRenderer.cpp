@@ -57,7 +57,10 @@ bool SpriteRenderer::AppendPartialSignature(Signature& rest, std::shared_ptr<con
     const MaterialPtr m = sharedMaterial();
     if (!sprite || !sprite->texture() || sharedMaterials.size() != 1 || !m) return false;
     std::shared_ptr<const Texture> shown = spriteTextureAsMain ? sprite->texture() : m->GetTexture("_MainTex");
-    if (!shown || shown->width() <= 0 || shown->height() <= 0) return false;
+    // Worth following: a texture shown in place of the sprite's (a paint layer), or one being
+    // written by rects; a still sprite costs nothing more.
+    if (!shown || shown->width() <= 0 || shown->height() <= 0 || (spriteTextureAsMain && !shown->ChangesByRect()))
+        return false;
     rest.Add(GetInstanceID());
     rest.Add(transform()->version());
     rest.Add(entity()->layer);
