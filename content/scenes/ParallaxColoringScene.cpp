@@ -26,14 +26,18 @@ constexpr float PictureZ = 10;
 constexpr int LoaderCanvasOrder = 40;
 
 engine::Slider* MakeProgressBar(engine::RectTransform* canvas) {
-    engine::Image* track = kit::MakeImage(canvas, "ProgressBar", kit::LoadSprite("Assets/Sprites/UI/InputSlot.png"),
-                                          kit::Centre, {0, -330}, {1100, 110});
+    const engine::SpritePtr panel = kit::LoadSprite("Assets/Sprites/UI/Panel.png");
+    engine::Image* track = kit::MakeImage(canvas, "ProgressBar", panel, kit::Centre, {0, -300}, {1100, 120});
+    kit::MakeText(track->transform(), "Label", "Getting your picture ready...", 56, kit::Centre, {0, 150}, {1100, 100},
+                  engine::Color::white());
     engine::RectTransform* area = kit::MakeStretched(track->transform(), "FillArea");
-    area->SetAnchors({0.04f, 0.22f}, {0.96f, 0.78f});
+    area->SetAnchors({0.03f, 0.25f}, {0.97f, 0.75f});
     area->SetSizeDelta({0, 0});
-    engine::Image* fill = kit::MakeImage(area, "Fill", nullptr, kit::Left, {}, {0, 70});
+    engine::Image* fill = kit::MakeImage(area, "Fill", nullptr, kit::Left, {}, {1, 1});
     fill->color = engine::Color(1.0f, 0.6f, 0.24f, 1.0f);
     auto* fillRect = static_cast<engine::RectTransform*>(fill->transform());
+    fillRect->SetAnchors({0, 0}, {0, 1});
+    fillRect->SetSizeDelta({0, 0});
     auto* slider = track->entity()->AddComponent<engine::Slider>();
     slider->fillRect = fillRect;
     slider->maxValue = 100;

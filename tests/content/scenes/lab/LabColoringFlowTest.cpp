@@ -298,6 +298,8 @@ TEST_F(LabColoringFlowTest, ParallaxLayersAreSavedWhenLeftAndComeBackAsMyPicture
         Tap(scenes::ParallaxColoringScene);
         host.RunSeconds(3);
         Tap(choice);
+        host.RunFrames(20);
+        Shot(std::string("parallax-loading-") + choice);
         for (int i = 0; i < 60 * 30 && engine::SceneManager::GetSceneByName(scenes::ParallaxColoringScene).isLoaded(); ++i)
             host.RunFrames(1);
         for (auto* layer : engine::FindAll<Template::ColoringMultipleSpritesParallax>())
