@@ -12,6 +12,8 @@
 #include "engine/paint/PaintManager.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ScrollRect.h"
 #include "tests/coloring/VoskBase/GameTemplates/Coloring/Scripts/ManagerFixture.h"
 #include "tests/coloring/VoskBase/GameTemplates/Coloring/Scripts/PageFixture.h"
 
@@ -267,4 +269,23 @@ TEST_F(GameManagerPage, ASaveThatCannotWriteEndsAndTellsTheChild) {
     EXPECT_TRUE(log.Contains("Saving a picture failed"));
     RunSeconds(3);
     EXPECT_FALSE(screen->manager->_saveFailedText->activeSelf());
+}
+
+// The palette scrolls so the plate chosen last sits on the marker.
+TEST_F(GameManagerPage, SnapLinesTheSelectedPlateUpWithTheMarker) {
+    engine::Entity* view = engine::Entity::Create<engine::RectTransform>("View");
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->movementType = engine::ScrollRect::MovementType::Unrestricted;  // no viewport to keep it in
+    scroll->content = static_cast<engine::RectTransform*>(engine::Entity::Create<engine::RectTransform>("Content", view->transform())->transform());
+    engine::Button* plate = MakeButton("Plate", scroll->content.get());
+    plate->transform()->SetPosition({0, 3, 0});
+    engine::Entity* marker = engine::Entity::Create<engine::RectTransform>("Marker");
+    marker->transform()->SetPosition({0, 1, 0});
+    screen->manager->selectorRect = static_cast<engine::RectTransform*>(marker->transform());
+    engine::EventSystem::current()->SetSelectedGameObject(plate->entity());
+    const float contentY = scroll->content->position().y;
+    screen->manager->SnapTo(scroll);
+    RunSeconds(0.6f);
+    EXPECT_NEAR(plate->transform()->position().y, 1, 1e-3);
+    EXPECT_NEAR(scroll->content->position().y, contentY - 2, 1e-3);
 }
