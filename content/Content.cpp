@@ -1,4 +1,5 @@
 #include "content/Content.h"
+#include "content/scenes/LabScenes.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SceneKit.h"
 #include "engine/core/Scene.h"
@@ -14,6 +15,11 @@ void RegisterAll() {
     engine::SceneManager::Register("Scene11_SelectionScene", scenes::BuildSelectionScene);
     engine::SceneManager::Register("Scene2_MainSelectionScreen", scenes::BuildMainSelectionScreen);
     engine::SceneManager::Register("Scene17_LabSelectionScreen", scenes::BuildLabSelectionScreen);
+    engine::SceneManager::Register(scenes::RegionColoringScene, scenes::BuildRegionColoring);
+    engine::SceneManager::Register(scenes::LayerColoringScene, scenes::BuildLayerColoring);
+    engine::SceneManager::Register(scenes::PartsColoringScene, scenes::BuildPartsColoring);
+    engine::SceneManager::Register(scenes::ParallaxColoringScene, scenes::BuildParallaxColoring);
+    engine::SceneManager::Register(scenes::ParallaxColoringPageScene, scenes::BuildParallaxColoringPage);
     engine::SceneManager::Register("Brush Canvas", scenes::BuildBrushCanvas);
     engine::SceneManager::Register("Line Brush", scenes::BuildLineBrush);
 }

@@ -134,3 +134,16 @@ list(FILTER _picture_outputs INCLUDE REGEX "/pictures/")
 get_property(_picture_manifests GLOBAL PROPERTY ZORBEL_CATALOG_MANIFESTS)
 list(FILTER _picture_manifests INCLUDE REGEX "/pictures/")
 add_custom_target(content_pictures DEPENDS ${_picture_outputs} ${_picture_manifests})
+
+# The parallax pages: every layer saves to a file of its own (its picture and UniqueId), so a page
+# whose layers would share one is refused here rather than found by a child whose colors vanish.
+if(NOT TARGET parallaxcheck)
+  add_subdirectory(${ZORBEL_ROOT}/tools/parallax ${CMAKE_BINARY_DIR}/tools/parallax)
+endif()
+add_custom_command(OUTPUT ${ZORBEL_BAKE_DIR}/parallax.stamp
+  COMMAND parallaxcheck --stamp ${ZORBEL_BAKE_DIR}/parallax.stamp
+  DEPENDS parallaxcheck ${ZORBEL_ROOT}/content/scenes/ParallaxPages.h
+  COMMENT "Checking that every parallax layer has a save file of its own"
+  VERBATIM)
+zorbel_content_output(${ZORBEL_BAKE_DIR}/parallax.stamp)
+add_custom_target(content_parallax DEPENDS ${ZORBEL_BAKE_DIR}/parallax.stamp)

@@ -6,6 +6,7 @@
 #include "content/scenes/HubKit.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SceneKit.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 
 using namespace AppShell;
@@ -54,6 +55,10 @@ void BuildLabSelectionScreen() {
     row->childControlHeight = false;
     row->childForceExpandWidth = false;
     row->childForceExpandHeight = false;
+    // As wide as its cards, so a list longer than the screen scrolls to every one of them.
+    row->padding.left = row->padding.right = 120;
+    content->entity()->AddComponent<engine::ContentSizeFitter>()->horizontalFit =
+        engine::ContentSizeFitter::FitMode::PreferredSize;
 
     engine::Entity* empty = MakeEmptyState(canvas);
 

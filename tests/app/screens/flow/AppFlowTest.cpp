@@ -179,6 +179,30 @@ TEST_F(AppFlowTest, HubCardsSwitchWithTheirEventsAndMusic) {
     }
 }
 
+TEST_F(AppFlowTest, AnEmptyLabListHidesTheLabCardAndTheLabShowsItsEmptyState) {
+    std::ofstream(data / "remote_config.json") << R"({"ZorbelLabGames": ""})";
+    Start();
+    ReachHome();
+    // A finger this time, as a child would play (window pixels, origin bottom left).
+    engine::InputInjector::Tap(512, 768 - 534);
+    host.RunSeconds(2.5f);
+    ASSERT_EQ(ActiveScene(), "Scene11_SelectionScene");
+    EXPECT_TRUE(PluginManager::Instance->backButton()->entity()->activeInHierarchy());
+    ASSERT_TRUE(ServicesManager::zorbelLabGamesString.has_value());
+    EXPECT_EQ(*ServicesManager::zorbelLabGamesString, "");
+    EXPECT_EQ(engine::FindEntity("LabGames"), nullptr);  // inactive entities are not found
+
+    Press("ColoringStickers");
+    host.RunSeconds(2.5f);
+    ASSERT_EQ(ActiveScene(), "Scene2_MainSelectionScreen");
+    Press("LabGames");
+    host.RunSeconds(2.5f);
+    ASSERT_EQ(ActiveScene(), "Scene17_LabSelectionScreen");
+    engine::Entity* empty = engine::FindEntity("EmptyState");
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->activeInHierarchy());
+}
+
 TEST_F(AppFlowTest, ShippedRemoteConfigShowsTheLabCardAndListsTheLabGames) {
     Start();
     ReachHome();
@@ -188,7 +212,8 @@ TEST_F(AppFlowTest, ShippedRemoteConfigShowsTheLabCardAndListsTheLabGames) {
     ASSERT_EQ(ActiveScene(), "Scene11_SelectionScene");
     EXPECT_TRUE(PluginManager::Instance->backButton()->entity()->activeInHierarchy());
     ASSERT_TRUE(ServicesManager::zorbelLabGamesString.has_value());
-    EXPECT_TRUE(ServicesManager::zorbelLabGamesString->ends_with("Brush Canvas,Line Brush"));
+    EXPECT_EQ(*ServicesManager::zorbelLabGamesString,
+              "Region Coloring,Layer Coloring,Parts Coloring,Parallax Coloring,Brush Canvas,Line Brush");
 
     Press("ColoringStickers");
     host.RunSeconds(2.5f);
@@ -197,7 +222,9 @@ TEST_F(AppFlowTest, ShippedRemoteConfigShowsTheLabCardAndListsTheLabGames) {
     host.RunSeconds(2.5f);
     ASSERT_EQ(ActiveScene(), "Scene17_LabSelectionScreen");
     EXPECT_EQ(engine::FindEntity("EmptyState"), nullptr);  // inactive entities are not found
-    for (const char* game : {"Brush Canvas", "Line Brush"}) EXPECT_NE(engine::FindEntity(game), nullptr) << game;
+    for (const char* game : {"Region Coloring", "Layer Coloring", "Parts Coloring", "Parallax Coloring",
+                             "Brush Canvas", "Line Brush"})
+        EXPECT_NE(engine::FindEntity(game), nullptr) << game;
 }
 
 namespace {

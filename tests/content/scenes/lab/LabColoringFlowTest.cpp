@@ -1,0 +1,333 @@
+// The tap-to-fill lab games end to end, with real taps from the home screen through the hub and
+// the lab screen, the baked content and a private data folder. With ZORBEL_SHOT_DIR set, the
+// pages are written there as PNGs.
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+#include "app/framework/PluginManager.h"
+#include "app/framework/SceneTransitionEventHandler.h"
+#include "app/screens/LabGamesList.h"
+#include "coloring/VoskBase/GameTemplates/Coloring/Scripts/ColoringMultipleSprites.h"
+#include "coloring/VoskBase/GameTemplates/Coloring/Scripts/ColoringMultipleSpritesParallax.h"
+#include "content/Content.h"
+#include "content/scenes/LabScenes.h"
+#include "engine/assets/Catalog.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/device/Analytics.h"
+#include "engine/device/RemoteConfig.h"
+#include "engine/gfx/Graphics.h"
+#include "engine/gfx/RenderTexture.h"
+#include "engine/gfx/scene/Camera.h"
+#include "engine/gfx/scene/SpriteRenderer.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/host/Screenshot.h"
+#include "engine/input/InputInjector.h"
+#include "engine/paint/PaintManager.h"
+#include "engine/storage/Paths.h"
+#include "engine/storage/Settings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "services/analytics/ServicesManager.h"
+#include "tests/BakedContent.h"
+#include "tests/app/screens/ScreensFixture.h"
+
+namespace fs = std::filesystem;
+using VazeDuzOzadiv::PluginManager;
+namespace Template = VoskBase::Core::GameTemplates::Coloring;
+namespace scenes = content::scenes;
+
+namespace {
+
+const std::vector<std::string> LabGames = {scenes::RegionColoringScene, scenes::LayerColoringScene,
+                                           scenes::PartsColoringScene, scenes::ParallaxColoringScene};
+
+class LabColoringFlowTest : public ScreensFixture {
+protected:
+    std::shared_ptr<engine::RenderTexture> frame;
+    engine::HeadlessHost host;
+
+    void SetUp() override {
+        ScreensFixture::SetUp();
+        if (!testcontent::RequireBakedContent(contentDir())) return;
+        frame = engine::RenderTexture::Make(1024, 768, 24);
+        frame->Create();
+        engine::Graphics::SetWindowTarget(frame.get());
+        // The lab list as the tree ships it.
+        fs::copy_file(SHIPPED_REMOTE_CONFIG, data / "remote_config.json", fs::copy_options::overwrite_existing);
+        engine::Catalog::Clear();
+        engine::Settings::Clear();
+        engine::device::RemoteConfig::Reset();
+        engine::device::Analytics::Reset();
+        AppServices::ServicesManager::zorbelLabGamesString.reset();
+        VazeDuzOzadiv::SceneTransitionEventHandler::IsLoadAnimationComplete = false;
+        engine::HostOptions options;
+        options.dataDir = data.string();
+        host.Start(options, content::RegisterAll, content::FirstScene);
+    }
+    void TearDown() override {
+        host.Shutdown();
+        engine::Graphics::SetWindowTarget(nullptr);
+        ScreensFixture::TearDown();
+    }
+
+    static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
+    static engine::Button* ButtonNamed(const std::string& name) {
+        engine::Entity* e = engine::FindEntity(name);
+        return e ? e->GetComponent<engine::Button>() : nullptr;
+    }
+    /// Taps the middle of a button as a finger would; a card scrolled out of the window is
+    /// scrolled to first.
+    void TapButton(engine::Button* b) {
+        ASSERT_NE(b, nullptr);
+        auto* rt = static_cast<engine::RectTransform*>(b->transform());
+        engine::Vector3 c[4];
+        rt->GetWorldCorners(c);
+        engine::Vector2 mid{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+        for (int tries = 0; tries < 3 && (mid.x > 960 || mid.x < 64); ++tries) {
+            const float dx = mid.x > 960 ? -400.0f : 400.0f;
+            engine::InputInjector::Drag({512, mid.y}, {512 + dx, mid.y}, 20);
+            host.RunSeconds(1);
+            rt->GetWorldCorners(c);
+            mid = {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+        }
+        ASSERT_TRUE(mid.x >= 0 && mid.x <= 1024) << b->entity()->name() << " at " << mid.x;
+        engine::InputInjector::Tap(mid);
+        host.RunFrames(4);
+    }
+    void Tap(const std::string& button) { TapButton(ButtonNamed(button)); }
+    /// Plate i of the colour palette.
+    static engine::Button* Plate(int i) {
+        engine::Entity* palette = engine::FindEntity("ColorPalette");
+        return palette ? palette->transform()->GetChild(i)->entity()->GetComponent<engine::Button>() : nullptr;
+    }
+    void Shot(const std::string& name) {
+        const char* dir = std::getenv("ZORBEL_SHOT_DIR");
+        if (!dir) return;
+        std::string error;
+        EXPECT_TRUE(engine::Screenshot::Save(*frame, (fs::path(dir) / (name + ".png")).string(), error)) << error;
+    }
+    void ReachLab() {
+        host.RunSeconds(7);
+        ASSERT_EQ(ActiveScene(), "Scene1_HomeScreen");
+        Tap("PlayButton");
+        host.RunSeconds(2.5f);
+        ASSERT_EQ(ActiveScene(), "Scene11_SelectionScene");
+        Tap("LabGames");
+        host.RunSeconds(2.5f);
+        ASSERT_EQ(ActiveScene(), "Scene17_LabSelectionScreen");
+    }
+    void Back() {
+        TapButton(PluginManager::Instance->backButton().get());
+        host.RunSeconds(2.5f);
+    }
+    template <class T>
+    T* WaitLoaded(float seconds = 30) {
+        T* picture = nullptr;
+        host.RunSeconds(0.1f);
+        bool done = false;
+        for (int i = 0; i < int(seconds * 60) && !done; ++i) {
+            host.RunFrames(1);
+            picture = engine::FindFirst<T>();
+            done = picture && picture->_loadComplete;
+        }
+        EXPECT_TRUE(done) << "the page never finished loading";
+        return done ? picture : nullptr;
+    }
+};
+
+// Errors of the app itself: an ad request that finds no fill is logged as an error too.
+size_t AppErrors(const engine::LogCapture& log) {
+    size_t n = 0;
+    for (const std::string& l : log.Lines(engine::LogLevel::Error))
+        if (l.find("failed to load an ad with error") == std::string::npos) ++n;
+    return n;
+}
+
+/// A texel well inside part `part` (its mask opaque around it) and the screen point over it.
+struct Spot {
+    int part = -1;
+    engine::Vector2Int texel;
+    engine::Vector2 screen;
+};
+Spot SpotIn(const Template::PartsColoringBase& picture, std::vector<int> skip = {}) {
+    Spot best;
+    size_t bestArea = 0;
+    const auto& masks = picture.MaskTextures();
+    for (size_t i = 0; i < masks.size(); ++i) {
+        if (std::find(skip.begin(), skip.end(), int(i)) != skip.end() || !masks[i]) continue;
+        const std::vector<engine::Color32> px = masks[i]->GetPixels32();
+        const int s = masks[i]->width();
+        size_t area = 0;
+        for (const auto& c : px) area += c.a > 0;
+        if (area <= bestArea) continue;
+        // The opaque texel with the most opaque neighbours in a 9 x 9 box: well inside, off the lines.
+        int bestScore = -1;
+        engine::Vector2Int at;
+        for (int y = 4; y < s - 4; y += 2)
+            for (int x = 4; x < s - 4; x += 2) {
+                if (px[size_t(x + y * s)].a == 0) continue;
+                int score = 0;
+                for (int dy = -4; dy <= 4; ++dy)
+                    for (int dx = -4; dx <= 4; ++dx) score += px[size_t(x + dx + (y + dy) * s)].a > 0;
+                if (score > bestScore) bestScore = score, at = {x, y};
+            }
+        if (bestScore < 81) continue;
+        bestArea = area;
+        best.part = int(i);
+        best.texel = at;
+    }
+    if (best.part < 0) return best;
+    auto* renderer = picture.PaintManagers()[size_t(best.part)]->renderer();
+    const engine::Vector3 world = Template::PartsColoringBase::TextureToWorld(best.texel, *renderer);
+    const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(world);
+    best.screen = {screen.x, screen.y};
+    return best;
+}
+
+engine::Color32 LayerAt(const Template::PartsColoringBase& picture, const Spot& s) {
+    engine::PaintManager* pm = picture.PaintManagers()[size_t(s.part)].get();
+    return pm->ReadPixels()[size_t(s.texel.x + s.texel.y * pm->width())];
+}
+
+}  // namespace
+
+TEST_F(LabColoringFlowTest, LayerPageColorsUndoesSavesAndComesBackColored) {
+    engine::LogCapture log;
+    ReachLab();
+    auto* list = engine::FindFirst<AppShell::LabGamesList>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_GE(list->games().size(), LabGames.size());
+    EXPECT_EQ(std::vector<std::string>(list->games().begin(), list->games().begin() + 4), LabGames);
+    Shot("lab-screen");
+
+    Tap(scenes::LayerColoringScene);
+    auto* picture = WaitLoaded<Template::ColoringMultipleSprites>();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_EQ(ActiveScene(), scenes::LayerColoringScene);
+    Shot("layer-coloring");
+
+    // The bucket with the first plate of the colour palette.
+    const Spot filled = SpotIn(*picture);
+    ASSERT_GE(filled.part, 0);
+    Tap("BucketTool");
+    TapButton(Plate(0));
+    const engine::Color32 red = engine::Color32(Plate(0)->GetComponent<engine::Image>()->color);
+    engine::InputInjector::Tap(filled.screen);
+    host.RunSeconds(1.5f);
+    EXPECT_EQ(LayerAt(*picture, filled), red);
+
+    // The brush with another colour on two more parts; the second stroke undone.
+    const engine::Color32 white{255, 255, 255, 255};
+    const Spot brushed = SpotIn(*picture, {filled.part});
+    const Spot undone = SpotIn(*picture, {filled.part, brushed.part});
+    ASSERT_GE(brushed.part, 0);
+    ASSERT_GE(undone.part, 0);
+    Tap("BrushTool");
+    TapButton(Plate(8));
+    const engine::Color32 blue = engine::Color32(Plate(8)->GetComponent<engine::Image>()->color);
+    for (const Spot* s : {&brushed, &undone}) {
+        // A short stroke from the spot, inside the part.
+        engine::InputInjector::Drag(s->screen, s->screen + engine::Vector2(3, 2), 6);
+        host.RunFrames(10);
+        EXPECT_EQ(LayerAt(*picture, *s), blue);
+    }
+    Shot("layer-coloring-painted");
+    Tap("UndoButton");
+    EXPECT_EQ(LayerAt(*picture, undone), white);
+    EXPECT_EQ(LayerAt(*picture, brushed), blue) << "the undo stepped back the part touched last only";
+    EXPECT_EQ(LayerAt(*picture, filled), red);
+
+    Tap("SaveButton");
+    host.RunSeconds(3);
+    // Saved as the lab's own page, never as a page of the character coloring screen.
+    EXPECT_TRUE(fs::exists(engine::Paths::DataFolder() / "Thumbnails" / "ADs" / "0_512.png"));
+    EXPECT_TRUE(ButtonNamed("SaveButton")->interactable());
+
+    Back();
+    ASSERT_EQ(ActiveScene(), "Scene17_LabSelectionScreen");
+    Tap(scenes::LayerColoringScene);
+    picture = WaitLoaded<Template::ColoringMultipleSprites>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(LayerAt(*picture, filled), red) << "the colours came back from the file";
+    EXPECT_EQ(LayerAt(*picture, brushed), blue);
+    EXPECT_EQ(LayerAt(*picture, undone), white);
+    EXPECT_EQ(AppErrors(log), 0u);
+}
+
+// Every tap-to-fill lab game opens from its card and the back button returns to the lab.
+TEST_F(LabColoringFlowTest, EachLabGameOpensAndGoesBack) {
+    engine::LogCapture log;
+    ReachLab();
+    for (const std::string& game : LabGames) {
+        SCOPED_TRACE(game);
+        Tap(game);
+        host.RunSeconds(3);
+        ASSERT_EQ(ActiveScene(), game);
+        if (game == scenes::ParallaxColoringScene) {
+            Shot("parallax-loader");
+            Tap("NewPictureButton");
+            // The loader leaves once every layer is ready, and the page stays.
+            for (int i = 0; i < 60 * 30 && engine::SceneManager::GetSceneByName(scenes::ParallaxColoringScene).isLoaded(); ++i)
+                host.RunFrames(1);
+            EXPECT_FALSE(engine::SceneManager::GetSceneByName(scenes::ParallaxColoringScene).isLoaded());
+            EXPECT_EQ(ActiveScene(), scenes::ParallaxColoringPageScene);
+            for (auto* layer : engine::FindAll<Template::ColoringMultipleSpritesParallax>()) EXPECT_TRUE(layer->_loadComplete);
+            host.RunSeconds(1);
+            Shot("parallax-page");
+        } else {
+            host.RunSeconds(4);
+            Shot(game);
+        }
+        Back();
+        ASSERT_EQ(ActiveScene(), "Scene17_LabSelectionScreen");
+    }
+    EXPECT_EQ(AppErrors(log), 0u);
+}
+
+// The parallax page keeps its layers saved, a back press included, so "My picture" finds them.
+TEST_F(LabColoringFlowTest, ParallaxLayersAreSavedWhenLeftAndComeBackAsMyPicture) {
+    engine::LogCapture log;
+    ReachLab();
+    auto openPage = [&](const char* choice) -> Template::ColoringMultipleSpritesParallax* {
+        Tap(scenes::ParallaxColoringScene);
+        host.RunSeconds(3);
+        Tap(choice);
+        host.RunFrames(20);
+        Shot(std::string("parallax-loading-") + choice);
+        for (int i = 0; i < 60 * 30 && engine::SceneManager::GetSceneByName(scenes::ParallaxColoringScene).isLoaded(); ++i)
+            host.RunFrames(1);
+        for (auto* layer : engine::FindAll<Template::ColoringMultipleSpritesParallax>())
+            if (layer->UniqueId == "Bunny") return layer;
+        return nullptr;
+    };
+    Template::ColoringMultipleSpritesParallax* bunny = openPage("NewPictureButton");
+    ASSERT_NE(bunny, nullptr);
+    const Spot spot = SpotIn(*bunny);
+    ASSERT_GE(spot.part, 0);
+    Tap("BucketTool");
+    TapButton(Plate(3));
+    const engine::Color32 yellow = engine::Color32(Plate(3)->GetComponent<engine::Image>()->color);
+    engine::InputInjector::Tap(spot.screen);
+    host.RunSeconds(0.9f);  // the fill is done; leaving at once, before the page would save by itself
+    ASSERT_EQ(LayerAt(*bunny, spot), yellow);
+    const fs::path file = engine::Paths::DataFolder() / "SaveFiles" / "Animals_3" / "Bunny.png";
+    EXPECT_FALSE(fs::exists(file));
+    Back();
+    ASSERT_EQ(ActiveScene(), "Scene17_LabSelectionScreen");
+    EXPECT_TRUE(fs::exists(file));
+
+    bunny = openPage("SavedPictureButton");
+    ASSERT_NE(bunny, nullptr);
+    EXPECT_EQ(LayerAt(*bunny, spot), yellow);
+    Back();
+    bunny = openPage("NewPictureButton");
+    ASSERT_NE(bunny, nullptr);
+    EXPECT_EQ(LayerAt(*bunny, spot), (engine::Color32{255, 255, 255, 255})) << "a new picture starts white";
+    EXPECT_EQ(AppErrors(log), 0u);
+}
