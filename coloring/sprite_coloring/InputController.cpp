@@ -11,13 +11,6 @@ constexpr float ProgressDelay = 2.0f;
 
 void InputController::OnFirstFrame() { TakeCamerasAndTrail(); }
 
-void InputController::OnFrame() {
-    if (engine::Input::isMobile())
-        TouchPath();
-    else
-        MousePath();
-}
-
 void InputController::TouchPath() {
     if (engine::Input::touchCount() > 0) {
         engine::Touch touch = engine::Input::GetTouch(0);

@@ -34,11 +34,10 @@ public:
 
 protected:
     void OnFirstFrame() override;
-    void OnFrame() override;
+    void TouchPath() override;
+    void MousePath() override;
 
 private:
-    void TouchPath();
-    void MousePath();
     /// A touch-down or press at a screen position over a world point; true when it hit a part.
     bool BeginStroke(engine::Vector3 screenPos, Paintable* hit);
     void MoveStroke(engine::Vector3 screenPos);

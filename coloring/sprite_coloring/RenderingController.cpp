@@ -10,16 +10,6 @@ namespace LearnToDraw::SpriteColoring::Scripts {
 using Stamping::BlendAdd;
 using Stamping::BlendReverseSubtract;
 
-void RenderingController::OnPostRender(engine::Camera*) {
-    if (!inputController || !brushController) return;
-    Paintable* part = inputController->ActivePaintable();
-    if (!part || !part->Buffer()) return;
-    _scaleFactor = StampScale;
-    Stamping::DrawQueue(*part->Buffer(), inputController->Points(), brushController->BrushScale(), StampScale,
-                        _screenAspect, _bufferAspect, _finalAspect,
-                        [this](engine::Vector3 p, engine::Vector3 s) { DrawBrush(p.x, p.y, p.z, s.x, s.y, s.z); });
-}
-
 void RenderingController::DrawBrush(float x, float y, float z, float sx, float sy, float sz) {
     switch (brushController->brushType) {
         case BrushType::Stroke: DrawStroke(x, y, z, sx, sy, sz); break;

@@ -9,6 +9,7 @@
 #include "engine/gfx/scene/Camera.h"
 #include "engine/gfx/scene/SceneRendering.h"
 #include "engine/gfx/scene/SpriteRenderer.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 
@@ -19,6 +20,14 @@ PartT* PartOf(engine::Collider2D* hit) {
     return hit ? hit->GetComponent<PartT>() : nullptr;
 }
 }  // namespace
+
+template <class PartT>
+void StrokeInput<PartT>::OnFrame() {
+    if (engine::Input::isMobile())
+        TouchPath();
+    else
+        MousePath();
+}
 
 template <class PartT>
 void StrokeInput<PartT>::TakeCamerasAndTrail() {

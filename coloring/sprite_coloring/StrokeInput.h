@@ -47,6 +47,12 @@ public:
     engine::Entity* trailEffects() const { return _trailEffects.get(); }
 
 protected:
+    /// The touch path where the input system reports touches (the mouse is touch 0 on the
+    /// desktop), else the mouse path.
+    void OnFrame() override;
+    virtual void TouchPath() = 0;
+    virtual void MousePath() = 0;
+
     /// The main and render cameras, an empty queue and the trail effect (with its sound), at the
     /// first frame.
     void TakeCamerasAndTrail();

@@ -16,13 +16,6 @@ void InputController::OnFirstFrame() {
     _brushController = GetComponent<BrushController>();
 }
 
-void InputController::OnFrame() {
-    if (engine::Input::isMobile())
-        TouchPath();
-    else
-        MousePath();
-}
-
 void InputController::TouchPath() {
     if (engine::Input::touchCount() <= 0) return;
     engine::Touch touch = engine::Input::GetTouch(0);

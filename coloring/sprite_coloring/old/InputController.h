@@ -27,11 +27,10 @@ public:
 
 protected:
     void OnFirstFrame() override;
-    void OnFrame() override;
+    void TouchPath() override;
+    void MousePath() override;
 
 private:
-    void TouchPath();
-    void MousePath();
     void BeginStroke(engine::Vector3 screenPos, Paintable* hit);
     void MoveStroke(engine::Vector3 screenPos);
     void EndStroke();
