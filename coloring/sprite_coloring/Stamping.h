@@ -2,8 +2,9 @@
 //
 // What both sprite-painting engines share between a pointer sample and a pixel: the mapping of a
 // screen point onto a part's buffer, the even spacing of stamps along a move, a stamp's model
-// matrix and draw, and the clears of a paint buffer. The input and rendering controllers of each
-// generation call these, so the two generations cannot drift apart.
+// matrix and draw, the drawing of a stamp queue and of tinted, pattern, spray and mirror stamps,
+// and the clears of a paint buffer. The input and rendering controllers of each generation call
+// these, so the two generations cannot drift apart.
 #pragma once
 #include <functional>
 #include <memory>
