@@ -43,7 +43,8 @@ struct AudioPairs {
     std::shared_ptr<engine::AudioClip> audioClip;
 };
 
-class RenderingController : public LearnToDraw::SpriteColoring::Scripts::StampRenderer<InputController, BrushController> {
+class RenderingController
+    : public LearnToDraw::SpriteColoring::Scripts::StampRenderer<InputController, BrushController> {
 public:
     RenderingController() : StampRenderer(StampScale) {}
 
@@ -57,6 +58,7 @@ public:
 
     engine::AudioSource* audioSource() const { return _audioSource.get(); }
     bool canFill() const { return _canFill; }
+
     void DrawBrush(float x, float y, float z, float sx, float sy, float sz) override;
     void DrawStroke(float x, float y, float z, float sx, float sy, float sz);
     void DrawMarker(float x, float y, float z, float sx, float sy, float sz);
