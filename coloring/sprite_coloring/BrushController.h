@@ -8,54 +8,33 @@
 // had. Instance is the last brush controller created and is never cleared.
 #pragma once
 #include <vector>
-#include "engine/core/Behaviour.h"
-#include "engine/core/Color.h"
-#include "engine/gfx/Material.h"
-#include "engine/gfx/Mesh.h"
-#include "engine/gfx/Sprite.h"
-#include "coloring/sprite_coloring/BrushType.h"
-#include "coloring/sprite_coloring/SpriteToMesh.h"
+#include "coloring/sprite_coloring/BrushState.h"
 
 namespace LearnToDraw::SpriteColoring::Scripts {
 
 class InputController;
 
-class BrushController : public engine::Behaviour {
+class BrushController : public BrushState<InputController> {
 public:
     // from the scene content
-    BrushType brushType = BrushType::Stroke;
     bool useMultipleColors = false;
-    int lineCount = 4;
-    float brushScale = 1;
-    float brushRotation = 0;
-    float patternScale = 1;
-    engine::Color brushColor = engine::Color::red();
-    engine::SpritePtr brushTexture;
-    engine::SpritePtr patternTexture;
-    engine::MaterialPtr brushMat;
     engine::MaterialPtr patternhMat;
     /// One colour per mirror line; a line without one takes brushColor.
     std::vector<engine::Color> lineColors;
-    engine::Ref<InputController> inputController;
 
     static inline engine::Ref<BrushController> Instance;
 
     BrushType GetBrushType() const { return brushType; }
     bool UseMultipleColors() const { return useMultipleColors; }
-    float LineCount() const { return static_cast<float>(lineCount); }
     float BrushScale() const { return brushScale; }
     float BrushRotation() const { return brushRotation; }
     engine::Color BrushColor() const { return brushColor; }
     const engine::MaterialPtr& BrushMat() const { return brushMat; }
     const engine::MaterialPtr& PatternMat() const { return patternhMat; }
     const std::vector<engine::Color>& LineColors() const { return lineColors; }
-    const engine::MeshPtr& BrushMesh() const { return _BrushMesh; }
     void SetBrushMesh(engine::MeshPtr m) { _BrushMesh = std::move(m); }
-    const engine::MeshPtr& PatternMesh() const { return _PatternMesh; }
     void SetPatternMesh(engine::MeshPtr m) { _PatternMesh = std::move(m); }
 
-    void SetBrushType(BrushType type) { brushType = type; }
-    void SetBrushScale(float scale) { brushScale = scale; }
     void SetBrushRotation(float degrees) { brushRotation = degrees; }
     void SetMirrorPatternCount(int count) { lineCount = count; }
     void SetBrushColorMultiple(bool on) { useMultipleColors = on; }
@@ -74,11 +53,6 @@ public:
 protected:
     void OnCreated() override;
     void OnFirstFrame() override;
-
-private:
-    SpriteToMesh _spriteToMesh;
-    engine::Fresh<engine::MeshPtr> _BrushMesh;
-    engine::Fresh<engine::MeshPtr> _PatternMesh;
 };
 
 }  // namespace LearnToDraw::SpriteColoring::Scripts

@@ -1,53 +1,21 @@
 #include "coloring/sprite_coloring/InputController.h"
 
-#include "coloring/palettes/CustomColorHandler.h"
 #include "coloring/sprite_coloring/Paintable.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Log.h"
-#include "engine/core/Transform.h"
-#include "engine/core/World.h"
-#include "engine/gfx/scene/Camera.h"
-#include "engine/gfx/scene/SceneRendering.h"
-#include "engine/gfx/scene/SpriteRenderer.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics2D.h"
 
 namespace LearnToDraw::SpriteColoring::Scripts {
 namespace {
 constexpr float NextButtonDelay = 0.5f;
 constexpr float ProgressDelay = 2.0f;
-
-Paintable* PaintableOf(engine::Collider2D* hit) { return hit ? hit->GetComponent<Paintable>() : nullptr; }
 }  // namespace
 
-void InputController::OnFirstFrame() {
-    _mainCamera = engine::Camera::main();
-    _renderCamera = GetComponent<engine::Camera>();
-    _Points.value().clear();
-    if (!trailObj.empty()) {
-        if (engine::Entity* trail = engine::Templates::Instantiate(trailObj, transform())) {
-            _trailEffects = trail;
-            _trailEffectAudioSource = trail->GetComponentInChildren<engine::AudioSource>(true);
-        }
-    }
-}
-
-void InputController::OnFrame() {
-    if (engine::Input::isMobile())
-        TouchPath();
-    else
-        MousePath();
-}
+void InputController::OnFirstFrame() { TakeCamerasAndTrail(); }
 
 void InputController::TouchPath() {
     if (engine::Input::touchCount() > 0) {
         engine::Touch touch = engine::Input::GetTouch(0);
         engine::Vector3 screen{touch.position.x, touch.position.y, 0};
-        if (touch.phase == engine::TouchPhase::Began) {
-            engine::Vector3 world = PointerWorld(screen);
-            BeginStroke(screen, PaintableOf(engine::Physics2D::OverlapPoint({world.x, world.y})));
-        }
+        if (touch.phase == engine::TouchPhase::Began) BeginStroke(screen, PartAt(screen));
         if (isContinuous && touch.phase == engine::TouchPhase::Moved && _ActivePaintable) MoveStroke(screen);
     } else if (_ActivePaintable) {
         EndStroke();
@@ -57,44 +25,19 @@ void InputController::TouchPath() {
 void InputController::MousePath() {
     if (!isEnabled) return;
     engine::Vector3 mouse = engine::Input::mousePosition();
-    if (engine::Input::GetMouseButtonDown(0)) {
-        engine::Vector3 world = PointerWorld(mouse);
-        BeginStroke(mouse, PaintableOf(engine::Physics2D::OverlapPoint({world.x, world.y}, layer)));
-    }
+    if (engine::Input::GetMouseButtonDown(0)) BeginStroke(mouse, PartAt(mouse, layer));
     if (isContinuous && engine::Input::GetMouseButton(0) && _ActivePaintable) MoveStroke(mouse);
     if (engine::Input::GetMouseButtonUp(0) && _ActivePaintable) EndStroke();
 }
 
-engine::Vector3 InputController::PointerWorld(engine::Vector3 screenPos) const {
-    if (!_mainCamera) return {};
-    engine::Vector3 w = _mainCamera->ScreenToWorldPoint({screenPos.x, screenPos.y, 0});
-    return {w.x, w.y, 0};
-}
-
 bool InputController::BeginStroke(engine::Vector3 screenPos, Paintable* hit) {
-    if (!hit) return false;
-    _PrevPaintable = _ActivePaintable;
-    _ActivePaintable = hit;
-    OnFoundPaintable.Raise();
-    _prevMousePos = _currMousePos = screenPos;
-    CreateStamp({screenPos.x, screenPos.y});
-    if (_trailEffects) {
-        _trailEffects->SetActive(false);
-        _trailEffects->transform()->SetPosition(PointerWorld(screenPos));
-        _trailEffects->SetActive(true);
-        if (_trailEffectAudioSource) _trailEffectAudioSource->Play();
-    }
-    return true;
+    return StartStroke(screenPos, hit, OnFoundPaintable);
 }
 
 void InputController::MoveStroke(engine::Vector3 screenPos) {
-    engine::Vector3 world = PointerWorld(screenPos);
-    if (_trailEffects) _trailEffects->transform()->SetPosition(world);
     _ActivePaintable->SetIsEditing(true);
-    _ActivePaintable->UpdateBorderPoints(world);
-    _currMousePos = {screenPos.x, screenPos.y, 0};
-    CreateStamps();
-    _prevMousePos = _currMousePos;
+    _ActivePaintable->UpdateBorderPoints(PointerWorld(screenPos));
+    FollowStroke(screenPos);
 }
 
 void InputController::EndStroke() {
@@ -102,33 +45,7 @@ void InputController::EndStroke() {
     StartRoutine(CheckProgress());
 }
 
-void InputController::SetTrailColor(engine::Color color) {
-    if (!_trailEffects) return;
-    if (auto* handler = _trailEffects->GetComponent<ColoringGames::CustomColorHandler>()) handler->SetColor(color);
-}
-
-void InputController::CreateStamp(engine::Vector2 pos) {
-    Paintable* part = _ActivePaintable.get();
-    if (!part || !_renderCamera || !_mainCamera) return;
-    _worldPos = _mainCamera->ScreenToWorldPoint({pos.x, pos.y, 0});
-    Stamping::StampFrame frame;
-    frame.orthographicSize = _renderCamera->orthographicSize;
-    frame.aspect = _renderCamera->aspect();
-    frame.partPosition = part->transform()->position();
-    engine::Vector3 size = part->Renderer() ? part->Renderer()->bounds().size() : engine::Vector3::one();
-    frame.partSize = {size.x, size.y};
-    _worldPos = Stamping::StampFromWorld(_worldPos, frame, _scratch);
-    _Points.value().push_back(_worldPos);
-    // The renderer draws the queue in the render camera's post-render step: that camera must
-    // render this frame even when nothing it shows has changed.
-    engine::SceneRendering::Invalidate();
-}
-
-void InputController::CreateStamps() {
-    for (engine::Vector2 p : Stamping::PathPoints({_prevMousePos.x, _prevMousePos.y},
-                                                  {_currMousePos.x, _currMousePos.y}, steps))
-        CreateStamp(p);
-}
+void InputController::SetTrailColor(engine::Color color) { TintTrail(color); }
 
 engine::Routine InputController::CheckProgress() {
     engine::Ref<Paintable> part = _ActivePaintable;

@@ -1,8 +1,8 @@
 // coloring/sprite_coloring/Paintable.h
 //
 // One paintable part of a learn-to-draw drawing. It owns the paint buffer the brush engine draws
-// into and the material that lays the buffer over the part's sprite, and it decides from its
-// border points when the part is coloured.
+// into and the material that lays the buffer over the part's sprite (PaintableBase), and it
+// decides from its border points when the part is coloured.
 //
 // Rules worth knowing:
 // - Setup runs once, when the component is created: box collider, SaveLoad and PaintableProgress
@@ -16,16 +16,11 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "engine/core/Behaviour.h"
-#include "engine/core/Color.h"
 #include "engine/core/Event.h"
-#include "engine/gfx/Material.h"
-#include "engine/gfx/RenderTexture.h"
-#include "engine/gfx/Sprite.h"
 #include "coloring/sprite_coloring/BorderPoint.h"
+#include "coloring/sprite_coloring/PaintableBase.h"
 
 namespace engine {
-class SpriteRenderer;
 class BoxCollider2D;
 }  // namespace engine
 namespace DrawingLessons {
@@ -37,7 +32,7 @@ namespace LearnToDraw::SpriteColoring::Scripts {
 class SaveLoad;
 class PaintableProgress;
 
-class Paintable : public engine::Behaviour {
+class Paintable : public PaintableBase {
 public:
     /// Offered as the part-complete signal; the paintable itself never raises it.
     static inline engine::Event<> PaintingCompleted;
@@ -46,33 +41,16 @@ public:
 
     // from the scene content
     std::string part_name;
-    engine::Color initColor = engine::Color::white();
-    engine::TexturePtr initTexture;
-    bool transparent = true;
-    bool useTexture = false;
-    bool useScreenSize = false;
-    bool hideBase = false;
-    int texScale = 1;
     std::vector<BorderPoint> borderPoints;
 
-    const engine::MaterialPtr& Mat() const { return _Mat; }
     engine::Ref<Scripts::SaveLoad> GetSaveLoad() const { return _SaveLoad; }
-    const engine::RenderTexturePtr& Buffer() const { return _Buffer; }
     engine::Ref<PaintableProgress> Progress() const { return _Progress; }
-    engine::Ref<engine::SpriteRenderer> Renderer() const { return _Renderer; }
     engine::Ref<engine::BoxCollider2D> PolyCollider() const { return _PolyCollider; }
-    const engine::SpritePtr& Sprite() const { return _Sprite; }
     void SetSprite(engine::SpritePtr s) { _Sprite = std::move(s); }
-    int TexWidth() const { return _TexWidth; }
-    int TexHeight() const { return _TexHeight; }
     bool IsEditing() const { return _IsEditing; }
     void SetIsEditing(bool v) { _IsEditing = v; }
     bool IsPaintingDone() const { return _IsPaintingDone; }
-    int TexScale() const { return texScale; }
     int progressCounter() const { return _progressCounter; }
-
-    /// Refills the buffer with the starting colour and, with useTexture, the starting image.
-    void ClearBuffer();
     /// touchPos: the pointer's world position. Eraser: resets every point; else CheckStatus each.
     void UpdateBorderPoints(engine::Vector3 touchPos);
     /// The completion check, 2 s after a stroke on this part ended.
@@ -86,20 +64,13 @@ public:
 
 protected:
     void OnCreated() override;
-    void OnLateFrame() override;
-    void OnDestroyed() override;
 
 private:
     void Setup();
 
-    engine::Fresh<engine::MaterialPtr> _Mat;
     engine::Ref<Scripts::SaveLoad> _SaveLoad;
-    engine::Fresh<engine::RenderTexturePtr> _Buffer;
     engine::Ref<PaintableProgress> _Progress;
-    engine::Ref<engine::SpriteRenderer> _Renderer;
     engine::Ref<engine::BoxCollider2D> _PolyCollider;
-    engine::SpritePtr _Sprite;
-    int _TexWidth = 0, _TexHeight = 0;
     engine::Fresh<bool> _IsEditing{false};
     bool _IsPaintingDone = false;
     int _progressCounter = 0;

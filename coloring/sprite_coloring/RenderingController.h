@@ -5,7 +5,7 @@
 // active part nothing is drawn and the queue is kept. Every stamp is one mesh draw (ten for the
 // spray, LineCount for the mirror) through the brush materials' fast path; no pixel is read back.
 #pragma once
-#include "engine/core/Behaviour.h"
+#include "coloring/sprite_coloring/StampRenderer.h"
 #include "engine/core/Color.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Vector.h"
@@ -15,20 +15,15 @@ namespace LearnToDraw::SpriteColoring::Scripts {
 class InputController;
 class BrushController;
 
-class RenderingController : public engine::Behaviour {
+class RenderingController : public StampRenderer<InputController, BrushController> {
 public:
-    // from the scene content
-    engine::Ref<InputController> inputController;
-    engine::Ref<BrushController> brushController;
+    RenderingController() : StampRenderer(StampScale) {}
 
-    const engine::Matrix4x4& trs() const { return _trs; }
     float screenAspect() const { return _screenAspect; }
     float bufferAspect() const { return _bufferAspect; }
-    float finalAspect() const { return _finalAspect; }
     float scaleFactor() const { return _scaleFactor; }
 
-    /// One stamp by the current brush type.
-    void DrawBrush(float x, float y, float z, float sx, float sy, float sz);
+    void DrawBrush(float x, float y, float z, float sx, float sy, float sz) override;
     void DrawStroke(float x, float y, float z, float sx, float sy, float sz);
     void DrawMarker(float x, float y, float z, float sx, float sy, float sz);
     void DrawSpray(float x, float y, float z, float sx, float sy, float sz);
@@ -42,13 +37,9 @@ public:
     /// The stamp size factor of this generation.
     static constexpr float StampScale = 0.15f;
 
-    void OnPostRender(engine::Camera* camera) override;
-
 private:
     void DrawBrushMesh(engine::Vector3 position, engine::Vector3 scale, engine::Color color, int blendOp);
 
-    engine::Matrix4x4 _trs;
-    float _screenAspect = 1, _bufferAspect = 1, _finalAspect = 1;
     float _scaleFactor = StampScale;
 };
 

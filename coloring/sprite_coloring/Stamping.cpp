@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include "engine/core/Log.h"
+#include "engine/core/Application.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/Random.h"
 #include "coloring/sprite_coloring/BrushMaterials.h"
 #include "engine/gfx/Dab.h"
 #include "engine/gfx/GL.h"
@@ -167,6 +169,61 @@ bool DrawStamp(const engine::Mesh& mesh, const engine::Material& material, const
     if (!material.SetPass(0)) return false;
     engine::Graphics::DrawMeshNow(mesh, model);
     return true;
+}
+
+void DrawTinted(const engine::MeshPtr& mesh, const engine::MaterialPtr& material, engine::Vector3 position,
+                float rotationDegrees, engine::Vector3 scale, engine::Color color, int blendOp,
+                engine::Matrix4x4& trs) {
+    if (!mesh || !material) return;
+    material->SetInt("_BlendOp", blendOp);
+    material->SetColor("_BrushColor", color);
+    trs = StampMatrix(position, rotationDegrees, scale);
+    DrawStamp(*mesh, *material, trs);
+}
+
+void DrawPatternStamp(const engine::MeshPtr& mesh, const engine::MaterialPtr& material, engine::Vector3 position,
+                      float rotationDegrees, engine::Vector3 scale, engine::Color color, float finalAspect,
+                      engine::Matrix4x4& trs) {
+    if (!mesh || !material) return;
+    material->SetColor("_BrushColor", color);
+    material->SetVector("_BrushScale", {1, finalAspect, 0, 0});
+    trs = StampMatrix(position, rotationDegrees, scale);
+    DrawStamp(*mesh, *material, trs);
+}
+
+void DrawQueue(engine::RenderTexture& buffer, std::vector<engine::Vector3>& points, float brushScale,
+               float stampScale, float& screenAspect, float& bufferAspect, float& finalAspect,
+               const std::function<void(engine::Vector3 point, engine::Vector3 scale)>& stamp) {
+    engine::RenderTexture* previous = engine::RenderTexture::active;
+    engine::RenderTexture::active = &buffer;
+    screenAspect = static_cast<float>(engine::Screen::width) / static_cast<float>(engine::Screen::height);
+    bufferAspect = static_cast<float>(buffer.width()) / static_cast<float>(buffer.height());
+    finalAspect = screenAspect / bufferAspect;
+    // The camera's projection has the screen's aspect and the buffer the part's.
+    const engine::Vector3 scale{finalAspect * brushScale * stampScale, brushScale * stampScale, stampScale};
+    for (const engine::Vector3& p : points) stamp(p, scale);
+    points.clear();
+    engine::RenderTexture::active = previous;
+}
+
+void ForSprayDots(engine::Vector3 point, engine::Vector3 scale, float finalAspect, float brushScale,
+                  const std::function<void(engine::Vector3 position, engine::Vector3 scale)>& dot) {
+    constexpr int SprayDots = 10;
+    constexpr float SprayDotScale = 0.1f;
+    for (int i = 0; i < SprayDots; ++i) {
+        engine::Vector2 r = engine::Random::insideUnitCircle();
+        dot({point.x + r.x * finalAspect * brushScale, point.y + r.y * brushScale, point.z},
+            {SprayDotScale * scale.x, SprayDotScale * scale.y, SprayDotScale * scale.z});
+    }
+}
+
+void ForMirrorLines(float x, float y, float count, const std::function<void(int line, engine::Vector3 position)>& at) {
+    float angle = 0;
+    for (int i = 0; count > static_cast<float>(i); ++i) {
+        engine::Vector2 p = RotateVector(x, y, angle);
+        at(i, {p.x, p.y, 0});
+        angle += 360.0f / count;
+    }
 }
 
 bool TakeBrushSprite(const SpriteToMesh& converter, const engine::SpritePtr& sprite, const char* what,

@@ -2,9 +2,11 @@
 //
 // What both sprite-painting engines share between a pointer sample and a pixel: the mapping of a
 // screen point onto a part's buffer, the even spacing of stamps along a move, a stamp's model
-// matrix and draw, and the clears of a paint buffer. The input and rendering controllers of each
-// generation call these, so the two generations cannot drift apart.
+// matrix and draw, the drawing of a stamp queue and of tinted, pattern, spray and mirror stamps,
+// and the clears of a paint buffer. The input and rendering controllers of each generation call
+// these, so the two generations cannot drift apart.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +62,42 @@ engine::Matrix4x4 StampMatrix(engine::Vector3 position, float rotationDegrees, e
 /// clear paint; any other stamp activates the material's first pass and draws the mesh. False
 /// when nothing could be drawn.
 bool DrawStamp(const engine::Mesh& mesh, const engine::Material& material, const engine::Matrix4x4& model);
+
+/// The "_BlendOp" values the rendering controllers stamp with.
+inline constexpr int BlendAdd = 0;
+inline constexpr int BlendReverseSubtract = 2;
+
+/// Sets "_BlendOp" and "_BrushColor" of the material and draws one stamp of the mesh at position,
+/// turned by rotationDegrees and scaled; trs takes the stamp's matrix. Without a mesh or a
+/// material nothing is drawn and trs is kept.
+void DrawTinted(const engine::MeshPtr& mesh, const engine::MaterialPtr& material, engine::Vector3 position,
+                float rotationDegrees, engine::Vector3 scale, engine::Color color, int blendOp,
+                engine::Matrix4x4& trs);
+
+/// A pattern stamp: "_BrushColor" and the aspect vector "_BrushScale" (1, finalAspect) set on
+/// the material, then the mesh drawn as DrawTinted does (the pattern material's blend is its own).
+void DrawPatternStamp(const engine::MeshPtr& mesh, const engine::MaterialPtr& material, engine::Vector3 position,
+                      float rotationDegrees, engine::Vector3 scale, engine::Color color, float finalAspect,
+                      engine::Matrix4x4& trs);
+
+/// Draws a stamp queue into the buffer: makes it the active target, sets the aspects (the
+/// screen's, the buffer's, and finalAspect, their ratio, which widens a stamp in x so that it is
+/// as wide as it is high on the part), calls stamp for each queued point with its scale
+/// (finalAspect x brushScale x stampScale, brushScale x stampScale, stampScale), empties the
+/// queue and makes the previous target active again.
+void DrawQueue(engine::RenderTexture& buffer, std::vector<engine::Vector3>& points, float brushScale,
+               float stampScale, float& screenAspect, float& bufferAspect, float& finalAspect,
+               const std::function<void(engine::Vector3 point, engine::Vector3 scale)>& stamp);
+
+/// The ten dots of a spray stamp: scattered inside a circle of radius brushScale (finalAspect
+/// wider in x) around the point, each a tenth of the stamp's scale.
+void ForSprayDots(engine::Vector3 point, engine::Vector3 scale, float finalAspect, float brushScale,
+                  const std::function<void(engine::Vector3 position, engine::Vector3 scale)>& dot);
+
+/// The lines of a mirror stamp: the point turned about the centre by equal steps of 360 / count
+/// degrees, at z 0. The angle is summed, not recomputed as i x step, as the lines were first laid
+/// out.
+void ForMirrorLines(float x, float y, float count, const std::function<void(int line, engine::Vector3 position)>& at);
 
 /// A brush controller's setter of a brush, pattern or spray sprite: stores the sprite, sets
 /// "_BrushTex" of the material and replaces the mesh with the sprite's. Without a sprite there is

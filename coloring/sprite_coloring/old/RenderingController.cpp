@@ -6,19 +6,15 @@
 #include "coloring/sprite_coloring/old/InputController.h"
 #include "coloring/sprite_coloring/old/Paintable.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/gfx/RenderTexture.h"
 
 namespace Old::SpriteColoring {
 namespace Stamping = LearnToDraw::SpriteColoring::Scripts::Stamping;
+using Stamping::BlendAdd;
+using Stamping::BlendReverseSubtract;
 
 namespace {
-constexpr int BlendAdd = 0;
-constexpr int BlendReverseSubtract = 2;
-constexpr int SprayDots = 10;
-constexpr float SprayDotScale = 0.1f;
 // Positions in sfxs.
 constexpr int StrokeSound = 0, PatternSound = 1, GlitterSound = 2, EraserSound = 3, SpraySound = 4;
 }  // namespace
@@ -28,26 +24,6 @@ void RenderingController::OnCreated() {
     if (sfxs.size() < static_cast<size_t>(ToolSoundCount))
         engine::Log::Error(engine::Str("RenderingController: content error: ", name(), " has ", sfxs.size(),
                                        " tool sounds of ", ToolSoundCount, "; tools without one paint in silence"));
-}
-
-void RenderingController::OnPostRender(engine::Camera*) {
-    if (!inputController || !brushController) return;
-    Paintable* part = inputController->ActivePaintable();
-    if (!part || !part->Buffer()) return;
-    engine::RenderTexture& buffer = *part->Buffer();
-    engine::RenderTexture* previous = engine::RenderTexture::active;
-    engine::RenderTexture::active = &buffer;
-
-    _screenAspect = static_cast<float>(engine::Screen::width) / static_cast<float>(engine::Screen::height);
-    _bufferAspect = static_cast<float>(buffer.width()) / static_cast<float>(buffer.height());
-    _finalAspect = _screenAspect / _bufferAspect;
-
-    const float brushScale = brushController->brushScale;
-    std::vector<engine::Vector3>& points = inputController->Points();
-    for (const engine::Vector3& p : points)
-        DrawBrush(p.x, p.y, p.z, _finalAspect * brushScale * StampScale, brushScale * StampScale, StampScale);
-    points.clear();
-    engine::RenderTexture::active = previous;
 }
 
 void RenderingController::DrawBrush(float x, float y, float z, float sx, float sy, float sz) {
@@ -69,11 +45,7 @@ void RenderingController::DrawBrush(float x, float y, float z, float sx, float s
 void RenderingController::DrawMesh(const engine::MeshPtr& mesh, const engine::MaterialPtr& mat,
                                    engine::Vector3 position, engine::Vector3 scale, engine::Color color,
                                    int blendOp) {
-    if (!mesh || !mat) return;
-    mat->SetInt("_BlendOp", blendOp);
-    mat->SetColor("_BrushColor", color);
-    _trs = Stamping::StampMatrix(position, brushController->brushRotation, scale);
-    Stamping::DrawStamp(*mesh, *mat, _trs);
+    Stamping::DrawTinted(mesh, mat, position, brushController->brushRotation, scale, color, blendOp, _trs);
 }
 
 void RenderingController::DrawStroke(float x, float y, float z, float sx, float sy, float sz) {
@@ -89,24 +61,18 @@ void RenderingController::DrawMarker(float x, float y, float z, float sx, float 
 
 void RenderingController::DrawSpray(float x, float y, float z, float sx, float sy, float sz) {
     // The scatter radius is the brush scale itself, not the scaled stamp size.
-    const float brushScale = brushController->brushScale;
-    for (int i = 0; i < SprayDots; ++i) {
-        engine::Vector2 r = engine::Random::insideUnitCircle();
-        DrawMesh(brushController->SprayMesh(), brushController->SprayMat,
-                 {x + r.x * _finalAspect * brushScale, y + r.y * brushScale, z},
-                 {SprayDotScale * sx, SprayDotScale * sy, SprayDotScale * sz}, brushController->brushColor, BlendAdd);
-    }
+    Stamping::ForSprayDots({x, y, z}, {sx, sy, sz}, _finalAspect, brushController->brushScale,
+                           [&](engine::Vector3 at, engine::Vector3 scale) {
+                               DrawMesh(brushController->SprayMesh(), brushController->SprayMat, at, scale,
+                                        brushController->brushColor, BlendAdd);
+                           });
     ToolSound(SpraySound);
 }
 
 void RenderingController::DrawPatternMesh(float x, float y, float z, float sx, float sy, float sz) {
-    const engine::MeshPtr& mesh = brushController->PatternMesh();
-    const engine::MaterialPtr& mat = brushController->patternMat;
-    if (!mesh || !mat) return;
-    mat->SetColor("_BrushColor", brushController->brushColor);
-    mat->SetVector("_BrushScale", {1, _finalAspect, 0, 0});
-    _trs = Stamping::StampMatrix({x, y, z}, brushController->brushRotation, {sx, sy, sz});
-    Stamping::DrawStamp(*mesh, *mat, _trs);
+    Stamping::DrawPatternStamp(brushController->PatternMesh(), brushController->patternMat, {x, y, z},
+                               brushController->brushRotation, {sx, sy, sz}, brushController->brushColor,
+                               _finalAspect, _trs);
 }
 
 void RenderingController::DrawPattern(float x, float y, float z, float sx, float sy, float sz) {
@@ -121,14 +87,10 @@ void RenderingController::DrawGlitter(float x, float y, float z, float sx, float
 }
 
 void RenderingController::DrawMirror(float x, float y, float, float sx, float sy, float sz) {
-    const float count = brushController->LineCount();
-    float angle = 0;
-    for (int i = 0; count > static_cast<float>(i); ++i) {
-        engine::Vector2 p = Stamping::RotateVector(x, y, angle);
-        DrawMesh(brushController->BrushMesh(), brushController->brushMat, {p.x, p.y, 0}, {sx, sy, sz},
+    Stamping::ForMirrorLines(x, y, brushController->LineCount(), [&](int, engine::Vector3 at) {
+        DrawMesh(brushController->BrushMesh(), brushController->brushMat, at, {sx, sy, sz},
                  brushController->brushColor, BlendAdd);
-        angle += 360.0f / count;
-    }
+    });
 }
 
 void RenderingController::DrawEraser(float x, float y, float z, float sx, float sy, float sz) {

@@ -19,7 +19,7 @@
 #include <vector>
 #include "coloring/sprite_coloring/BrushType.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Behaviour.h"
+#include "coloring/sprite_coloring/StampRenderer.h"
 #include "engine/core/Color.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Vector.h"
@@ -43,24 +43,23 @@ struct AudioPairs {
     std::shared_ptr<engine::AudioClip> audioClip;
 };
 
-class RenderingController : public engine::Behaviour {
+class RenderingController
+    : public LearnToDraw::SpriteColoring::Scripts::StampRenderer<InputController, BrushController> {
 public:
+    RenderingController() : StampRenderer(StampScale) {}
+
     static constexpr float StampScale = 0.075f;
     static constexpr float FillDelay = 1.25f;
     static constexpr int ToolSoundCount = 5;
 
     // from the scene content
-    engine::Ref<InputController> inputController;
-    engine::Ref<BrushController> brushController;
     engine::Ref<ColoringGames::FillEffectManager> fillMang;
     std::vector<AudioPairs> sfxs;
 
     engine::AudioSource* audioSource() const { return _audioSource.get(); }
     bool canFill() const { return _canFill; }
-    const engine::Matrix4x4& trs() const { return _trs; }
-    float finalAspect() const { return _finalAspect; }
 
-    void DrawBrush(float x, float y, float z, float sx, float sy, float sz);
+    void DrawBrush(float x, float y, float z, float sx, float sy, float sz) override;
     void DrawStroke(float x, float y, float z, float sx, float sy, float sz);
     void DrawMarker(float x, float y, float z, float sx, float sy, float sz);
     void DrawSpray(float x, float y, float z, float sx, float sy, float sz);
@@ -73,8 +72,6 @@ public:
     /// Sets the source's loop flag and plays the clip on it.
     void PlayOneShot(const std::shared_ptr<engine::AudioClip>& clip, bool loop);
 
-    void OnPostRender(engine::Camera* camera) override;
-
 protected:
     void OnCreated() override;
 
@@ -85,8 +82,6 @@ private:
     void ToolSound(int index);
 
     engine::Ref<engine::AudioSource> _audioSource;
-    engine::Matrix4x4 _trs;
-    float _screenAspect = 1, _bufferAspect = 1, _finalAspect = 1;
     engine::Fresh<bool> _canFill{true};
 };
 

@@ -1,6 +1,7 @@
 #include "OldPaintFixture.h"
 #include "coloring/sprite_coloring/old/LayerHandler.h"
 #include "coloring/sprite_coloring/old/SaveLoad.h"
+#include "engine/core/Log.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -60,6 +61,31 @@ TEST_F(PaintableTest, DestroyedItReleasesOnlyWhatItMade) {
     second->ClearBuffer();  // another part showing the same texture goes on using it
     EXPECT_EQ(Pixel(*second->Buffer(), 3, 3), Color32(0, 0, 255, 255));
     EXPECT_EQ(otherRenderer->sharedMaterial(), second->Mat());
+}
+
+TEST_F(PaintableTest, NothingToSizeTheBufferByLeavesThePartWithoutOne) {
+    // No sprite texture, or a texScale that is not positive: logged, and no buffer or material.
+    struct Case {
+        const char* name;
+        bool sprite;
+        int texScale;
+    } cases[] = {{"NoSprite", false, 1}, {"ZeroScale", true, 0}, {"NegativeScale", true, -2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Entity* e = Entity::Create(c.name);
+        e->SetActive(false);
+        auto* r = e->AddComponent<SpriteRenderer>();
+        if (c.sprite) r->sprite = SolidSprite(40, 20, {255, 255, 255, 255}, 10, c.name);
+        auto* p = e->AddComponent<Paintable>();
+        p->texScale = c.texScale;
+        LogCapture log;
+        e->SetActive(true);
+        EXPECT_EQ(log.Count("has no sprite texture to size its buffer"), 1);
+        EXPECT_EQ(p->Buffer(), nullptr);
+        EXPECT_EQ(p->Mat(), nullptr);
+        EXPECT_NE(p->PolyCollider(), nullptr) << "the collider and companions are still made";
+        EXPECT_NE(p->GetSaveLoad(), nullptr);
+    }
 }
 
 TEST_F(PaintableTest, APressedPartComesForwardAndGoesBackToZero) {
