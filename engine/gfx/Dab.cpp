@@ -50,6 +50,9 @@ struct Axis {
     // its rim rather than clamping.
     std::vector<int> i0, i1;
     std::vector<int> w0, w1;
+    // Entries [unitFrom, unitTo) step one shape texel per output texel with the same weights
+    // (a stamp the shape's own size), so their reads need no table.
+    int unitFrom = 0, unitTo = 0;
 };
 
 // Shape texel centres sit at (k + 0.5) * side / n from the stamp's edge.
@@ -68,6 +71,15 @@ void BuildAxis(Axis& ax, int first, int count, float lo, float side, int n) {
         ax.w0[size_t(k)] = in0 ? 256 - w : 0;
         ax.w1[size_t(k)] = in1 ? w : 0;
     }
+    auto unit = [&](int k, int m) {
+        return ax.i0[size_t(k)] - k == ax.i0[size_t(m)] - m && ax.i1[size_t(k)] == ax.i0[size_t(k)] + 1 &&
+               ax.w0[size_t(k)] == ax.w0[size_t(m)] && ax.w1[size_t(k)] == ax.w1[size_t(m)];
+    };
+    const int mid = count / 2;
+    ax.unitFrom = ax.unitTo = mid;
+    if (count == 0 || !unit(mid, mid)) return;
+    while (ax.unitFrom > 0 && unit(ax.unitFrom - 1, mid)) --ax.unitFrom;
+    while (ax.unitTo < count && unit(ax.unitTo, mid)) ++ax.unitTo;
 }
 
 inline int ShapeAlpha(const Shape& s, int x, int y) { return s.pixels[size_t(y) * size_t(s.width) + size_t(x)].a; }
@@ -135,9 +147,11 @@ inline __m128i NormalSse2(__m128i d, __m128i a, __m128i sr, __m128i sg, __m128i 
     const __m128 fa255 = _mm_cvtepi32_ps(_mm_madd_epi16(a, ff));
     const __m128 half = _mm_cvtepi32_ps(_mm_srli_epi32(den, 1));
     const __m128 zeroF = _mm_setzero_ps(), one = _mm_set1_ps(1);
+    // One division for the four pixels; the estimate is within one of the quotient either way.
+    const __m128 inv = _mm_div_ps(one, fden);
     auto quotient = [&](__m128i sc, __m128i dc) {
         const __m128 num = _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_cvtepi32_ps(sc), fa255), _mm_mul_ps(_mm_cvtepi32_ps(dc), fwd)), half);
-        __m128 q = _mm_cvtepi32_ps(_mm_cvttps_epi32(_mm_div_ps(num, fden)));
+        __m128 q = _mm_cvtepi32_ps(_mm_cvttps_epi32(_mm_mul_ps(num, inv)));
         const __m128 rem = _mm_sub_ps(num, _mm_mul_ps(q, fden));
         q = _mm_sub_ps(q, _mm_and_ps(_mm_cmplt_ps(rem, zeroF), one));
         q = _mm_add_ps(q, _mm_and_ps(_mm_cmpge_ps(rem, fden), one));
@@ -154,6 +168,8 @@ inline __m128i NormalSse2(__m128i d, __m128i a, __m128i sr, __m128i sg, __m128i 
         out = solid;
     } else if (_mm_movemask_epi8(opaqueDst) == 0xFFFF) {
         out = pack(over(sr, dr), over(sg, dg), over(sb, db), ff);
+    } else if (_mm_movemask_epi8(opaqueDst) == 0) {
+        out = pack(quotient(sr, dr), quotient(sg, dg), quotient(sb, db), Div255x32(den));
     } else {
         const __m128i outA = pick(opaqueDst, ff, Div255x32(den));
         const __m128i outR = pick(opaqueDst, over(sr, dr), quotient(sr, dr));
@@ -212,6 +228,31 @@ bool WeighColumns(const Color32* r0, const Color32* r1, int n, int w0, int w1, i
         any = any || out[j] != 0;
     }
     return any;
+}
+
+// Coverage of n texels reading shape columns col[j] and col[j + 1] with weights w0, w1:
+// (col[j] * w0 + col[j + 1] * w1 + 32768) >> 16. Returns how many it did (the rest are the
+// caller's); ORs the coverages into seen.
+int UnitCoverage(const int* col, int w0, int w1, int n, int* cover, int& seen) {
+    int j = 0;
+#if defined(__SSE2__)
+    // In float every term is an integer below 2^24, so the sum is exact and the shift a scale.
+    const __m128 fw0 = _mm_set1_ps(float(w0)), fw1 = _mm_set1_ps(float(w1));
+    const __m128 round = _mm_set1_ps(32768), scale = _mm_set1_ps(1.0f / 65536);
+    __m128i any = _mm_setzero_si128();
+    for (; j + 4 <= n; j += 4) {
+        const __m128 c0 = _mm_cvtepi32_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(col + j)));
+        const __m128 c1 = _mm_cvtepi32_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(col + j + 1)));
+        const __m128 sum = _mm_add_ps(_mm_add_ps(_mm_mul_ps(c0, fw0), _mm_mul_ps(c1, fw1)), round);
+        const __m128i c = _mm_cvttps_epi32(_mm_mul_ps(sum, scale));
+        any = _mm_or_si128(any, c);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(cover + j), c);
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) != 0xFFFF) seen |= 1;
+#else
+    (void)col, (void)w0, (void)w1, (void)n, (void)cover, (void)seen;
+#endif
+    return j;
 }
 
 void StampWith(RowFn row, const Target& t, const Shape& shape, const Params& p, RectInt clip, Changed* changed) {
@@ -330,6 +371,28 @@ void StampWith(RowFn row, const Target& t, const Shape& shape, const Params& p, 
             const int a = runs[k].a, b = runs[k].b;
             if (a >= b) continue;
             bool any = false;
+            if (byColumn && !covRow && !p.pattern) {
+                // The common stroke: coverage alone, in a loop of its own.
+                const int* i0 = ax.i0.data() + (a - area.x), *i1 = ax.i1.data() + (a - area.x);
+                const int* w0 = ax.w0.data() + (a - area.x), *w1 = ax.w1.data() + (a - area.x);
+                const int ua = std::clamp(ax.unitFrom + area.x, a, b) - a, ub = std::clamp(ax.unitTo + area.x, a, b) - a;
+                int seen = 0;
+                auto table = [&](int from, int to) {
+                    for (int j = from; j < to; ++j) {
+                        const int c = (column[size_t(i0[j])] * w0[j] + column[size_t(i1[j])] * w1[j] + 32768) >> 16;
+                        cover[size_t(j)] = c;
+                        seen |= c;
+                    }
+                };
+                table(0, ua);
+                int j = ua;
+                if (ub > ua) j = UnitCoverage(column.data() + i0[ua], w0[ua], w1[ua], ub - ua, cover.data() + ua, seen) + ua;
+                table(j, b - a);
+                if (seen == 0) continue;
+                row(dstRow + (a - t.area.x), b - a, cover.data(), p.color, nullptr, p.blend);
+                note(runs[k].slot, y, a, b);
+                continue;
+            }
             for (int x = a; x < b; ++x) {
                 const size_t kx = size_t(x - area.x);
                 const int c0 = ax.i0[kx], c1 = ax.i1[kx], w0 = ax.w0[kx], w1 = ax.w1[kx];
