@@ -132,7 +132,7 @@ inline __m128i Div255x32(__m128i v) {
 // 32-bit integer. BlendPixel's three cases are all worked out and the right one picked per
 // lane; the straight-alpha quotient is taken in float, where every term is an exact integer
 // below 2^24, and settled to the integer quotient by its remainder.
-inline __m128i NormalSse2(__m128i d, __m128i a, __m128i sr, __m128i sg, __m128i sb) {
+[[gnu::always_inline]] inline __m128i NormalSse2(__m128i d, __m128i a, __m128i sr, __m128i sg, __m128i sb) {
     const __m128i ff = _mm_set1_epi32(255), zero = _mm_setzero_si128();
     const __m128i ia = _mm_sub_epi32(ff, a);
     const __m128i da = _mm_srli_epi32(d, 24);
@@ -141,42 +141,43 @@ inline __m128i NormalSse2(__m128i d, __m128i a, __m128i sr, __m128i sg, __m128i 
     // (a, 255 - a) as 16-bit pairs against (s, d): one multiply-add gives s * a + d * (255 - a).
     const __m128i aia = _mm_or_si128(a, _mm_slli_epi32(ia, 16));
     auto over = [&](__m128i sc, __m128i dc) { return Div255x32(_mm_madd_epi16(aia, _mm_or_si128(sc, _mm_slli_epi32(dc, 16)))); };
-    const __m128i wd = _mm_madd_epi16(da, ia);                               // da * (255 - a)
-    const __m128i den = _mm_add_epi32(_mm_madd_epi16(a, ff), wd);            // a * 255 + wd
-    const __m128 fden = _mm_cvtepi32_ps(den), fwd = _mm_cvtepi32_ps(wd);
-    const __m128 fa255 = _mm_cvtepi32_ps(_mm_madd_epi16(a, ff));
-    const __m128 half = _mm_cvtepi32_ps(_mm_srli_epi32(den, 1));
-    const __m128 zeroF = _mm_setzero_ps(), one = _mm_set1_ps(1);
-    // One division for the four pixels; the estimate is within one of the quotient either way.
-    const __m128 inv = _mm_div_ps(one, fden);
-    auto quotient = [&](__m128i sc, __m128i dc) {
-        const __m128 num = _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_cvtepi32_ps(sc), fa255), _mm_mul_ps(_mm_cvtepi32_ps(dc), fwd)), half);
-        __m128 q = _mm_cvtepi32_ps(_mm_cvttps_epi32(_mm_mul_ps(num, inv)));
-        const __m128 rem = _mm_sub_ps(num, _mm_mul_ps(q, fden));
-        q = _mm_sub_ps(q, _mm_and_ps(_mm_cmplt_ps(rem, zeroF), one));
-        q = _mm_add_ps(q, _mm_and_ps(_mm_cmpge_ps(rem, fden), one));
-        return _mm_cvttps_epi32(q);
-    };
     const __m128i opaqueDst = _mm_cmpeq_epi32(da, ff), fullSrc = _mm_cmpeq_epi32(a, ff);
     auto pick = [](__m128i mask, __m128i yes, __m128i no) { return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no)); };
     auto pack = [](__m128i r, __m128i g, __m128i b, __m128i al) {
         return _mm_or_si128(_mm_or_si128(r, _mm_slli_epi32(g, 8)), _mm_or_si128(_mm_slli_epi32(b, 16), _mm_slli_epi32(al, 24)));
     };
     const __m128i solid = pack(sr, sg, sb, ff);
+    // Over a pixel short of opaque: (s * a * 255 + d * wd + den / 2) / den, alpha Div255(den).
+    auto translucent = [&] {
+        const __m128i wd = _mm_madd_epi16(da, ia);                     // da * (255 - a)
+        const __m128i a255 = _mm_madd_epi16(a, ff);
+        const __m128i den = _mm_add_epi32(a255, wd);                   // a * 255 + wd
+        const __m128 fden = _mm_cvtepi32_ps(den), fwd = _mm_cvtepi32_ps(wd), fa255 = _mm_cvtepi32_ps(a255);
+        const __m128 half = _mm_cvtepi32_ps(_mm_srli_epi32(den, 1));
+        const __m128 zeroF = _mm_setzero_ps(), one = _mm_set1_ps(1);
+        // One division for the four pixels; the estimate is within one of the quotient either way.
+        const __m128 inv = _mm_div_ps(one, fden);
+        auto quotient = [&](__m128i sc, __m128i dc) {
+            const __m128 num = _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_cvtepi32_ps(sc), fa255), _mm_mul_ps(_mm_cvtepi32_ps(dc), fwd)), half);
+            __m128 q = _mm_cvtepi32_ps(_mm_cvttps_epi32(_mm_mul_ps(num, inv)));
+            const __m128 rem = _mm_sub_ps(num, _mm_mul_ps(q, fden));
+            q = _mm_sub_ps(q, _mm_and_ps(_mm_cmplt_ps(rem, zeroF), one));
+            q = _mm_add_ps(q, _mm_and_ps(_mm_cmpge_ps(rem, fden), one));
+            return _mm_cvttps_epi32(q);
+        };
+        return pack(quotient(sr, dr), quotient(sg, dg), quotient(sb, db), Div255x32(den));
+    };
+    auto opaque = [&] { return pack(over(sr, dr), over(sg, dg), over(sb, db), ff); };
+    const int opaqueLanes = _mm_movemask_epi8(opaqueDst);
     __m128i out;
-    if (_mm_movemask_epi8(fullSrc) == 0xFFFF) {
+    if (_mm_movemask_epi8(fullSrc) == 0xFFFF)
         out = solid;
-    } else if (_mm_movemask_epi8(opaqueDst) == 0xFFFF) {
-        out = pack(over(sr, dr), over(sg, dg), over(sb, db), ff);
-    } else if (_mm_movemask_epi8(opaqueDst) == 0) {
-        out = pack(quotient(sr, dr), quotient(sg, dg), quotient(sb, db), Div255x32(den));
-    } else {
-        const __m128i outA = pick(opaqueDst, ff, Div255x32(den));
-        const __m128i outR = pick(opaqueDst, over(sr, dr), quotient(sr, dr));
-        const __m128i outG = pick(opaqueDst, over(sg, dg), quotient(sg, dg));
-        const __m128i outB = pick(opaqueDst, over(sb, db), quotient(sb, db));
-        out = pack(outR, outG, outB, outA);
-    }
+    else if (opaqueLanes == 0xFFFF)
+        out = opaque();
+    else if (opaqueLanes == 0)
+        out = translucent();
+    else
+        out = pick(opaqueDst, opaque(), translucent());
     out = pick(fullSrc, solid, out);
     // No coverage leaves the pixel as it was (and keeps a clear one from a 0 / 0).
     return pick(_mm_cmpeq_epi32(a, zero), d, out);
@@ -371,6 +372,22 @@ void StampWith(RowFn row, const Target& t, const Shape& shape, const Params& p, 
             const int a = runs[k].a, b = runs[k].b;
             if (a >= b) continue;
             bool any = false;
+            if (!byColumn && !covRow && !p.pattern) {
+                // A brush much wider than the stamp: each texel's four reads, in a loop of its own.
+                int seen = 0;
+                for (int x = a; x < b; ++x) {
+                    const size_t kx = size_t(x - area.x);
+                    const int c0 = ax.i0[kx], c1 = ax.i1[kx], w0 = ax.w0[kx], w1 = ax.w1[kx];
+                    const int top = row0[c0].a * w0 + row0[c1].a * w1, bot = row1[c0].a * w0 + row1[c1].a * w1;
+                    const int c = (top * wy0 + bot * wy1 + 32768) >> 16;
+                    cover[size_t(x - a)] = c;
+                    seen |= c;
+                }
+                if (seen == 0) continue;
+                row(dstRow + (a - t.area.x), b - a, cover.data(), p.color, nullptr, p.blend);
+                note(runs[k].slot, y, a, b);
+                continue;
+            }
             if (byColumn && !covRow && !p.pattern) {
                 // The common stroke: coverage alone, in a loop of its own.
                 const int* i0 = ax.i0.data() + (a - area.x), *i1 = ax.i1.data() + (a - area.x);
