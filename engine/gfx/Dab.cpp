@@ -365,62 +365,45 @@ void StampWith(RowFn row, const Target& t, const Shape& shape, const Params& p, 
         const int j0 = ax.i0[size_t(x0 - area.x)], j1 = ax.i1[size_t(x1 - 1 - area.x)];
         const bool byColumn = j1 - j0 < 2 * (x1 - x0);
         if (byColumn && !WeighColumns(row0 + j0, row1 + j0, j1 - j0 + 1, wy0, wy1, column.data() + j0)) continue;
+        auto coverAt = [&](size_t kx) {
+            const int c0 = ax.i0[kx], c1 = ax.i1[kx], w0 = ax.w0[kx], w1 = ax.w1[kx];
+            // The same sum as weighing the two rows' bilinear reads, grouped by column.
+            if (byColumn) return (column[size_t(c0)] * w0 + column[size_t(c1)] * w1 + 32768) >> 16;
+            const int top = row0[c0].a * w0 + row0[c1].a * w1, bot = row1[c0].a * w0 + row1[c1].a * w1;
+            return (top * wy0 + bot * wy1 + 32768) >> 16;
+        };
         const Color32* covRow =
             p.coverage ? p.coverage->pixels + size_t(y - p.coverage->area.y) * size_t(p.coverage->stride) : nullptr;
         Color32* dstRow = t.pixels + size_t(y - t.area.y) * size_t(t.stride);
         for (int k = 0; k < nRuns; ++k) {
             const int a = runs[k].a, b = runs[k].b;
             if (a >= b) continue;
-            bool any = false;
-            if (!byColumn && !covRow && !p.pattern) {
-                // A brush much wider than the stamp: each texel's four reads, in a loop of its own.
-                int seen = 0;
-                for (int x = a; x < b; ++x) {
-                    const size_t kx = size_t(x - area.x);
-                    const int c0 = ax.i0[kx], c1 = ax.i1[kx], w0 = ax.w0[kx], w1 = ax.w1[kx];
-                    const int top = row0[c0].a * w0 + row0[c1].a * w1, bot = row1[c0].a * w0 + row1[c1].a * w1;
-                    const int c = (top * wy0 + bot * wy1 + 32768) >> 16;
-                    cover[size_t(x - a)] = c;
-                    seen |= c;
-                }
-                if (seen == 0) continue;
-                row(dstRow + (a - t.area.x), b - a, cover.data(), p.color, nullptr, p.blend);
-                note(runs[k].slot, y, a, b);
-                continue;
-            }
-            if (byColumn && !covRow && !p.pattern) {
-                // The common stroke: coverage alone, in a loop of its own.
-                const int* i0 = ax.i0.data() + (a - area.x), *i1 = ax.i1.data() + (a - area.x);
-                const int* w0 = ax.w0.data() + (a - area.x), *w1 = ax.w1.data() + (a - area.x);
-                const int ua = std::clamp(ax.unitFrom + area.x, a, b) - a, ub = std::clamp(ax.unitTo + area.x, a, b) - a;
-                int seen = 0;
-                auto table = [&](int from, int to) {
-                    for (int j = from; j < to; ++j) {
-                        const int c = (column[size_t(i0[j])] * w0[j] + column[size_t(i1[j])] * w1[j] + 32768) >> 16;
-                        cover[size_t(j)] = c;
+            if (!covRow && !p.pattern) {
+                // Coverage alone, the common stroke: in a loop of its own, four texels at a time
+                // where the stamp steps one brush texel per texel.
+                int seen = 0, x = a;
+                auto upTo = [&](int end) {
+                    for (; x < end; ++x) {
+                        const int c = coverAt(size_t(x - area.x));
+                        cover[size_t(x - a)] = c;
                         seen |= c;
                     }
                 };
-                table(0, ua);
-                int j = ua;
-                if (ub > ua) j = UnitCoverage(column.data() + i0[ua], w0[ua], w1[ua], ub - ua, cover.data() + ua, seen) + ua;
-                table(j, b - a);
+                const int ua = std::clamp(ax.unitFrom + area.x, a, b), ub = std::clamp(ax.unitTo + area.x, a, b);
+                if (byColumn && ub > ua) {
+                    upTo(ua);
+                    const size_t ku = size_t(ua - area.x);
+                    x += UnitCoverage(column.data() + ax.i0[ku], ax.w0[ku], ax.w1[ku], ub - ua, cover.data() + (ua - a), seen);
+                }
+                upTo(b);
                 if (seen == 0) continue;
                 row(dstRow + (a - t.area.x), b - a, cover.data(), p.color, nullptr, p.blend);
                 note(runs[k].slot, y, a, b);
                 continue;
             }
+            bool any = false;
             for (int x = a; x < b; ++x) {
-                const size_t kx = size_t(x - area.x);
-                const int c0 = ax.i0[kx], c1 = ax.i1[kx], w0 = ax.w0[kx], w1 = ax.w1[kx];
-                int c;
-                if (byColumn) {
-                    // The same sum as weighing the two rows' bilinear reads, grouped by column.
-                    c = (column[size_t(c0)] * w0 + column[size_t(c1)] * w1 + 32768) >> 16;
-                } else {
-                    const int top = row0[c0].a * w0 + row0[c1].a * w1, bot = row1[c0].a * w0 + row1[c1].a * w1;
-                    c = (top * wy0 + bot * wy1 + 32768) >> 16;
-                }
+                int c = coverAt(size_t(x - area.x));
                 if (covRow) c = Div255(c * covRow[x - p.coverage->area.x].a);
                 cover[size_t(x - a)] = c;
                 any = any || c != 0;
