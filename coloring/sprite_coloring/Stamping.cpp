@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include "engine/core/Log.h"
 #include "engine/core/Application.h"
 #include "engine/core/Quaternion.h"
@@ -147,7 +148,9 @@ bool DrawStampAsDab(const engine::Mesh& mesh, const engine::Material& material, 
         return false;
 
     engine::dab::Target target{rt->colorBuffer8(), rt->width(), {0, 0, rt->width(), rt->height()}};
-    engine::dab::Shape shape{tex->RawPixels(), tex->width(), tex->height()};
+    // Read through the const view: the brush is only read, and touching its contents would
+    // measure it afresh on every stamp and redraw whatever shows it.
+    engine::dab::Shape shape{std::as_const(*tex).RawPixels(), tex->width(), tex->height()};
     engine::dab::Params params;
     params.cx = p00.x + w * 0.5f;
     params.cy = p00.y + h * 0.5f;

@@ -50,6 +50,9 @@ struct Axis {
     // its rim rather than clamping.
     std::vector<int> i0, i1;
     std::vector<int> w0, w1;
+    // Entries [unitFrom, unitTo) step one shape texel per output texel with the same weights
+    // (a stamp the shape's own size), so their reads need no table.
+    int unitFrom = 0, unitTo = 0;
 };
 
 // Shape texel centres sit at (k + 0.5) * side / n from the stamp's edge.
@@ -68,6 +71,15 @@ void BuildAxis(Axis& ax, int first, int count, float lo, float side, int n) {
         ax.w0[size_t(k)] = in0 ? 256 - w : 0;
         ax.w1[size_t(k)] = in1 ? w : 0;
     }
+    auto unit = [&](int k, int m) {
+        return ax.i0[size_t(k)] - k == ax.i0[size_t(m)] - m && ax.i1[size_t(k)] == ax.i0[size_t(k)] + 1 &&
+               ax.w0[size_t(k)] == ax.w0[size_t(m)] && ax.w1[size_t(k)] == ax.w1[size_t(m)];
+    };
+    const int mid = count / 2;
+    ax.unitFrom = ax.unitTo = mid;
+    if (count == 0 || !unit(mid, mid)) return;
+    while (ax.unitFrom > 0 && unit(ax.unitFrom - 1, mid)) --ax.unitFrom;
+    while (ax.unitTo < count && unit(ax.unitTo, mid)) ++ax.unitTo;
 }
 
 inline int ShapeAlpha(const Shape& s, int x, int y) { return s.pixels[size_t(y) * size_t(s.width) + size_t(x)].a; }
@@ -111,49 +123,138 @@ void RowScalar(Color32* dst, int n, const int* cover, Color32 color, const Color
 }
 
 #if defined(__SSE2__)
-// Normal blend of a solid colour into opaque pixels, four at a time: the common case of a fill
-// growing over a layer that started opaque. Other pixels take the scalar path, same bytes.
+inline __m128i Div255x32(__m128i v) {
+    v = _mm_add_epi32(v, _mm_set1_epi32(128));
+    return _mm_srli_epi32(_mm_add_epi32(v, _mm_srli_epi32(v, 8)), 8);
+}
+
+// Normal blend of a solid colour, four pixels at a time, each lane one pixel's channel as a
+// 32-bit integer. BlendPixel's three cases are all worked out and the right one picked per
+// lane; the straight-alpha quotient is taken in float, where every term is an exact integer
+// below 2^24, and settled to the integer quotient by its remainder.
+[[gnu::always_inline]] inline __m128i NormalSse2(__m128i d, __m128i a, __m128i sr, __m128i sg, __m128i sb) {
+    const __m128i ff = _mm_set1_epi32(255), zero = _mm_setzero_si128();
+    const __m128i ia = _mm_sub_epi32(ff, a);
+    const __m128i da = _mm_srli_epi32(d, 24);
+    const __m128i dr = _mm_and_si128(d, ff), dg = _mm_and_si128(_mm_srli_epi32(d, 8), ff),
+                  db = _mm_and_si128(_mm_srli_epi32(d, 16), ff);
+    // (a, 255 - a) as 16-bit pairs against (s, d): one multiply-add gives s * a + d * (255 - a).
+    const __m128i aia = _mm_or_si128(a, _mm_slli_epi32(ia, 16));
+    auto over = [&](__m128i sc, __m128i dc) { return Div255x32(_mm_madd_epi16(aia, _mm_or_si128(sc, _mm_slli_epi32(dc, 16)))); };
+    const __m128i opaqueDst = _mm_cmpeq_epi32(da, ff), fullSrc = _mm_cmpeq_epi32(a, ff);
+    auto pick = [](__m128i mask, __m128i yes, __m128i no) { return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no)); };
+    auto pack = [](__m128i r, __m128i g, __m128i b, __m128i al) {
+        return _mm_or_si128(_mm_or_si128(r, _mm_slli_epi32(g, 8)), _mm_or_si128(_mm_slli_epi32(b, 16), _mm_slli_epi32(al, 24)));
+    };
+    const __m128i solid = pack(sr, sg, sb, ff);
+    // Over a pixel short of opaque: (s * a * 255 + d * wd + den / 2) / den, alpha Div255(den).
+    auto translucent = [&] {
+        const __m128i wd = _mm_madd_epi16(da, ia);                     // da * (255 - a)
+        const __m128i a255 = _mm_madd_epi16(a, ff);
+        const __m128i den = _mm_add_epi32(a255, wd);                   // a * 255 + wd
+        const __m128 fden = _mm_cvtepi32_ps(den), fwd = _mm_cvtepi32_ps(wd), fa255 = _mm_cvtepi32_ps(a255);
+        const __m128 half = _mm_cvtepi32_ps(_mm_srli_epi32(den, 1));
+        const __m128 zeroF = _mm_setzero_ps(), one = _mm_set1_ps(1);
+        // One division for the four pixels; the estimate is within one of the quotient either way.
+        const __m128 inv = _mm_div_ps(one, fden);
+        auto quotient = [&](__m128i sc, __m128i dc) {
+            const __m128 num = _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_cvtepi32_ps(sc), fa255), _mm_mul_ps(_mm_cvtepi32_ps(dc), fwd)), half);
+            __m128 q = _mm_cvtepi32_ps(_mm_cvttps_epi32(_mm_mul_ps(num, inv)));
+            const __m128 rem = _mm_sub_ps(num, _mm_mul_ps(q, fden));
+            q = _mm_sub_ps(q, _mm_and_ps(_mm_cmplt_ps(rem, zeroF), one));
+            q = _mm_add_ps(q, _mm_and_ps(_mm_cmpge_ps(rem, fden), one));
+            return _mm_cvttps_epi32(q);
+        };
+        return pack(quotient(sr, dr), quotient(sg, dg), quotient(sb, db), Div255x32(den));
+    };
+    auto opaque = [&] { return pack(over(sr, dr), over(sg, dg), over(sb, db), ff); };
+    const int opaqueLanes = _mm_movemask_epi8(opaqueDst);
+    __m128i out;
+    if (_mm_movemask_epi8(fullSrc) == 0xFFFF)
+        out = solid;
+    else if (opaqueLanes == 0xFFFF)
+        out = opaque();
+    else if (opaqueLanes == 0)
+        out = translucent();
+    else
+        out = pick(opaqueDst, opaque(), translucent());
+    out = pick(fullSrc, solid, out);
+    // No coverage leaves the pixel as it was (and keeps a clear one from a 0 / 0).
+    return pick(_mm_cmpeq_epi32(a, zero), d, out);
+}
+
+// Normal and Erase of a solid colour four pixels at a time; the rest takes the scalar path,
+// same bytes.
 void RowSse2(Color32* dst, int n, const int* cover, Color32 color, const Color32* src, Blend mode) {
-    if (src || mode != Blend::Normal) return RowScalar(dst, n, cover, color, src, mode);
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i sc = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(uint32_t(color.r) | uint32_t(color.g) << 8 |
-                                                                 uint32_t(color.b) << 16 | 0xFFu << 24)),
-                                         zero);
-    const __m128i src2 = _mm_unpacklo_epi64(sc, sc);
-    const __m128i c128 = _mm_set1_epi16(128), alphaMask = _mm_set1_epi32(int(0xFF000000u));
-    const __m128i ca = _mm_set1_epi32(color.a);
+    if (src || (mode != Blend::Normal && mode != Blend::Erase)) return RowScalar(dst, n, cover, color, src, mode);
+    const __m128i ca = _mm_set1_epi32(color.a), zero = _mm_setzero_si128(), ff = _mm_set1_epi32(255);
+    const __m128i sr = _mm_set1_epi32(color.r), sg = _mm_set1_epi32(color.g), sb = _mm_set1_epi32(color.b);
     int i = 0;
     for (; i + 4 <= n; i += 4) {
-        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-        // All four opaque?
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(d, alphaMask), alphaMask)) != 0xFFFF) {
-            RowScalar(dst + i, 4, cover + i, color, nullptr, mode);
-            continue;
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cover + i));
+        const __m128i a = Div255x32(_mm_madd_epi16(c, ca));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) continue;
+        __m128i* at = reinterpret_cast<__m128i*>(dst + i);
+        const __m128i d = _mm_loadu_si128(at);
+        if (mode == Blend::Erase) {
+            const __m128i da = Div255x32(_mm_madd_epi16(_mm_srli_epi32(d, 24), _mm_sub_epi32(ff, a)));
+            _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(d, _mm_set1_epi32(0xFFFFFF)), _mm_slli_epi32(da, 24)));
+        } else {
+            _mm_storeu_si128(at, NormalSse2(d, a, sr, sg, sb));
         }
-        // Alpha per pixel: Div255(colour alpha * cover), then spread over each pixel's channels.
-        __m128i av = _mm_mullo_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(cover + i)), ca);
-        av = _mm_add_epi16(av, c128);
-        av = _mm_srli_epi16(_mm_add_epi16(av, _mm_srli_epi16(av, 8)), 8);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(av, zero)) == 0xFFFF) continue;
-        const __m128i a16 = _mm_packs_epi32(av, av);
-        const __m128i pairs = _mm_unpacklo_epi16(a16, a16);
-        const __m128i a01 = _mm_unpacklo_epi32(pairs, pairs), a23 = _mm_unpackhi_epi32(pairs, pairs);
-        __m128i ff = _mm_set1_epi16(255);
-        auto mix = [&](__m128i dlo, __m128i al) {
-            // (s * a + d * (255 - a)) / 255, rounded as Div255.
-            __m128i v = _mm_add_epi16(_mm_mullo_epi16(src2, al), _mm_mullo_epi16(dlo, _mm_sub_epi16(ff, al)));
-            v = _mm_add_epi16(v, c128);
-            v = _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
-            return v;
-        };
-        __m128i lo = mix(_mm_unpacklo_epi8(d, zero), a01);
-        __m128i hi = mix(_mm_unpackhi_epi8(d, zero), a23);
-        __m128i out = _mm_or_si128(_mm_packus_epi16(lo, hi), alphaMask);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
     }
     RowScalar(dst + i, n - i, cover + i, color, nullptr, mode);
 }
 #endif
+
+// out[j] = a0[j] * w0 + a1[j] * w1 over the alpha of two shape rows; false when all are 0.
+bool WeighColumns(const Color32* r0, const Color32* r1, int n, int w0, int w1, int* out) {
+    int j = 0;
+    bool any = false;
+#if defined(__SSE2__)
+    // Alphas of the two rows side by side as 16-bit pairs, weighed by one multiply-add.
+    const __m128i w = _mm_set1_epi32(w0 | w1 << 16);
+    __m128i seen = _mm_setzero_si128();
+    for (; j + 4 <= n; j += 4) {
+        const __m128i a0 = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(r0 + j)), 24);
+        const __m128i a1 = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(r1 + j)), 24);
+        const __m128i v = _mm_madd_epi16(_mm_or_si128(a0, _mm_slli_epi32(a1, 16)), w);
+        seen = _mm_or_si128(seen, v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j), v);
+    }
+    any = _mm_movemask_epi8(_mm_cmpeq_epi32(seen, _mm_setzero_si128())) != 0xFFFF;
+#endif
+    for (; j < n; ++j) {
+        out[j] = r0[j].a * w0 + r1[j].a * w1;
+        any = any || out[j] != 0;
+    }
+    return any;
+}
+
+// Coverage of n texels reading shape columns col[j] and col[j + 1] with weights w0, w1:
+// (col[j] * w0 + col[j + 1] * w1 + 32768) >> 16. Returns how many it did (the rest are the
+// caller's); ORs the coverages into seen.
+int UnitCoverage(const int* col, int w0, int w1, int n, int* cover, int& seen) {
+    int j = 0;
+#if defined(__SSE2__)
+    // In float every term is an integer below 2^24, so the sum is exact and the shift a scale.
+    const __m128 fw0 = _mm_set1_ps(float(w0)), fw1 = _mm_set1_ps(float(w1));
+    const __m128 round = _mm_set1_ps(32768), scale = _mm_set1_ps(1.0f / 65536);
+    __m128i any = _mm_setzero_si128();
+    for (; j + 4 <= n; j += 4) {
+        const __m128 c0 = _mm_cvtepi32_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(col + j)));
+        const __m128 c1 = _mm_cvtepi32_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(col + j + 1)));
+        const __m128 sum = _mm_add_ps(_mm_add_ps(_mm_mul_ps(c0, fw0), _mm_mul_ps(c1, fw1)), round);
+        const __m128i c = _mm_cvttps_epi32(_mm_mul_ps(sum, scale));
+        any = _mm_or_si128(any, c);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(cover + j), c);
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) != 0xFFFF) seen |= 1;
+#else
+    (void)col, (void)w0, (void)w1, (void)n, (void)cover, (void)seen;
+#endif
+    return j;
+}
 
 void StampWith(RowFn row, const Target& t, const Shape& shape, const Params& p, RectInt clip, Changed* changed) {
     if (!t.pixels || !shape.pixels || shape.width <= 0 || shape.height <= 0) return;
@@ -175,11 +276,12 @@ void StampWith(RowFn row, const Target& t, const Shape& shape, const Params& p, 
     if (p.color.a == 0 && p.blend != Blend::Replace) return;
 
     thread_local Axis ax, ay;
-    thread_local std::vector<int> cover;
+    thread_local std::vector<int> cover, column;
     thread_local std::vector<Color32> src;
     BuildAxis(ax, area.x, area.width, p.cx - r, 2 * r, shape.width);
     BuildAxis(ay, area.y, area.height, p.cy - r, 2 * r, shape.height);
     cover.resize(size_t(area.width));
+    column.resize(size_t(shape.width));
     // A pattern scale below a thousandth of a texel (or not a number) reads as that thousandth.
     auto fixScale = [](float v) { return std::isfinite(v) && v > 1e-3f ? v : 1e-3f; };
     const float scaleX = p.pattern ? fixScale(p.pattern->scaleX) : 1, scaleY = p.pattern ? fixScale(p.pattern->scaleY) : 1;
@@ -258,18 +360,50 @@ void StampWith(RowFn row, const Target& t, const Shape& shape, const Params& p, 
         const Color32* row0 = shape.pixels + size_t(ay.i0[size_t(ky)]) * size_t(shape.width);
         const Color32* row1 = shape.pixels + size_t(ay.i1[size_t(ky)]) * size_t(shape.width);
         const int wy0 = ay.w0[size_t(ky)], wy1 = ay.w1[size_t(ky)];
+        // The row's shape columns weighed vertically once, for every texel that reads them,
+        // unless the shape is so much wider than the stamp that most columns go unread.
+        const int j0 = ax.i0[size_t(x0 - area.x)], j1 = ax.i1[size_t(x1 - 1 - area.x)];
+        const bool byColumn = j1 - j0 < 2 * (x1 - x0);
+        if (byColumn && !WeighColumns(row0 + j0, row1 + j0, j1 - j0 + 1, wy0, wy1, column.data() + j0)) continue;
+        auto coverAt = [&](size_t kx) {
+            const int c0 = ax.i0[kx], c1 = ax.i1[kx], w0 = ax.w0[kx], w1 = ax.w1[kx];
+            // The same sum as weighing the two rows' bilinear reads, grouped by column.
+            if (byColumn) return (column[size_t(c0)] * w0 + column[size_t(c1)] * w1 + 32768) >> 16;
+            const int top = row0[c0].a * w0 + row0[c1].a * w1, bot = row1[c0].a * w0 + row1[c1].a * w1;
+            return (top * wy0 + bot * wy1 + 32768) >> 16;
+        };
         const Color32* covRow =
             p.coverage ? p.coverage->pixels + size_t(y - p.coverage->area.y) * size_t(p.coverage->stride) : nullptr;
         Color32* dstRow = t.pixels + size_t(y - t.area.y) * size_t(t.stride);
         for (int k = 0; k < nRuns; ++k) {
             const int a = runs[k].a, b = runs[k].b;
             if (a >= b) continue;
+            if (!covRow && !p.pattern) {
+                // Coverage alone, the common stroke: in a loop of its own, four texels at a time
+                // where the stamp steps one brush texel per texel.
+                int seen = 0, x = a;
+                auto upTo = [&](int end) {
+                    for (; x < end; ++x) {
+                        const int c = coverAt(size_t(x - area.x));
+                        cover[size_t(x - a)] = c;
+                        seen |= c;
+                    }
+                };
+                const int ua = std::clamp(ax.unitFrom + area.x, a, b), ub = std::clamp(ax.unitTo + area.x, a, b);
+                if (byColumn && ub > ua) {
+                    upTo(ua);
+                    const size_t ku = size_t(ua - area.x);
+                    x += UnitCoverage(column.data() + ax.i0[ku], ax.w0[ku], ax.w1[ku], ub - ua, cover.data() + (ua - a), seen);
+                }
+                upTo(b);
+                if (seen == 0) continue;
+                row(dstRow + (a - t.area.x), b - a, cover.data(), p.color, nullptr, p.blend);
+                note(runs[k].slot, y, a, b);
+                continue;
+            }
             bool any = false;
             for (int x = a; x < b; ++x) {
-                const size_t kx = size_t(x - area.x);
-                const int c0 = ax.i0[kx], c1 = ax.i1[kx], w0 = ax.w0[kx], w1 = ax.w1[kx];
-                const int top = row0[c0].a * w0 + row0[c1].a * w1, bot = row1[c0].a * w0 + row1[c1].a * w1;
-                int c = (top * wy0 + bot * wy1 + 32768) >> 16;
+                int c = coverAt(size_t(x - area.x));
                 if (covRow) c = Div255(c * covRow[x - p.coverage->area.x].a);
                 cover[size_t(x - a)] = c;
                 any = any || c != 0;

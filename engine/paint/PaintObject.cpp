@@ -99,6 +99,7 @@ void PaintObject::Press(Vector2 screen, int finger, float) {
     if (!_owner->ScreenToTexel(screen, texel)) return;
     if (_down) Release(_finger);
     _down = true;
+    _fed = false;
     _finger = finger;
     _last = texel;
     _carry = 0;
@@ -114,6 +115,11 @@ void PaintObject::Hold(Vector2 screen, int finger, float pressure) {
 
 void PaintObject::Release(int finger) {
     if (!_down || finger != _finger) return;
+    if (_fed && Input::touchCount() > 0) {
+        const Touch t = Input::GetTouch(0);
+        Vector2 texel;
+        if (t.fingerId == _finger && _owner->ScreenToTexel(t.position, texel)) StrokeTo(texel);
+    }
     _down = false;
     if (PaintLayer* l = _owner->layer()) l->undo().Commit();
 }
@@ -156,10 +162,16 @@ void PaintInput::Feed() {
         switch (t.phase) {
             case TouchPhase::Began:
                 o.Press(t.position, t.fingerId);
+                o._fed = o.painting();
                 break;
             case TouchPhase::Moved:
             case TouchPhase::Stationary:
-                o.Hold(t.position, t.fingerId);
+                if (!o.painting()) {
+                    o.Press(t.position, t.fingerId);
+                    o._fed = o.painting();
+                } else {
+                    o.Hold(t.position, t.fingerId);
+                }
                 break;
             case TouchPhase::Ended:
             case TouchPhase::Canceled:

@@ -22,6 +22,9 @@ public:
 
     void Press(Vector2 screen, int finger = 0, float pressure = 1);
     void Hold(Vector2 screen, int finger = 0, float pressure = 1);
+    /// Ends the stroke and commits it. A stroke the pointer feed drew first paints to where its
+    /// finger is now: a finger may move and lift within a frame whose handlers end the stroke
+    /// before the feed has seen the movement.
     void Release(int finger = 0);
     /// Stamps are written as they come; kept for callers that render between hold and release.
     void Render() {}
@@ -37,12 +40,14 @@ public:
     bool painting() const { return _down; }
 
 private:
+    friend class PaintInput;
     void Dab(Vector2 texel);
     void StrokeTo(Vector2 texel);
 
     PaintManager* _owner;
     bool _down = false;
     int _finger = 0;
+    bool _fed = false;  // the stroke is the pointer feed's
     Vector2 _last;
     float _carry = 0;  // distance along the stroke since the last dab
 };

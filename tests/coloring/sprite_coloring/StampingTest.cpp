@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <vector>
+#include "coloring/sprite_coloring/BrushMaterials.h"
 #include "coloring/sprite_coloring/SpriteToMesh.h"
 #include "coloring/sprite_coloring/Stamping.h"
+#include "engine/gfx/GL.h"
+#include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/Texture2D.h"
 
 namespace {
@@ -57,6 +60,33 @@ TEST(Stamping, RotateVectorTurnsCounterClockwiseInDegrees) {
         EXPECT_NEAR(r.x, c.ex, 1e-5f);
         EXPECT_NEAR(r.y, c.ey, 1e-5f);
     }
+}
+
+TEST(Stamping, DabStampsPaintWithoutTouchingTheBrush) {
+    // The brush is only read: a stamp that bumped its content version would make every later
+    // stamp measure it again and everything showing it redraw.
+    auto brush = Texture2D::Create(16, 16, TextureFormat::RGBA32, false);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) brush->SetPixel32(x, y, {255, 255, 255, uint8_t(x > 2 && x < 13 && y > 2 && y < 13 ? 255 : 0)});
+    brush->filterMode = FilterMode::Bilinear;
+    brush->Apply(false);
+    auto buffer = RenderTexture::Make(64, 64, 0, RenderTextureFormat::ARGB32);
+    buffer->Create();
+    SpriteToMesh converter;
+    MeshPtr mesh = converter.ConvertToMesh(Sprite::Create(brush, Rect(0, 0, 16, 16), {0.5f, 0.5f}, 1));
+    MaterialPtr mat = NewBrushMaterial();
+    mat->SetTexture("_BrushTex", brush);
+    mat->SetInt("_BlendOp", 0);
+    mat->SetColor("_BrushColor", Color(0, 0, 1, 1));
+    RenderTexture::active = buffer.get();
+    GL::LoadPixelMatrix();
+    const uint64_t version = brush->contentVersion();
+    for (float x : {20.0f, 24.5f, 30.25f}) Stamping::DrawStamp(*mesh, *mat, Stamping::StampMatrix({x, 32, 0}, 0, {1, 1, 1}));
+    RenderTexture::active = nullptr;
+    EXPECT_EQ(brush->contentVersion(), version);
+    const Color32 mid = buffer->colorBuffer8()[32 * 64 + 24];
+    EXPECT_EQ(mid.b, 255);
+    EXPECT_EQ(mid.a, 255);
 }
 
 TEST(SpriteToMesh, ConvertsTheSpritesOwnGeometry) {

@@ -137,6 +137,71 @@ TEST(Dab, FastKernelGivesTheScalarBytes) {
     }
 }
 
+uint64_t Fnv(const std::vector<Color32>& px) {
+    uint64_t h = 1469598103934665603ull;
+    for (Color32 c : px)
+        for (uint8_t v : {c.r, c.g, c.b, c.a}) h = (h ^ v) * 1099511628211ull;
+    return h;
+}
+
+TEST(Dab, StampBytesStayAsTheyWere) {
+    // Fingerprints of the kernel's output over mixed targets, each way of stamping in turn: a
+    // faster kernel must leave every byte as it was, and its fast path the scalar bytes.
+    const std::vector<Color32> odd = SoftRound(37, 0.6f);
+    std::vector<Color32> oblong(size_t(23) * 41);
+    for (size_t i = 0; i < oblong.size(); ++i) oblong[i] = {255, 255, 255, uint8_t(i * 7 % 3 ? (i * 13) & 255 : 0)};
+    const std::vector<Color32> pat = {{255, 0, 0, 255}, {0, 255, 0, 128}, {0, 0, 255, 255}, {90, 90, 90, 0}, {1, 2, 3, 200}, {250, 250, 10, 255}};
+    const Pattern pattern{pat.data(), 3, 2, 2.5f, 1.75f};
+    struct Case {
+        const char* name;
+        Shape shape;
+        float cx, cy, radius;
+        Color32 color;
+        Blend blend;
+        bool usePattern, useCoverage, opaque;
+        float skipInner, skipOuter;
+        uint64_t hash;
+    };
+    const Shape round = RoundShape(), small{odd.data(), 37, 37}, wide{oblong.data(), 23, 41};
+    const Case cases[] = {
+        {"normal, same size", round, 40.3f, 30.7f, 32, {230, 80, 50, 255}, Blend::Normal, false, false, false, 0, 0, 1898357863913761400ull},
+        {"normal over opaque", round, 40.3f, 30.7f, 32, {230, 80, 50, 255}, Blend::Normal, false, false, true, 0, 0, 11592076256900769537ull},
+        {"normal, translucent", small, 20.9f, 50.1f, 45, {20, 180, 250, 140}, Blend::Normal, false, false, false, 0, 0, 18378806023234719732ull},
+        {"normal, shrunk", round, 61.5f, 12.25f, 9.3f, {0, 0, 0, 255}, Blend::Normal, false, false, false, 0, 0, 17126173780777055470ull},
+        {"normal, oblong shape", wide, 33, 33, 21, {100, 200, 30, 255}, Blend::Normal, false, false, false, 0, 0, 3981355836218268820ull},
+        {"normal, skipped ring", round, 36.6f, 34.2f, 30, {5, 5, 250, 255}, Blend::Normal, false, false, true, 6, 18, 4591580963841444895ull},
+        {"normal, masked", round, 36.6f, 34.2f, 30, {5, 5, 250, 255}, Blend::Normal, false, true, false, 0, 0, 15721008984966706972ull},
+        {"normal, pattern", small, 30, 30, 28, {255, 128, 255, 255}, Blend::Normal, true, false, false, 0, 0, 2812850548098258329ull},
+        {"erase", round, 2.5f, 60.5f, 40, {0, 0, 0, 255}, Blend::Erase, false, false, false, 0, 0, 17182910330756754890ull},
+        {"erase, translucent", round, 40.3f, 30.7f, 25, {0, 0, 0, 99}, Blend::Erase, false, true, false, 0, 0, 14277016428034989658ull},
+        {"additive", wide, 48, 20, 30, {120, 60, 200, 180}, Blend::Additive, false, false, false, 0, 0, 10556480642672385450ull},
+        {"replace", small, 30.5f, 30.5f, 22, {40, 50, 60, 70}, Blend::Replace, false, false, false, 0, 0, 11663053913191567007ull},
+        {"replace, pattern", round, 32, 32, 31, {255, 255, 255, 255}, Blend::Replace, true, true, false, 0, 0, 1575021423520364462ull},
+    };
+    for (const Case& c : cases) {
+        std::mt19937 rng(11);
+        Canvas a(72, 64, {0, 0, 0, 0});
+        for (Color32& v : a.px) {
+            const uint32_t r = rng();
+            v = {uint8_t(r), uint8_t(r >> 8), uint8_t(r >> 16), uint8_t(c.opaque ? 255 : (r >> 29) < 2 ? 0 : r >> 24)};
+        }
+        Canvas mask(72, 64, {0, 0, 0, 0});
+        for (Color32& v : mask.px) v.a = uint8_t(rng() >> 24);
+        const Coverage coverage{mask.px.data(), 72, {0, 0, 72, 64}};
+        Canvas b = a;
+        Params p;
+        p.cx = c.cx, p.cy = c.cy, p.radius = c.radius, p.color = c.color, p.blend = c.blend;
+        p.pattern = c.usePattern ? &pattern : nullptr;
+        p.coverage = c.useCoverage ? &coverage : nullptr;
+        p.skipInner = c.skipInner, p.skipOuter = c.skipOuter;
+        p.reach = ShapeReach(c.shape);
+        Stamp(a.target(), c.shape, p, {1, 2, 70, 61});
+        StampScalar(b.target(), c.shape, p, {1, 2, 70, 61});
+        EXPECT_EQ(Fnv(a.px), c.hash) << c.name;
+        EXPECT_EQ(0, std::memcmp(a.px.data(), b.px.data(), a.px.size() * sizeof(Color32))) << c.name;
+    }
+}
+
 TEST(Dab, GrowingSolidStampDrawsOnlyItsRing) {
     // A stamp over a concentric smaller one of the same colour, told what the smaller one made
     // solid, writes the same bytes as a full stamp, and reports a ring, far less than its box.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/gfx/WindowFrame.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputInjector.h"
 #include "tests/engine/gfx_scene/SceneTestUtil.h"
 
@@ -259,6 +260,40 @@ TEST_F(PaintTest, PointerStrokeShowsInTheFrameItMovedWithoutGaps) {
     Step();
     EXPECT_TRUE(Same(Px(Left + 8, Bottom + 2), White));
     InputInjector::TouchEnd(0, Left + 8.5f, Bottom + 2.5f);
+    Step();
+}
+
+TEST_F(PaintTest, ReleaseByAHandlerBeforeTheFeedPaintsTheLastMovement) {
+    // A finger moves and lifts within one frame, and a handler earlier in that frame ends the
+    // stroke, as a part's pointer-up does: the movement is still painted, then committed.
+    PaintManager* pm = MakePainted(MaskOf([](int, int) { return true; }));
+    Step();
+    pm->paintObject().processInput = true;
+    pm->brush().color = Color(0, 0, 1, 1);
+    pm->brush().size = 0.15f;
+    const int handler = World::AddSystem(Phase::UIEvents, [pm] {
+        if (Input::touchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Ended) {
+            pm->paintObject().processInput = false;
+            pm->paintObject().FinishPainting();
+        }
+    });
+    InputInjector::TouchBegin(0, Left + 1.5f, Bottom + 8.5f);
+    Step();
+    InputInjector::TouchMove(0, Left + 14.5f, Bottom + 8.5f);
+    InputInjector::TouchEnd(0, Left + 14.5f, Bottom + 8.5f);
+    Step();
+    World::RemoveSystem(handler);
+    for (int x = 1; x <= 14; ++x) EXPECT_TRUE(Same(Px(Left + x, Bottom + 8), Blue)) << x;
+    EXPECT_FALSE(pm->paintObject().painting());
+    EXPECT_EQ(pm->undo().committed(), 1u);
+    // A stroke drawn by code is not pulled toward the finger.
+    InputInjector::TouchBegin(0, Left + 14.5f, Bottom + 2.5f);
+    Step();
+    pm->paintObject().DrawPoint(Screen(1.5f, 2.5f));
+    Step();
+    EXPECT_TRUE(Same(Px(Left + 1, Bottom + 2), Blue));
+    EXPECT_TRUE(Same(Px(Left + 8, Bottom + 2), White));
+    InputInjector::TouchEnd(0, Left + 14.5f, Bottom + 2.5f);
     Step();
 }
 
