@@ -258,8 +258,8 @@ void StampWith(RowFn row, const Target& t, const Shape& shape, const Params& p, 
         const Color32* row0 = shape.pixels + size_t(ay.i0[size_t(ky)]) * size_t(shape.width);
         const Color32* row1 = shape.pixels + size_t(ay.i1[size_t(ky)]) * size_t(shape.width);
         const int wy0 = ay.w0[size_t(ky)], wy1 = ay.w1[size_t(ky)];
-        const Color32* covRow =
-            p.coverage ? p.coverage->pixels + size_t(y - p.coverage->area.y) * size_t(p.coverage->stride) : nullptr;
+        const uint8_t* covRow =
+            p.coverage ? p.coverage->alpha + size_t(y - p.coverage->area.y) * size_t(p.coverage->stride) : nullptr;
         Color32* dstRow = t.pixels + size_t(y - t.area.y) * size_t(t.stride);
         for (int k = 0; k < nRuns; ++k) {
             const int a = runs[k].a, b = runs[k].b;
@@ -270,7 +270,7 @@ void StampWith(RowFn row, const Target& t, const Shape& shape, const Params& p, 
                 const int c0 = ax.i0[kx], c1 = ax.i1[kx], w0 = ax.w0[kx], w1 = ax.w1[kx];
                 const int top = row0[c0].a * w0 + row0[c1].a * w1, bot = row1[c0].a * w0 + row1[c1].a * w1;
                 int c = (top * wy0 + bot * wy1 + 32768) >> 16;
-                if (covRow) c = Div255(c * covRow[x - p.coverage->area.x].a);
+                if (covRow) c = Div255(c * covRow[x - p.coverage->area.x]);
                 cover[size_t(x - a)] = c;
                 any = any || c != 0;
                 if (p.pattern) {

@@ -68,7 +68,7 @@ bool PaintManager::Init() {
     std::shared_ptr<const Texture2D> mask;
     if (material) mask = std::dynamic_pointer_cast<const Texture2D>(material->GetTexture("_MaskTex"));
     if (mask && (mask->width() != tex->width() || mask->height() != tex->height())) mask.reset();
-    _layer = std::make_unique<PaintLayer>(tex->width(), tex->height(), tex.get(), mask);
+    _layer = std::make_unique<PaintLayer>(tex->width(), tex->height(), tex.get(), mask.get());
     _layer->ShareUndo(undo());
     _ppu = sr->sprite->pixelsPerUnit();
     _maskApplied = mask != nullptr;

@@ -75,9 +75,9 @@ TEST(Dab, ClipCoverageAndCroppedTargetKeepTheirBounds) {
     // that is clear on its left half: only texels inside all three change.
     Canvas c(20, 20, {255, 255, 255, 255});
     Target t{c.px.data(), 20, {10, 5, 20, 20}};
-    std::vector<Color32> cov(size_t(40) * 40, Color32{0, 0, 0, 0});
+    std::vector<uint8_t> cov(size_t(40) * 40, 0);
     for (int y = 0; y < 40; ++y)
-        for (int x = 20; x < 40; ++x) cov[size_t(y) * 40 + size_t(x)] = {255, 255, 255, 255};
+        for (int x = 20; x < 40; ++x) cov[size_t(y) * 40 + size_t(x)] = 255;
     Coverage coverage{cov.data(), 40, {0, 0, 40, 40}};
     Params p;
     p.cx = 20, p.cy = 15, p.radius = 30;

@@ -129,6 +129,18 @@ TEST_F(PaintTest, UndoRedoAndDepth) {
     EXPECT_TRUE(pm->undo().Redo());
     EXPECT_EQ(pm->ReadPixels(), states[3]);
     EXPECT_FALSE(pm->undo().Redo());
+    // All the way back and forth twice over the one tile every state shares: each step must
+    // leave what the step back needs.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 2; i >= 0; --i) {
+            ASSERT_TRUE(pm->undo().Undo());
+            EXPECT_EQ(pm->ReadPixels(), states[size_t(i)]) << "undo to " << i;
+        }
+        for (int i = 1; i <= 3; ++i) {
+            ASSERT_TRUE(pm->undo().Redo());
+            EXPECT_EQ(pm->ReadPixels(), states[size_t(i)]) << "redo to " << i;
+        }
+    }
     // Depth 2 keeps the last two states only.
     pm->undo().depth = 2;
     pm->paintObject().DrawPoint(Screen(8, 3));
@@ -300,7 +312,9 @@ TEST_F(PaintTest, UndoStateHoldsOnlyTheTilesAStrokeTouched) {
     pm->paintObject().DrawPointTexel({500, 500});
     ASSERT_EQ(pm->undo().committed(), 1u);
     const size_t tile = PaintLayer::TileSize * PaintLayer::TileSize * 4;
-    EXPECT_LE(pm->undo().bytes(), 4 * 2 * tile);  // before and after of at most four tiles
+    EXPECT_LE(pm->undo().bytes(), 4 * tile);  // one copy of at most four tiles
+    ASSERT_TRUE(pm->undo().Undo());
+    EXPECT_LE(pm->undo().bytes(), 4 * tile);  // and still one once it is redo
 }
 
 TEST_F(PaintTest, PaintedTexelsDamageOnlyTheirWindowRects) {

@@ -282,9 +282,9 @@ engine::Routine PartsColoringBase::SaveParts(std::filesystem::path folder, std::
     std::vector<engine::Color32> out(size_t(width) * size_t(height), engine::Color32{0, 0, 0, 0});
     for (size_t i = 0; i < _parts.size(); ++i) {
         const Part& part = _parts[i];
-        if (part.paintManager && part.mask) {
+        if (part.paintManager && part.paintManager->layer()) {
             const std::vector<engine::Color32> result = part.paintManager->ReadPixels();
-            const std::vector<engine::Color32> mask = part.mask->GetPixels32();
+            const std::vector<uint8_t> mask = part.paintManager->layer()->ReadMask();
             const size_t n = size_t(part.placement.width) * size_t(part.placement.height);
             if (result.size() == n && mask.size() == n)
                 ComposePart(out, width, height, part.placement, result.data(), mask.data());
