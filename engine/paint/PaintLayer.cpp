@@ -55,6 +55,7 @@ PaintLayer::PaintLayer(int width, int height, const Texture2D* start, const Text
                     m[size_t(_crop.y + y) * size_t(_width) + size_t(_crop.x + x)].a;
         _coverage = {_maskAlpha.data(), _crop.width, _crop};
         _hasCoverage = _crop.width > 0;
+        _masked = true;
     }
     // A texture needs a texel: a layer whose mask is all clear keeps one clear texel.
     RectInt kept = _crop.width > 0 ? _crop : RectInt{0, 0, 1, 1};
@@ -80,11 +81,6 @@ PaintLayer::PaintLayer(int width, int height, const Texture2D* start, const Text
     _crop = kept.width > 0 && _crop.width > 0 ? _crop : RectInt{0, 0, 0, 0};
     _tilesX = (_crop.width + TileSize - 1) / TileSize;
     _tilesY = (_crop.height + TileSize - 1) / TileSize;
-}
-
-Vector4 PaintLayer::textureST() const {
-    const float tw = float(_texture->width()), th = float(_texture->height());
-    return {float(_width) / tw, float(_height) / th, -float(_crop.x) / tw, -float(_crop.y) / th};
 }
 
 dab::Target PaintLayer::target() {

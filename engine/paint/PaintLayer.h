@@ -28,13 +28,13 @@ public:
     /// here: the layer keeps the mask's alpha over its crop, so neither need outlive it.
     PaintLayer(int width, int height, const Texture2D* start, const Texture2D* mask);
 
+    /// Whether a mask was given (and used).
+    bool masked() const { return _masked; }
     int width() const { return _width; }
     int height() const { return _height; }
     RectInt crop() const { return _crop; }
-    /// crop-sized; what the renderer shows (through textureST).
+    /// crop-sized; what the renderer shows, through a "_MainTex_ST" onto the crop.
     const TexturePtr& texture() const { return _texture; }
-    /// Scale and offset mapping the full texel space's uv onto the cropped texture's uv.
-    Vector4 textureST() const;
     UndoStates& undo() { return *_undo; }
     /// Records into `u` instead of the layer's own states (u is attached to this layer).
     void ShareUndo(UndoStates& u) {
@@ -80,6 +80,7 @@ private:
     std::vector<uint8_t> _maskAlpha;
     dab::Coverage _coverage;
     bool _hasCoverage = false;
+    bool _masked = false;
     int MaskAt(int x, int y) const {  // crop-relative
         return _hasCoverage ? _maskAlpha[size_t(y) * size_t(_crop.width) + size_t(x)] : 255;
     }
