@@ -372,8 +372,8 @@ void StampWith(RowFn row, const Target& t, const Shape& shape, const Params& p, 
             const int top = row0[c0].a * w0 + row0[c1].a * w1, bot = row1[c0].a * w0 + row1[c1].a * w1;
             return (top * wy0 + bot * wy1 + 32768) >> 16;
         };
-        const Color32* covRow =
-            p.coverage ? p.coverage->pixels + size_t(y - p.coverage->area.y) * size_t(p.coverage->stride) : nullptr;
+        const uint8_t* covRow =
+            p.coverage ? p.coverage->alpha + size_t(y - p.coverage->area.y) * size_t(p.coverage->stride) : nullptr;
         Color32* dstRow = t.pixels + size_t(y - t.area.y) * size_t(t.stride);
         for (int k = 0; k < nRuns; ++k) {
             const int a = runs[k].a, b = runs[k].b;
@@ -404,7 +404,7 @@ void StampWith(RowFn row, const Target& t, const Shape& shape, const Params& p, 
             bool any = false;
             for (int x = a; x < b; ++x) {
                 int c = coverAt(size_t(x - area.x));
-                if (covRow) c = Div255(c * covRow[x - p.coverage->area.x].a);
+                if (covRow) c = Div255(c * covRow[x - p.coverage->area.x]);
                 cover[size_t(x - a)] = c;
                 any = any || c != 0;
                 if (p.pattern) {

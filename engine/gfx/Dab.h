@@ -44,9 +44,9 @@ struct Pattern {
 };
 
 /// Per-texel coverage limit in the target's texel space (a layer's mask): coverage is
-/// multiplied by its alpha. Same addressing as Target.
+/// multiplied by it, one byte a texel. Same addressing as Target.
 struct Coverage {
-    const Color32* pixels = nullptr;
+    const uint8_t* alpha = nullptr;
     int stride = 0;
     RectInt area;
 };

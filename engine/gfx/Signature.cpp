@@ -78,6 +78,8 @@ void Signature::AddSprite(const Sprite* s, const Texture* except) {
     if (!s) return;
     AddTextureOf(*this, s->texture().get(), !except || s->texture().get() != except);
     Add(s->rect());
+    Add(s->textureOffset().x);
+    Add(s->textureOffset().y);
     Add(s->pivot());
     Add(s->pixelsPerUnit());
     Add(static_cast<int>(s->vertices().size()));

@@ -38,7 +38,25 @@ SpritePtr Sprite::Create(TexturePtr texture, Rect rect, Vector2 pivot, float pix
         Log::Error("Sprite.Create: texture is null");
         return nullptr;
     }
-    float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+    const Vector2Int space{texture->width(), texture->height()};
+    SpritePtr s = Make(std::move(texture), {0, 0}, space, rect, pivot, pixelsPerUnit, border);
+    if (meshType == SpriteMeshType::Tight && s->ComputeOutlineFromAlpha()) s->UseOutlineAsMesh();
+    return s;
+}
+
+SpritePtr Sprite::CreateTrimmed(TexturePtr texture, Vector2Int offset, Vector2Int space, Rect rect, Vector2 pivot,
+                                float pixelsPerUnit) {
+    if (!texture) {
+        Log::Error("Sprite.CreateTrimmed: texture is null");
+        return nullptr;
+    }
+    return Make(std::move(texture), offset, {std::max(1, space.x), std::max(1, space.y)}, rect, pivot, pixelsPerUnit,
+                {});
+}
+
+SpritePtr Sprite::Make(TexturePtr texture, Vector2Int offset, Vector2Int space, Rect rect, Vector2 pivot,
+                       float pixelsPerUnit, Vector4 border) {
+    float tw = static_cast<float>(space.x), th = static_cast<float>(space.y);
     Rect r = rect;
     if (!(r.x >= 0 && r.y >= 0 && r.width > 0 && r.height > 0 && r.xMax() <= tw && r.yMax() <= th)) {
         float x0 = Mathf::Clamp(std::isfinite(rect.x) ? rect.x : 0.0f, 0.0f, tw - 1);
@@ -53,14 +71,22 @@ SpritePtr Sprite::Create(TexturePtr texture, Rect rect, Vector2 pivot, float pix
     auto s = std::make_shared<Sprite>();
     s->name = texture->name;
     s->_texture = std::move(texture);
+    s->_offset = offset;
+    s->_space = space;
     s->_rect = r;
     s->_pivot = {pivot.x * r.width, pivot.y * r.height};
     s->_ppu = pixelsPerUnit > 0 && std::isfinite(pixelsPerUnit) ? pixelsPerUnit : 100.0f;
     s->_border = {std::clamp(border.x, 0.0f, r.width), std::clamp(border.y, 0.0f, r.height),
                   std::clamp(border.z, 0.0f, r.width), std::clamp(border.w, 0.0f, r.height)};
     s->BuildQuad();
-    if (meshType == SpriteMeshType::Tight && s->ComputeOutlineFromAlpha()) s->UseOutlineAsMesh();
     return s;
+}
+
+Rect Sprite::textureRect() const {
+    const float tw = static_cast<float>(_texture->width()), th = static_cast<float>(_texture->height());
+    const float x0 = std::clamp(_rect.x - float(_offset.x), 0.0f, tw), y0 = std::clamp(_rect.y - float(_offset.y), 0.0f, th);
+    const float x1 = std::clamp(_rect.xMax() - float(_offset.x), x0, tw), y1 = std::clamp(_rect.yMax() - float(_offset.y), y0, th);
+    return Rect::MinMaxRect(x0, y0, x1, y1);
 }
 
 Vector2 Sprite::pivotNormalized() const { return {_pivot.x / _rect.width, _pivot.y / _rect.height}; }
@@ -76,7 +102,7 @@ void Sprite::BuildFromPixels(const std::vector<Vector2>& pts) {
     _triangles.clear();
     for (Vector2 p : pts) {
         _vertices.push_back((p - _pivot) / _ppu);
-        _uv.push_back({(_rect.x + p.x) / tw, (_rect.y + p.y) / th});
+        _uv.push_back({(_rect.x + p.x - float(_offset.x)) / tw, (_rect.y + p.y - float(_offset.y)) / th});
     }
     for (int i = 1; i + 1 < static_cast<int>(pts.size()); ++i) _triangles.insert(_triangles.end(), {0, i, i + 1});
     Vector2 mn = _vertices[0], mx = _vertices[0];
@@ -91,13 +117,17 @@ bool Sprite::ComputeOutlineFromAlpha(uint8_t threshold) {
     int x0 = static_cast<int>(_rect.x), y0 = static_cast<int>(_rect.y);
     int w = static_cast<int>(_rect.width), h = static_cast<int>(_rect.height);
     const Color32* px = std::as_const(*_texture).RawPixels();
-    int tw = _texture->width();
+    const int tw = _texture->width(), th = _texture->height();
+    // Texels a trimmed sprite's texture lacks are clear.
+    auto alpha = [&](int x, int y) {
+        const int u = x0 + x - _offset.x, v = y0 + y - _offset.y;
+        return u < 0 || v < 0 || u >= tw || v >= th ? 0 : px[static_cast<size_t>(v) * tw + u].a;
+    };
     std::vector<Vector2> corners;
     for (int y = 0; y < h; ++y) {
-        const Color32* row = px + static_cast<size_t>(y0 + y) * tw + x0;
         int first = -1, last = -1;
         for (int x = 0; x < w; ++x)
-            if (row[x].a >= threshold) {
+            if (alpha(x, y) >= threshold) {
                 if (first < 0) first = x;
                 last = x;
             }

@@ -21,12 +21,24 @@ public:
     /// a null texture is logged and gives null. Tight computes an outline from alpha and uses it.
     static SpritePtr Create(TexturePtr texture, Rect rect, Vector2 pivot, float pixelsPerUnit = 100.0f,
                             Vector4 border = {}, SpriteMeshType meshType = SpriteMeshType::FullRect);
+    /// A trimmed sprite: rect, pivot, geometry and outline are those of a texel space of `space`
+    /// texels, of which `texture` holds only the texels from `offset` on. Its uvs reach into
+    /// the texture, so the texels it lacks read as its clamped edge: give it a clear one. For a
+    /// picture that is clear but for a small part of its rect, at the cost of that part only.
+    static SpritePtr CreateTrimmed(TexturePtr texture, Vector2Int offset, Vector2Int space, Rect rect, Vector2 pivot,
+                                   float pixelsPerUnit = 100.0f);
 
     std::string name;
 
     const TexturePtr& texture() const { return _texture; }
+    /// In the texel space (y from the bottom).
     Rect rect() const { return _rect; }
-    Rect textureRect() const { return _rect; }
+    /// The part of rect the texture holds, in the texture's pixels.
+    Rect textureRect() const;
+    /// The texel space rect lies in: the texture's size, or a trimmed sprite's whole space.
+    Vector2Int space() const { return _space; }
+    /// The texel-space position of the texture's first texel: 0 but for a trimmed sprite.
+    Vector2Int textureOffset() const { return _offset; }
     /// Pixels from the rect's bottom-left corner.
     Vector2 pivot() const { return _pivot; }
     Vector2 pivotNormalized() const;
@@ -53,10 +65,13 @@ public:
     SpritePtr Clone(std::string newName) const;
 
 private:
+    static SpritePtr Make(TexturePtr texture, Vector2Int offset, Vector2Int space, Rect rect, Vector2 pivot,
+                          float pixelsPerUnit, Vector4 border);
     void BuildQuad();
     void BuildFromPixels(const std::vector<Vector2>& pixelPoints);
 
     TexturePtr _texture;
+    Vector2Int _offset, _space;
     Rect _rect;
     Vector2 _pivot;
     float _ppu = 100.0f;

@@ -37,18 +37,25 @@ RectInt OpaqueBounds(const Color32* px, int w, int h) {
 
 }  // namespace
 
-PaintLayer::PaintLayer(int width, int height, const Texture2D* start, std::shared_ptr<const Texture2D> mask)
-    : _width(std::max(1, width)), _height(std::max(1, height)), _mask(std::move(mask)), _ownUndo(*this) {
+PaintLayer::PaintLayer(int width, int height, const Texture2D* start, const Texture2D* mask)
+    : _width(std::max(1, width)), _height(std::max(1, height)), _ownUndo(*this) {
     _crop = {0, 0, _width, _height};
-    if (_mask && (_mask->width() != _width || _mask->height() != _height)) {
-        Log::Warning(Str("PaintLayer: mask of ", _mask->width(), " x ", _mask->height(), " on a layer of ", _width,
+    if (mask && (mask->width() != _width || mask->height() != _height)) {
+        Log::Warning(Str("PaintLayer: mask of ", mask->width(), " x ", mask->height(), " on a layer of ", _width,
                          " x ", _height, " is not used"));
-        _mask.reset();
+        mask = nullptr;
     }
-    if (_mask) {
-        _crop = OpaqueBounds(_mask->RawPixels(), _width, _height);
-        _coverage = {_mask->RawPixels(), _width, {0, 0, _width, _height}};
-        _hasCoverage = true;
+    if (mask) {
+        const Color32* m = mask->RawPixels();
+        _crop = OpaqueBounds(m, _width, _height);
+        _maskAlpha.resize(size_t(_crop.width) * size_t(_crop.height));
+        for (int y = 0; y < _crop.height; ++y)
+            for (int x = 0; x < _crop.width; ++x)
+                _maskAlpha[size_t(y) * size_t(_crop.width) + size_t(x)] =
+                    m[size_t(_crop.y + y) * size_t(_width) + size_t(_crop.x + x)].a;
+        _coverage = {_maskAlpha.data(), _crop.width, _crop};
+        _hasCoverage = _crop.width > 0;
+        _masked = true;
     }
     // A texture needs a texel: a layer whose mask is all clear keeps one clear texel.
     RectInt kept = _crop.width > 0 ? _crop : RectInt{0, 0, 1, 1};
@@ -67,18 +74,13 @@ PaintLayer::PaintLayer(int width, int height, const Texture2D* start, std::share
                 const int sx = sw == _width ? tx : std::min(sw - 1, tx * sw / _width);
                 const int sy = sh == _height ? ty : std::min(sh - 1, ty * sh / _height);
                 Color32 c = src[size_t(sy) * size_t(sw) + size_t(sx)];
-                if (_hasCoverage) c.a = uint8_t(Div255(c.a * _coverage.pixels[size_t(ty) * size_t(_width) + size_t(tx)].a));
+                c.a = uint8_t(Div255(c.a * MaskAt(x, y)));
                 dst[size_t(y) * size_t(_crop.width) + size_t(x)] = c;
             }
     }
     _crop = kept.width > 0 && _crop.width > 0 ? _crop : RectInt{0, 0, 0, 0};
     _tilesX = (_crop.width + TileSize - 1) / TileSize;
     _tilesY = (_crop.height + TileSize - 1) / TileSize;
-}
-
-Vector4 PaintLayer::textureST() const {
-    const float tw = float(_texture->width()), th = float(_texture->height());
-    return {float(_width) / tw, float(_height) / th, -float(_crop.x) / tw, -float(_crop.y) / th};
 }
 
 dab::Target PaintLayer::target() {
@@ -151,8 +153,7 @@ void PaintLayer::Fill(Color32 c) {
     for (int y = 0; y < _crop.height; ++y)
         for (int x = 0; x < _crop.width; ++x) {
             Color32 v = c;
-            if (_hasCoverage)
-                v.a = uint8_t(Div255(v.a * _coverage.pixels[size_t(_crop.y + y) * size_t(_width) + size_t(_crop.x + x)].a));
+            v.a = uint8_t(Div255(v.a * MaskAt(x, y)));
             px[size_t(y) * size_t(_crop.width) + size_t(x)] = v;
         }
 }
@@ -169,8 +170,7 @@ void PaintLayer::Gradient(Vector2 from, Vector2 to, Color32 a, Color32 b) {
             const int t = int(std::clamp((tx * dx + ty * dy) / len2, 0.0f, 1.0f) * 255.0f + 0.5f);
             Color32 s{uint8_t(Div255(a.r * (255 - t) + b.r * t)), uint8_t(Div255(a.g * (255 - t) + b.g * t)),
                       uint8_t(Div255(a.b * (255 - t) + b.b * t)), uint8_t(Div255(a.a * (255 - t) + b.a * t))};
-            int cov = 255;
-            if (_hasCoverage) cov = _coverage.pixels[size_t(_crop.y + y) * size_t(_width) + size_t(_crop.x + x)].a;
+            const int cov = MaskAt(x, y);
             Color32& d = px[size_t(y) * size_t(_crop.width) + size_t(x)];
             // Source-over of the gradient by the mask's coverage.
             const int sa = Div255(s.a * cov);
@@ -199,6 +199,14 @@ std::vector<Color32> PaintLayer::ReadPixels() const {
 Color32 PaintLayer::At(int x, int y) const {
     if (x < _crop.x || y < _crop.y || x >= _crop.x + _crop.width || y >= _crop.y + _crop.height) return {0, 0, 0, 0};
     return std::as_const(*_texture).RawPixels()[size_t(y - _crop.y) * size_t(_crop.width) + size_t(x - _crop.x)];
+}
+
+std::vector<uint8_t> PaintLayer::ReadMask() const {
+    std::vector<uint8_t> out(size_t(_width) * size_t(_height), 0);
+    for (int y = 0; y < _crop.height; ++y)
+        for (int x = 0; x < _crop.width; ++x)
+            out[size_t(_crop.y + y) * size_t(_width) + size_t(_crop.x + x)] = uint8_t(MaskAt(x, y));
+    return out;
 }
 
 RectInt PaintLayer::TileRect(int index) const {

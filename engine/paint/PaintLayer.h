@@ -24,17 +24,17 @@ public:
     static constexpr int TileSize = 64;
 
     /// A layer over width x height texels starting as `start` (any size: read over the same
-    /// texel space, clamped), masked by `mask` (null: no mask). Both are read once here, then
-    /// the mask is read while painting: it must stay alive and unchanged.
-    PaintLayer(int width, int height, const Texture2D* start, std::shared_ptr<const Texture2D> mask);
+    /// texel space, clamped), masked by the alpha of `mask` (null: no mask). Both are read once
+    /// here: the layer keeps the mask's alpha over its crop, so neither need outlive it.
+    PaintLayer(int width, int height, const Texture2D* start, const Texture2D* mask);
 
+    /// Whether a mask was given (and used).
+    bool masked() const { return _masked; }
     int width() const { return _width; }
     int height() const { return _height; }
     RectInt crop() const { return _crop; }
-    /// crop-sized; what the renderer shows (through textureST).
+    /// crop-sized; what the renderer shows, through a "_MainTex_ST" onto the crop.
     const TexturePtr& texture() const { return _texture; }
-    /// Scale and offset mapping the full texel space's uv onto the cropped texture's uv.
-    Vector4 textureST() const;
     UndoStates& undo() { return *_undo; }
     /// Records into `u` instead of the layer's own states (u is attached to this layer).
     void ShareUndo(UndoStates& u) {
@@ -56,6 +56,9 @@ public:
 
     /// One texel of the full space (clear outside the crop).
     Color32 At(int x, int y) const;
+    /// The mask's alpha over the whole width x height: 0 outside the crop, 255 in it when the
+    /// layer has no mask.
+    std::vector<uint8_t> ReadMask() const;
 
     // ---- used by UndoStates ----
     int tilesX() const { return _tilesX; }
@@ -73,9 +76,14 @@ private:
     RectInt _crop;
     int _tilesX = 0, _tilesY = 0;
     TexturePtr _texture;
-    std::shared_ptr<const Texture2D> _mask;
+    // The mask's alpha over the crop (empty: no mask); what painting multiplies by.
+    std::vector<uint8_t> _maskAlpha;
     dab::Coverage _coverage;
     bool _hasCoverage = false;
+    bool _masked = false;
+    int MaskAt(int x, int y) const {  // crop-relative
+        return _hasCoverage ? _maskAlpha[size_t(y) * size_t(_crop.width) + size_t(x)] : 255;
+    }
     UndoStates _ownUndo;
     UndoStates* _undo = &_ownUndo;
     // What the last dabs left solid: texels between rMin and rMax of a centre hold a colour

@@ -64,14 +64,58 @@ bool PaintManager::Init() {
         Log::Warning(Str("PaintManager on '", entity()->name(), "': nothing to paint (no sprite)"));
         return false;
     }
-    const TexturePtr& tex = sr->sprite->texture();
+    const Sprite& sprite = *sr->sprite;
+    const TexturePtr& tex = sprite.texture();
+    const Vector2Int space = sprite.space();
     std::shared_ptr<const Texture2D> mask;
     if (material) mask = std::dynamic_pointer_cast<const Texture2D>(material->GetTexture("_MaskTex"));
-    if (mask && (mask->width() != tex->width() || mask->height() != tex->height())) mask.reset();
-    _layer = std::make_unique<PaintLayer>(tex->width(), tex->height(), tex.get(), mask);
+    if (mask && (mask->width() != space.x || mask->height() != space.y)) mask.reset();
+    // A trimmed sprite over this layer (TrimSprite) keeps the layer's mask; the two pictures
+    // are laid over the whole space only for the new layer to read.
+    TexturePtr placedMask;
+    if (!mask && _layer && _layer->masked() && tex == _layer->texture() && _layer->width() == space.x &&
+        _layer->height() == space.y) {
+        placedMask = Texture2D::Create(space.x, space.y, TextureFormat::RGBA32, false);
+        const std::vector<uint8_t> alpha = _layer->ReadMask();
+        Color32* px = placedMask->RawPixels();
+        for (size_t i = 0; i < alpha.size(); ++i) px[i] = {255, 255, 255, alpha[i]};
+        mask = placedMask;
+    }
+    const Texture2D* start = tex.get();
+    TexturePtr placedStart;
+    const Vector2Int at = sprite.textureOffset();
+    if (at.x != 0 || at.y != 0 || tex->width() != space.x || tex->height() != space.y) {
+        placedStart = Texture2D::Create(space.x, space.y, TextureFormat::RGBA32, false);
+        placedStart->filterMode = tex->filterMode;
+        const Color32* src = std::as_const(*tex).RawPixels();
+        Color32* dst = placedStart->RawPixels();
+        for (int y = std::max(0, at.y); y < std::min(space.y, at.y + tex->height()); ++y)
+            for (int x = std::max(0, at.x); x < std::min(space.x, at.x + tex->width()); ++x)
+                dst[size_t(y) * size_t(space.x) + size_t(x)] = src[size_t(y - at.y) * size_t(tex->width()) + size_t(x - at.x)];
+        start = placedStart.get();
+    }
+    _layer = std::make_unique<PaintLayer>(space.x, space.y, start, mask.get());
     _layer->ShareUndo(undo());
     _ppu = sr->sprite->pixelsPerUnit();
     _maskApplied = mask != nullptr;
+    Show();
+    return true;
+}
+
+bool PaintManager::TrimSprite() {
+    SpriteRenderer* sr = renderer();
+    if (!sr || !sr->sprite || !_layer) return false;
+    const Sprite& old = *sr->sprite;
+    const RectInt crop = _layer->crop();
+    SpritePtr trimmed = Sprite::CreateTrimmed(_layer->texture(), {crop.x, crop.y}, old.space(), old.rect(),
+                                              old.pivotNormalized(), old.pixelsPerUnit());
+    if (!trimmed) return false;
+    trimmed->name = old.name;
+    trimmed->SetOutline(old.outline());
+    sr->sprite = std::move(trimmed);
+    // The layer's texture is shown through "_MainTex_ST"; the shader need not read the mask.
+    if (material) material->SetTexture("_MaskTex", nullptr);
+    if (_shown.value()) _shown.value()->SetTexture("_MaskTex", nullptr);
     Show();
     return true;
 }
@@ -84,9 +128,15 @@ void PaintManager::Show() {
     _shown = std::make_shared<Material>(*material);
     Material& m = *_shown.value();
     m.SetTexture(shaderTextureName, _layer->texture());
-    const Vector4 st = _layer->textureST();
-    m.SetTextureScale(shaderTextureName, {st.x, st.y});
-    m.SetTextureOffset(shaderTextureName, {st.z, st.w});
+    // From the sprite's uvs (over its own texture, which a trimmed sprite holds from its offset
+    // on) to the layer's cropped texture.
+    const Sprite& s = *sr->sprite;
+    const Vector2Int at = s.textureOffset();
+    const RectInt crop = _layer->crop();
+    const float sw = float(s.texture()->width()), sh = float(s.texture()->height());
+    const float lw = float(_layer->texture()->width()), lh = float(_layer->texture()->height());
+    m.SetTextureScale(shaderTextureName, {sw / lw, sh / lh});
+    m.SetTextureOffset(shaderTextureName, {float(at.x - crop.x) / lw, float(at.y - crop.y) / lh});
     // The layer already holds its paint times the mask, so the shader need not multiply again.
     m.SetFloat("_MaskApplied", _maskApplied.value() ? 1.0f : 0.0f);
     sr->sharedMaterials = {_shown.value()};

@@ -84,6 +84,12 @@ public:
     bool initialized() const { return static_cast<bool>(_layer); }
     /// Makes the layer anew from the object's sprite; false (logged) without one.
     bool Init();
+    /// For an object that shows only its paint: once the layer holds the starting picture and
+    /// the mask, its sprite becomes a trimmed sprite over the layer's own texture (the same
+    /// rect, pivot and pixels per unit) and the materials let the mask texture go, so neither
+    /// the sprite's full texture nor the mask need stay. A later Init starts from the paint
+    /// shown then, in the same mask. False before initialization.
+    bool TrimSprite();
 
     Brush& brush() { return sharedBrush ? SharedBrush() : _brush; }
     Brush& ownBrush() { return _brush; }
@@ -95,7 +101,7 @@ public:
     PaintLayer* layer() { return _layer.get(); }
     const PaintLayer* layer() const { return _layer.get(); }
 
-    /// The painted result, width x height of the sprite texture, clear outside the crop.
+    /// The painted result, width x height of the sprite's texel space, clear outside the crop.
     std::vector<Color32> ReadPixels() const;
     int width() const;
     int height() const;

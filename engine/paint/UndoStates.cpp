@@ -25,19 +25,14 @@ void UndoStates::BeforeWrite(RectInt r) {
             if (_pendingMark[size_t(index)]) continue;
             _pendingMark[size_t(index)] = 1;
             const RectInt tr = l.TileRect(index);
-            Tile t{index, std::vector<uint32_t>(size_t(tr.width) * size_t(tr.height)), {}};
-            l.CopyOut(tr, t.before.data());
+            Tile t{index, std::vector<uint32_t>(size_t(tr.width) * size_t(tr.height))};
+            l.CopyOut(tr, t.pixels.data());
             _pending.tiles.push_back(std::move(t));
         }
 }
 
 bool UndoStates::Commit() {
     if (!recording || _pending.tiles.empty()) return false;
-    for (Tile& t : _pending.tiles) {
-        const RectInt tr = _layer->TileRect(t.index);
-        t.after.resize(t.before.size());
-        _layer->CopyOut(tr, t.after.data());
-    }
     _undo.push_back(std::move(_pending));
     _pending = {};
     std::fill(_pendingMark.begin(), _pendingMark.end(), 0);
@@ -49,31 +44,40 @@ bool UndoStates::Commit() {
     return true;
 }
 
-void UndoStates::Restore(State& s, bool toBefore) {
-    for (const Tile& t : s.tiles) _layer->CopyIn(_layer->TileRect(t.index), toBefore ? t.before.data() : t.after.data());
+// The layer's tiles and the state's trade places. A state's tiles are distinct, so the order
+// does not matter.
+void UndoStates::Swap(State& s) {
+    thread_local std::vector<uint32_t> current;
+    for (Tile& t : s.tiles) {
+        const RectInt tr = _layer->TileRect(t.index);
+        current.resize(t.pixels.size());
+        _layer->CopyOut(tr, current.data());
+        _layer->CopyIn(tr, t.pixels.data());
+        t.pixels.swap(current);
+    }
 }
 
 // An uncommitted change goes back first, so the layer is at its last committed state.
 static void DropPending(UndoStates::State& pending, std::vector<uint8_t>& marks, PaintLayer& layer) {
     for (auto it = pending.tiles.rbegin(); it != pending.tiles.rend(); ++it)
-        layer.CopyIn(layer.TileRect(it->index), it->before.data());
+        layer.CopyIn(layer.TileRect(it->index), it->pixels.data());
     pending = {};
     std::fill(marks.begin(), marks.end(), 0);
 }
 
-// Moves the newest state of `from` to `to`, restoring the side it steps to.
-bool UndoStates::Step(std::vector<State>& from, std::vector<State>& to, bool toBefore) {
+// Moves the newest state of `from` to `to`, swapping its side into the layer.
+bool UndoStates::Step(std::vector<State>& from, std::vector<State>& to) {
     if (!_pending.tiles.empty()) DropPending(_pending, _pendingMark, *_layer);
     if (from.empty()) return false;
     State s = std::move(from.back());
     from.pop_back();
-    Restore(s, toBefore);
+    Swap(s);
     to.push_back(std::move(s));
     return true;
 }
 
-bool UndoStates::Undo() { return Step(_undo, _redo, true); }
-bool UndoStates::Redo() { return !_redo.empty() && Step(_redo, _undo, false); }
+bool UndoStates::Undo() { return Step(_undo, _redo); }
+bool UndoStates::Redo() { return !_redo.empty() && Step(_redo, _undo); }
 
 void UndoStates::Clear() {
     _pending = {};
@@ -85,7 +89,7 @@ void UndoStates::Clear() {
 size_t UndoStates::bytes() const {
     size_t n = 0;
     auto add = [&](const State& s) {
-        for (const Tile& t : s.tiles) n += (t.before.size() + t.after.size()) * sizeof(uint32_t);
+        for (const Tile& t : s.tiles) n += t.pixels.size() * sizeof(uint32_t);
     };
     add(_pending);
     for (const State& s : _undo) add(s);

@@ -58,18 +58,20 @@ public:
     bool Commit();
     bool pending() const { return !_pending.tiles.empty(); }
 
+    // One copy per tile: the side of the state the layer is not on. A state in the undo list
+    // holds its tiles as they were before it, one in the redo list as they were after it; a
+    // step swaps them with the layer's, so each step leaves the other side for the way back.
     struct Tile {
-        int index;                     // tile number in the layer's tile grid
-        std::vector<uint32_t> before;  // pixels before the state
-        std::vector<uint32_t> after;   // filled at commit
+        int index;                    // tile number in the layer's tile grid
+        std::vector<uint32_t> pixels;
     };
     struct State {
         std::vector<Tile> tiles;
     };
 
 private:
-    void Restore(State& s, bool toBefore);
-    bool Step(std::vector<State>& from, std::vector<State>& to, bool toBefore);
+    void Swap(State& s);
+    bool Step(std::vector<State>& from, std::vector<State>& to);
 
     PaintLayer* _layer;
     State _pending;

@@ -58,8 +58,9 @@ bool PolygonCollider2D::ShapeFromSprite(const Sprite& sprite, uint8_t threshold)
     const TexturePtr& texture = sprite.texture();
     if (!texture) return false;
     const Rect r = sprite.rect();
-    const RectInt block{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
-                        static_cast<int>(r.height)};
+    // In the texture's pixels: a trimmed sprite's texture starts at its offset.
+    const RectInt block{static_cast<int>(r.x) - sprite.textureOffset().x, static_cast<int>(r.y) - sprite.textureOffset().y,
+                        static_cast<int>(r.width), static_cast<int>(r.height)};
     std::vector<AlphaOutline::Path> traced =
         AlphaOutline::Trace(std::as_const(*texture).RawPixels(), texture->width(), texture->height(), block, threshold);
     if (traced.empty()) return false;

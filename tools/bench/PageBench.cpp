@@ -8,6 +8,12 @@
 //   init_frames     frames from the first frame to loaded: the set-up spreads over them.
 //   init_max_ms     the longest of those frames: a page must never stall the screen.
 //   parts, undo_MB  the parts made, and what their undo states hold.
+//   layers_MB       the paint layers' cropped textures, which the part sprites show too.
+//   masks_MB        the layers' masks, one alpha byte a texel over their crops.
+//
+// Where it goes (Cat, 62 MB): line art 12 and outline 12 (two whole-page RGBA pictures), layers
+// 17, masks 4, undo 14 (one copy of each touched tile). Each part's power-of-two square lives
+// only until its layer has read it.
 //
 // Needs the baked content (ZORBEL_CONTENT_DIR). Build with -DZORBEL_BENCH=ON and run bench_page.
 #include <benchmark/benchmark.h>
@@ -107,9 +113,14 @@ void BM_PageMemory(benchmark::State& state) {
         host.RunFrames(2);
         pageMB = HeapMB() - before;
         masksMB = layersMB = 0;
-        for (const auto& t : coloring->MaskTextures()) masksMB += double(t->width()) * t->height() * 4 / (1024.0 * 1024.0);
+        // A part's mask is its layer's alpha byte a texel over the crop; the sprite shows the
+        // layer's own texture.
         for (const auto& pm : layers)
-            if (pm && pm->layer()) layersMB += double(pm->layer()->crop().width) * pm->layer()->crop().height * 4 / (1024.0 * 1024.0);
+            if (pm && pm->layer()) {
+                const double texels = double(pm->layer()->crop().width) * pm->layer()->crop().height;
+                masksMB += (pm->layer()->masked() ? texels : 0) / (1024.0 * 1024.0);
+                layersMB += texels * 4 / (1024.0 * 1024.0);
+            }
         undoMB = 0;
         for (const auto& pm : layers)
             if (pm) undoMB += double(pm->undo().bytes()) / (1024.0 * 1024.0);

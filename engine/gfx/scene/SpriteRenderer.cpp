@@ -68,7 +68,8 @@ bool SpriteRenderer::AppendPartialSignature(Signature& rest, std::shared_ptr<con
     rest.AddMaterial(m.get(), shown.get());
     AppendLook(rest, shown.get());
     // Texel of the shown texture -> uv through "_MainTex_ST" -> the sprite texture's texels ->
-    // local units around the pivot.
+    // its texel space (a trimmed sprite's texture starts at its offset) -> local units around
+    // the pivot.
     const Vector2 sc = m->GetTextureScale("_MainTex"), off = m->GetTextureOffset("_MainTex");
     if (sc.x == 0 || sc.y == 0) return false;
     const float ppu = sprite->pixelsPerUnit();
@@ -76,8 +77,9 @@ bool SpriteRenderer::AppendPartialSignature(Signature& rest, std::shared_ptr<con
     const float TW = float(sprite->texture()->width()), TH = float(sprite->texture()->height());
     const float ax = sx * TW / (ppu * sc.x * float(shown->width()));
     const float ay = sy * TH / (ppu * sc.y * float(shown->height()));
-    const float bx = sx * (-off.x * TW / sc.x - sprite->rect().x - sprite->pivot().x) / ppu;
-    const float by = sy * (-off.y * TH / sc.y - sprite->rect().y - sprite->pivot().y) / ppu;
+    const Vector2Int at = sprite->textureOffset();
+    const float bx = sx * (-off.x * TW / sc.x + float(at.x) - sprite->rect().x - sprite->pivot().x) / ppu;
+    const float by = sy * (-off.y * TH / sc.y + float(at.y) - sprite->rect().y - sprite->pivot().y) / ppu;
     texelToLocal = Matrix4x4::Translate({bx, by, 0}) * Matrix4x4::Scale({ax, ay, 1});
     texture = std::move(shown);
     return true;

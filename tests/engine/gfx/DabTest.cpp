@@ -75,9 +75,9 @@ TEST(Dab, ClipCoverageAndCroppedTargetKeepTheirBounds) {
     // that is clear on its left half: only texels inside all three change.
     Canvas c(20, 20, {255, 255, 255, 255});
     Target t{c.px.data(), 20, {10, 5, 20, 20}};
-    std::vector<Color32> cov(size_t(40) * 40, Color32{0, 0, 0, 0});
+    std::vector<uint8_t> cov(size_t(40) * 40, 0);
     for (int y = 0; y < 40; ++y)
-        for (int x = 20; x < 40; ++x) cov[size_t(y) * 40 + size_t(x)] = {255, 255, 255, 255};
+        for (int x = 20; x < 40; ++x) cov[size_t(y) * 40 + size_t(x)] = 255;
     Coverage coverage{cov.data(), 40, {0, 0, 40, 40}};
     Params p;
     p.cx = 20, p.cy = 15, p.radius = 30;
@@ -185,9 +185,9 @@ TEST(Dab, StampBytesStayAsTheyWere) {
             const uint32_t r = rng();
             v = {uint8_t(r), uint8_t(r >> 8), uint8_t(r >> 16), uint8_t(c.opaque ? 255 : (r >> 29) < 2 ? 0 : r >> 24)};
         }
-        Canvas mask(72, 64, {0, 0, 0, 0});
-        for (Color32& v : mask.px) v.a = uint8_t(rng() >> 24);
-        const Coverage coverage{mask.px.data(), 72, {0, 0, 72, 64}};
+        std::vector<uint8_t> mask(size_t(72) * 64);
+        for (uint8_t& v : mask) v = uint8_t(rng() >> 24);
+        const Coverage coverage{mask.data(), 72, {0, 0, 72, 64}};
         Canvas b = a;
         Params p;
         p.cx = c.cx, p.cy = c.cy, p.radius = c.radius, p.color = c.color, p.blend = c.blend;

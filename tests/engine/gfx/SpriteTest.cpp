@@ -142,3 +142,48 @@ TEST(Mesh, RejectsBadIndicesAndKeepsBounds) {
     EXPECT_EQ(m.vertexCount(), 0);
     EXPECT_TRUE(m.triangles().empty());
 }
+
+// A trimmed sprite holds only part of its texel space; everything placed by the space (geometry,
+// outline, the texture's share of the rect) must come out as for the whole picture.
+TEST(Sprite, TrimmedSpriteIsPlacedAsTheWholePicture) {
+    constexpr int W = 32, H = 16;
+    struct Case { RectInt kept; Rect rect; };
+    for (const Case& c : std::vector<Case>{{{5, 3, 12, 9}, {0, 0, W, H}},     // inside
+                                           {{0, 0, 10, 16}, {0, 0, W, H}},    // at the corner
+                                           {{5, 3, 12, 9}, {4, 2, 20, 12}}}) {  // a rect of the space
+        SCOPED_TRACE(c.kept.x);
+        auto whole = Texture2D::Create(W, H);
+        auto kept = Texture2D::Create(c.kept.width, c.kept.height);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                // A slanted shape inside the kept texels, clear around it.
+                const bool in = x > c.kept.x && x < c.kept.x + c.kept.width - 1 && y > c.kept.y &&
+                                y < c.kept.y + c.kept.height - 1 && x - c.kept.x >= (y - c.kept.y) / 2;
+                const Color32 px = in ? Color32{200, 10, 10, 255} : Color32{0, 0, 0, 0};
+                whole->SetPixel32(x, y, px);
+                if (x >= c.kept.x && y >= c.kept.y && x < c.kept.x + c.kept.width && y < c.kept.y + c.kept.height)
+                    kept->SetPixel32(x - c.kept.x, y - c.kept.y, px);
+            }
+        auto a = Sprite::Create(whole, c.rect, {0.3f, 0.6f}, 20);
+        auto b = Sprite::CreateTrimmed(kept, {c.kept.x, c.kept.y}, {W, H}, c.rect, {0.3f, 0.6f}, 20);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->space(), (Vector2Int{W, H}));
+        EXPECT_EQ(b->rect(), a->rect());
+        EXPECT_EQ(b->pivot(), a->pivot());
+        EXPECT_EQ(b->vertices(), a->vertices());
+        EXPECT_EQ(b->bounds().center, a->bounds().center);
+        EXPECT_EQ(b->bounds().size(), a->bounds().size());
+        // Each uv lands on the same texel of the kept texture as of the whole one.
+        for (size_t i = 0; i < a->uv().size(); ++i) {
+            EXPECT_FLOAT_EQ(b->uv()[i].x * float(c.kept.width) + float(c.kept.x), a->uv()[i].x * W);
+            EXPECT_FLOAT_EQ(b->uv()[i].y * float(c.kept.height) + float(c.kept.y), a->uv()[i].y * H);
+        }
+        const Rect tr = b->textureRect();
+        EXPECT_EQ(tr, Rect::MinMaxRect(std::max(0.0f, c.rect.x - float(c.kept.x)), std::max(0.0f, c.rect.y - float(c.kept.y)),
+                                       std::min(float(c.kept.width), c.rect.xMax() - float(c.kept.x)),
+                                       std::min(float(c.kept.height), c.rect.yMax() - float(c.kept.y))));
+        ASSERT_TRUE(a->ComputeOutlineFromAlpha());
+        ASSERT_TRUE(b->ComputeOutlineFromAlpha());
+        EXPECT_EQ(b->outline(), a->outline());
+    }
+}

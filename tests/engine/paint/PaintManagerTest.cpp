@@ -6,6 +6,7 @@
 #include "engine/gfx/WindowFrame.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputInjector.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "tests/engine/gfx_scene/SceneTestUtil.h"
 
 namespace scenetest {
@@ -46,6 +47,12 @@ protected:
         return pm;
     }
     static Vector2 Screen(float tx, float ty) { return {Left + tx, Bottom + ty}; }
+    // The sprite's window pixels show `in` where inside(x, y), black elsewhere.
+    void ExpectShown(bool (*inside)(int, int), Color32 in) const {
+        for (int y = 0; y < S; ++y)
+            for (int x = 0; x < S; ++x)
+                ASSERT_TRUE(Same(Px(Left + x, Bottom + y), inside(x, y) ? in : Black)) << x << "," << y;
+    }
 };
 
 TEST_F(PaintTest, StartsAsItsSpriteAndShowsPaintOnlyInsideTheMask) {
@@ -61,14 +68,58 @@ TEST_F(PaintTest, StartsAsItsSpriteAndShowsPaintOnlyInsideTheMask) {
         ASSERT_TRUE(pm->initialized());
         EXPECT_LE(pm->layer()->texture()->width() * pm->layer()->texture()->height(), S * S);
         Step();
-        for (int y = 0; y < S; ++y)
-            for (int x = 0; x < S; ++x)
-                ASSERT_TRUE(Same(Px(Left + x, Bottom + y), c.inside(x, y) ? White : Black)) << x << "," << y;
+        ExpectShown(c.inside, White);
         pm->tools().FillWithColor(Color(1, 0, 0, 1));
         Step();
-        for (int y = 0; y < S; ++y)
-            for (int x = 0; x < S; ++x)
-                ASSERT_TRUE(Same(Px(Left + x, Bottom + y), c.inside(x, y) ? Red : Black)) << x << "," << y;
+        ExpectShown(c.inside, Red);
+        Destroy(pm->entity());
+        Step();
+    }
+}
+
+// Trimmed to its layer, a painted sprite must look, take taps and trace as before, let its
+// full-size picture and mask go, and keep masking after the layer is made anew.
+TEST_F(PaintTest, TrimmedSpriteShowsAndMasksAsTheWholeOne) {
+    struct Case { const char* name; bool (*inside)(int, int); };
+    for (const Case& c : std::vector<Case>{
+             {"box", InBox},
+             {"disc", [](int x, int y) { return (x - 8) * (x - 8) + (y - 7) * (y - 7) < 30; }},
+             {"edge", [](int x, int) { return x >= 10; }}}) {
+        SCOPED_TRACE(c.name);
+        std::weak_ptr<Texture2D> square;
+        PaintManager* pm = nullptr;
+        {
+            TexturePtr mask = MaskOf(c.inside);
+            square = mask;
+            pm = MakePainted(mask);
+        }
+        Step();
+        ASSERT_TRUE(pm->initialized());
+        PolygonCollider2D* traced = pm->entity()->AddComponent<PolygonCollider2D>();
+        ASSERT_TRUE(traced->ShapeFromSprite(*pm->renderer()->sprite));
+        const std::vector<Vector2> path = traced->GetPath(0);
+        Vector2 before;
+        ASSERT_TRUE(pm->ScreenToTexel(Screen(6.5f, 7.5f), before));
+        pm->tools().FillWithColor(Color(1, 0, 0, 1));
+
+        ASSERT_TRUE(pm->TrimSprite());
+        EXPECT_TRUE(square.expired());
+        EXPECT_EQ(pm->renderer()->sprite->texture(), pm->layer()->texture());
+        Step();
+        ExpectShown(c.inside, Red);
+        Vector2 after;
+        ASSERT_TRUE(pm->ScreenToTexel(Screen(6.5f, 7.5f), after));
+        EXPECT_EQ(after, before);
+        ASSERT_TRUE(traced->ShapeFromSprite(*pm->renderer()->sprite));
+        EXPECT_EQ(traced->GetPath(0), path);
+
+        // Made anew, the layer starts from the paint shown and paints inside the mask only.
+        const std::vector<Color32> shown = pm->ReadPixels();
+        ASSERT_TRUE(pm->Init());
+        EXPECT_EQ(pm->ReadPixels(), shown);
+        pm->tools().FillWithColor(Color(0, 0, 1, 1));
+        Step();
+        ExpectShown(c.inside, Blue);
         Destroy(pm->entity());
         Step();
     }
@@ -130,6 +181,18 @@ TEST_F(PaintTest, UndoRedoAndDepth) {
     EXPECT_TRUE(pm->undo().Redo());
     EXPECT_EQ(pm->ReadPixels(), states[3]);
     EXPECT_FALSE(pm->undo().Redo());
+    // All the way back and forth twice over the one tile every state shares: each step must
+    // leave what the step back needs.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 2; i >= 0; --i) {
+            ASSERT_TRUE(pm->undo().Undo());
+            EXPECT_EQ(pm->ReadPixels(), states[size_t(i)]) << "undo to " << i;
+        }
+        for (int i = 1; i <= 3; ++i) {
+            ASSERT_TRUE(pm->undo().Redo());
+            EXPECT_EQ(pm->ReadPixels(), states[size_t(i)]) << "redo to " << i;
+        }
+    }
     // Depth 2 keeps the last two states only.
     pm->undo().depth = 2;
     pm->paintObject().DrawPoint(Screen(8, 3));
@@ -335,7 +398,9 @@ TEST_F(PaintTest, UndoStateHoldsOnlyTheTilesAStrokeTouched) {
     pm->paintObject().DrawPointTexel({500, 500});
     ASSERT_EQ(pm->undo().committed(), 1u);
     const size_t tile = PaintLayer::TileSize * PaintLayer::TileSize * 4;
-    EXPECT_LE(pm->undo().bytes(), 4 * 2 * tile);  // before and after of at most four tiles
+    EXPECT_LE(pm->undo().bytes(), 4 * tile);  // one copy of at most four tiles
+    ASSERT_TRUE(pm->undo().Undo());
+    EXPECT_LE(pm->undo().bytes(), 4 * tile);  // and still one once it is redo
 }
 
 TEST_F(PaintTest, PaintedTexelsDamageOnlyTheirWindowRects) {

@@ -158,23 +158,25 @@ struct Spot {
 Spot SpotIn(const Template::PartsColoringBase& picture, std::vector<int> skip = {}) {
     Spot best;
     size_t bestArea = 0;
-    const auto& masks = picture.MaskTextures();
-    for (size_t i = 0; i < masks.size(); ++i) {
-        if (std::find(skip.begin(), skip.end(), int(i)) != skip.end() || !masks[i]) continue;
-        const std::vector<engine::Color32> px = masks[i]->GetPixels32();
-        const int s = masks[i]->width();
+    const auto& managers = picture.PaintManagers();
+    for (size_t i = 0; i < managers.size(); ++i) {
+        if (std::find(skip.begin(), skip.end(), int(i)) != skip.end() || !managers[i] || !managers[i]->layer())
+            continue;
+        const engine::PaintLayer& layer = *managers[i]->layer();
+        const std::vector<uint8_t> mask = layer.ReadMask();
+        const int s = layer.width();
         size_t area = 0;
-        for (const auto& c : px) area += c.a > 0;
+        for (uint8_t a : mask) area += a > 0;
         if (area <= bestArea) continue;
         // The opaque texel with the most opaque neighbours in a 9 x 9 box: well inside, off the lines.
         int bestScore = -1;
         engine::Vector2Int at;
         for (int y = 4; y < s - 4; y += 2)
             for (int x = 4; x < s - 4; x += 2) {
-                if (px[size_t(x + y * s)].a == 0) continue;
+                if (mask[size_t(x + y * s)] == 0) continue;
                 int score = 0;
                 for (int dy = -4; dy <= 4; ++dy)
-                    for (int dx = -4; dx <= 4; ++dx) score += px[size_t(x + dx + (y + dy) * s)].a > 0;
+                    for (int dx = -4; dx <= 4; ++dx) score += mask[size_t(x + dx + (y + dy) * s)] > 0;
                 if (score > bestScore) bestScore = score, at = {x, y};
             }
         if (bestScore < 81) continue;

@@ -76,7 +76,7 @@ engine::Routine ColoringIndividualPart::SetUp() {
         const PartPlacement placement =
             _spriteRenderer ? PlacementIn(*_spriteRenderer, *renderer)
                             : PartPlacement{{0, 0}, renderer->sprite->texture()->width(), renderer->sprite->texture()->height()};
-        AddPart(*child, *renderer, *paint, mask, placement);
+        AddPart(*child, *renderer, *paint, placement);
         parts.push_back(child);
     }
     for (engine::Ref<engine::Entity>& part : parts) {

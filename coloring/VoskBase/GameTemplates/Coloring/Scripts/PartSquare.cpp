@@ -34,13 +34,16 @@ void BuildPartPicture(const PartSquare& square, const std::vector<int>& region, 
         const int place = square.PlaceOf(p % width, p / width);
         if (place < 0) continue;
         engine::Color32 c = white;
-        if (!saved.empty() && size_t(p) < saved.size() && !IsClear(saved[size_t(p)])) c = saved[size_t(p)];
+        if (!saved.empty() && size_t(p) < saved.size() && saved[size_t(p)].a != 0) c = saved[size_t(p)];
         out[size_t(place)] = c;
     }
 }
 
-void ComposePart(std::vector<engine::Color32>& picture, int width, int height, const PartPlacement& placement,
-                 const engine::Color32* result, const engine::Color32* mask) {
+namespace {
+
+template <class Masked>
+void Compose(std::vector<engine::Color32>& picture, int width, int height, const PartPlacement& placement,
+             const engine::Color32* result, Masked masked) {
     for (int v = 0; v < placement.height; ++v) {
         const int y = placement.padding.y + v;
         if (y < 0 || y >= height) continue;
@@ -48,11 +51,23 @@ void ComposePart(std::vector<engine::Color32>& picture, int width, int height, c
             const int x = placement.padding.x + u;
             if (x < 0 || x >= width) continue;
             const size_t m = size_t(u) + size_t(v) * size_t(placement.width);
-            if (IsClear(mask[m])) continue;
+            if (!masked(m)) continue;
             engine::Color32& out = picture[size_t(x) + size_t(y) * size_t(width)];
             if (IsClear(out)) out = result[m];
         }
     }
+}
+
+}  // namespace
+
+void ComposePart(std::vector<engine::Color32>& picture, int width, int height, const PartPlacement& placement,
+                 const engine::Color32* result, const engine::Color32* mask) {
+    Compose(picture, width, height, placement, result, [mask](size_t m) { return !IsClear(mask[m]); });
+}
+
+void ComposePart(std::vector<engine::Color32>& picture, int width, int height, const PartPlacement& placement,
+                 const engine::Color32* result, const uint8_t* maskAlpha) {
+    Compose(picture, width, height, placement, result, [maskAlpha](size_t m) { return maskAlpha[m] != 0; });
 }
 
 void ComposeBorder(std::vector<engine::Color32>& picture, const std::vector<engine::Color32>& border) {

@@ -38,7 +38,7 @@ struct PartSquare {
 PartSquare SquareOf(const std::vector<int>& region, int width);
 
 /// The part picture: side x side, clear outside the region; region pixels take the saved pixel
-/// (picture index) when saved is not empty, else opaque white. A saved pixel that is clear comes
+/// (picture index) when saved is not empty, else opaque white. A saved pixel of no alpha comes
 /// in white too, so the part picture's alpha always marks the whole region.
 /// out holds side x side pixels and is clear; only region pixels are written.
 void BuildPartPicture(const PartSquare& square, const std::vector<int>& region, int width,
@@ -49,6 +49,9 @@ void BuildPartPicture(const PartSquare& square, const std::vector<int>& region, 
 /// pixel. What falls outside the picture is left out.
 void ComposePart(std::vector<engine::Color32>& picture, int width, int height, const PartPlacement& placement,
                  const engine::Color32* result, const engine::Color32* mask);
+/// The same with the mask as one alpha byte a pixel (not clear: not 0).
+void ComposePart(std::vector<engine::Color32>& picture, int width, int height, const PartPlacement& placement,
+                 const engine::Color32* result, const uint8_t* maskAlpha);
 
 /// Lays the outline over the picture: every pixel that is not clear in border wins. Both have the
 /// picture's size; a border of another size is left out.

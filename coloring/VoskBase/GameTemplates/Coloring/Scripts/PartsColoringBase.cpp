@@ -95,10 +95,10 @@ engine::Routine PartsColoringBase::InitializeRoutine() {
         _paddings.push_back(square.padding);
         const int S = square.side;
         auto mask = engine::Texture2D::Create(S, S, engine::TextureFormat::RGBA32, false);
-        // Written in place: a new texture is clear, and a page's largest square is 16 MB.
+        // Written in place: a new texture is clear, and a page's largest square is 16 MB. It
+        // lives only until the part's paint layer has read it (see TrimSprite below).
         BuildPartPicture(square, regions[i], W, saved, mask->RawPixels());
         mask->Apply(false);
-        _maskTextureReferences.push_back(mask);
 
         engine::Entity* part = engine::Entity::Create(engine::Str("Part_", i), transform());
         const engine::Vector2Int centre = square.Centre();
@@ -115,11 +115,14 @@ engine::Routine PartsColoringBase::InitializeRoutine() {
         paint->material->SetTexture(MaskTex(), mask);
         paint->shaderTextureName = "_MainTex";
         part->AddComponent<engine::PolygonCollider2D>();
-        AddPart(*part, *renderer, *paint, mask, square.Placement());
+        AddPart(*part, *renderer, *paint, square.Placement());
 
         engine::Ref<engine::PaintManager> waiting = paint;
         co_await engine::Until([&waiting] { return !waiting || waiting->initialized(); });
         if (!waiting) continue;
+        // The layer holds the part picture and its mask now: the square goes, and the sprite
+        // keeps only the layer's crop.
+        waiting->TrimSprite();
         waiting->paintObject().processInput = false;
         _paintManagerReferences.push_back(waiting);
     }
@@ -152,10 +155,9 @@ void PartsColoringBase::EnsureBorder(const engine::TexturePtr& picture) {
 }
 
 void PartsColoringBase::AddPart(engine::Entity& part, engine::SpriteRenderer& renderer,
-                                engine::PaintManager& paintManager, const engine::TexturePtr& mask,
-                                PartPlacement placement) {
+                                engine::PaintManager& paintManager, PartPlacement placement) {
     const size_t index = _parts.size();
-    _parts.push_back({&part, &renderer, &paintManager, mask, placement});
+    _parts.push_back({&part, &renderer, &paintManager, placement});
     auto* trigger = part.GetComponent<engine::EventTrigger>();
     if (!trigger) trigger = part.AddComponent<engine::EventTrigger>();
     engine::Ref<PartsColoringBase> self = this;
@@ -246,8 +248,8 @@ engine::Routine PartsColoringBase::BucketFill(engine::Vector2 screenPosition,
     InitBrush(CurrentBrushData, paintManager);
     const engine::Vector3 world = _mainCamera->ScreenToWorldPoint({screenPosition.x, screenPosition.y, 0});
     const engine::Vector2Int t = WorldToTexture(world, *spriteRenderer);
-    const engine::TexturePtr& texture = spriteRenderer->sprite->texture();
-    const int d = std::max({t.x, texture->width() - t.x, t.y, texture->height() - t.y});
+    const engine::Vector2Int space = spriteRenderer->sprite->space();
+    const int d = std::max({t.x, space.x - t.x, t.y, space.y - t.y});
     const float target = float(d) / spriteRenderer->sprite->pixelsPerUnit() * Diagonal + 0.5f;
     if (UseSpeed) FillDuration = target / FillSpeed;
 
@@ -282,9 +284,9 @@ engine::Routine PartsColoringBase::SaveParts(std::filesystem::path folder, std::
     std::vector<engine::Color32> out(size_t(width) * size_t(height), engine::Color32{0, 0, 0, 0});
     for (size_t i = 0; i < _parts.size(); ++i) {
         const Part& part = _parts[i];
-        if (part.paintManager && part.mask) {
+        if (part.paintManager && part.paintManager->layer()) {
             const std::vector<engine::Color32> result = part.paintManager->ReadPixels();
-            const std::vector<engine::Color32> mask = part.mask->GetPixels32();
+            const std::vector<uint8_t> mask = part.paintManager->layer()->ReadMask();
             const size_t n = size_t(part.placement.width) * size_t(part.placement.height);
             if (result.size() == n && mask.size() == n)
                 ComposePart(out, width, height, part.placement, result.data(), mask.data());
@@ -298,7 +300,6 @@ engine::Routine PartsColoringBase::SaveParts(std::filesystem::path folder, std::
 }
 
 void PartsColoringBase::OnDestroyed() {
-    _maskTextureReferences.clear();
     if (_filterTexture) {
         _filterTexture->Dispose();
         _filterTexture = std::shared_ptr<FilterTexture>();
@@ -309,8 +310,8 @@ void PartsColoringBase::OnDestroyed() {
 
 engine::Vector2Int PartsColoringBase::WorldToTexture(engine::Vector3 worldPosition,
                                                      const engine::SpriteRenderer& spriteRenderer) {
-    const engine::TexturePtr& texture = spriteRenderer.sprite->texture();
-    const int w = texture->width(), h = texture->height();
+    const engine::Vector2Int space = spriteRenderer.sprite->space();
+    const int w = space.x, h = space.y;
     const float bx = spriteRenderer.bounds().size().x;
     const engine::Vector3 position = spriteRenderer.transform()->position();
     const float k = float(w) / bx;
@@ -320,10 +321,10 @@ engine::Vector2Int PartsColoringBase::WorldToTexture(engine::Vector3 worldPositi
 
 engine::Vector2 PartsColoringBase::TextureToLocal(engine::Vector2Int texturePosition,
                                                   const engine::SpriteRenderer& spriteRenderer) {
-    const engine::TexturePtr& texture = spriteRenderer.sprite->texture();
+    const engine::Vector2Int space = spriteRenderer.sprite->space();
     const float ppu = spriteRenderer.sprite->pixelsPerUnit();
-    return {(float(texturePosition.x) - float(texture->width()) * 0.5f) / ppu,
-            (float(texturePosition.y) - float(texture->height()) * 0.5f) / ppu};
+    return {(float(texturePosition.x) - float(space.x) * 0.5f) / ppu,
+            (float(texturePosition.y) - float(space.y) * 0.5f) / ppu};
 }
 
 engine::Vector3 PartsColoringBase::TextureToWorld(engine::Vector2Int texturePosition,

@@ -11,6 +11,9 @@
 // - Initialization spreads over frames: one region per frame while splitting, one frame per fixed
 //   point, a wait per part for its paint layer. A second Initialize while loading is ignored.
 // - Regions of one pixel or less are skipped, fixed points too: no paint layer can be made for them.
+// - A part's square (its picture and mask) lives until its paint layer has read it; then the
+//   part's sprite shows the layer's crop over the square's texel space and the save composes by
+//   the layer's mask, so a page holds no square.
 // - A region search that faults is logged and the picture finishes loading with no parts; file
 //   errors of the load are logged and the picture starts white. Either way loading finishes:
 //   Loading false, Loaded true, OnLoadingComplete raised, _loadComplete set.
@@ -104,7 +107,6 @@ public:
     static engine::Vector3 TextureToWorld(engine::Vector2Int texturePosition, const engine::SpriteRenderer& spriteRenderer);
 
     // The parts, for the managers and the save: in part order.
-    const std::vector<engine::TexturePtr>& MaskTextures() const { return _maskTextureReferences; }
     const std::vector<engine::Ref<engine::PaintManager>>& PaintManagers() const { return _paintManagerReferences; }
 
 protected:
@@ -130,7 +132,7 @@ protected:
     /// Hooks a part's press and release to this component; placement is where its paint goes in
     /// the saved picture.
     void AddPart(engine::Entity& part, engine::SpriteRenderer& renderer, engine::PaintManager& paintManager,
-                 const engine::TexturePtr& mask, PartPlacement placement);
+                 PartPlacement placement);
     /// BorderTexture, derived from the dark lines of picture when the content gave none.
     void EnsureBorder(const engine::TexturePtr& picture);
 
@@ -139,7 +141,6 @@ protected:
     engine::Fresh<std::shared_ptr<FilterTexture>> _filterTexture;
     engine::Fresh<engine::TexturePtr> _loadedTexture;
     engine::Ref<engine::Camera> _mainCamera;
-    engine::Fresh<std::vector<engine::TexturePtr>> _maskTextureReferences;
     engine::Fresh<std::vector<engine::Ref<engine::PaintManager>>> _paintManagerReferences;
     engine::Fresh<std::vector<engine::Vector2Int>> _paddings;
     engine::Fresh<std::vector<engine::Ref<engine::Entity>>> _bucketFillQueue;
@@ -152,7 +153,6 @@ private:
         engine::Ref<engine::Entity> entity;
         engine::Ref<engine::SpriteRenderer> renderer;
         engine::Ref<engine::PaintManager> paintManager;
-        engine::TexturePtr mask;
         PartPlacement placement;
     };
 

@@ -88,8 +88,15 @@ TEST_F(SplitPicture, InitializationBuildsOnePartPerRegionOverFramesThenTheBorder
         EXPECT_FALSE(c->Loading());
         EXPECT_TRUE(c->Loaded());
         EXPECT_EQ(completes, 1);
-        ASSERT_EQ(c->MaskTextures().size(), 2u);
         ASSERT_EQ(c->PaintManagers().size(), 2u);
+        // A loaded part keeps no square of its own: its sprite shows the layer's cropped
+        // texture over the square's texel space.
+        for (engine::PaintManager* pm : c->PaintManagers()) {
+            const engine::Sprite& s = *pm->renderer()->sprite;
+            EXPECT_EQ(s.texture(), pm->layer()->texture());
+            EXPECT_EQ(s.space(), (engine::Vector2Int{pm->width(), pm->height()}));
+            EXPECT_EQ(s.rect().width, float(pm->width()));
+        }
         engine::Transform* t = c->transform();
         EXPECT_NE(t->Find("Part_0"), nullptr);
         EXPECT_NE(t->Find("Part_1"), nullptr);

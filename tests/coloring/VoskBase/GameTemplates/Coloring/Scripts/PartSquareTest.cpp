@@ -88,3 +88,15 @@ TEST(PartSquare, LowerPartKeepsASharedPixelAndTheOutlineWins) {
     ComposeBorder(picture, {Color32{0, 0, 0, 0}, Color32{1, 1, 1, 255}, Color32{0, 0, 0, 0}, Color32{0, 0, 0, 0}});
     EXPECT_EQ(picture, (std::vector<Color32>{a[0], Color32{1, 1, 1, 255}, a[0], a[0]}));
 }
+
+// A saved pixel with no alpha, whatever its colour, must still mark its region pixel in the
+// part picture's alpha: the paint layer masks by that alpha and the save composes by it.
+TEST(PartSquare, SavedPixelOfNoAlphaComesInWhite) {
+    const std::vector<int> region = {0, 1};
+    const PartSquare square = SquareOf(region, 2);
+    for (Color32 saved : {Color32{0, 0, 0, 0}, Color32{9, 80, 7, 0}}) {
+        const std::vector<Color32> part = Build(square, region, 2, {saved, Color32{5, 6, 7, 255}});
+        EXPECT_EQ(part[size_t(square.PlaceOf(0, 0))], (Color32{255, 255, 255, 255})) << int(saved.r);
+        EXPECT_EQ(part[size_t(square.PlaceOf(1, 0))], (Color32{5, 6, 7, 255}));
+    }
+}
