@@ -44,6 +44,7 @@ protected:
 
 private:
     friend class Physics2D;
+    friend class ParticleColliders2D;
     template <class> friend struct ColliderSync;
     Vector2 _offset;
     bool _isTrigger = false;

@@ -1,5 +1,6 @@
 #include "engine/physics/Install.h"
 #include "engine/core/World.h"
+#include "engine/physics/ParticleColliders2D.h"
 #include "engine/physics/Physics2D.h"
 
 namespace engine::physics {
@@ -9,6 +10,8 @@ void Install() {
     if (installed) return;
     installed = true;
     World::AddSystem(Phase::FixedStep, [] { Physics2D::StepTriggers(); });
+    static ParticleColliders2D particles;
+    ParticleColliders::Install(&particles);
 }
 
 }  // namespace engine::physics

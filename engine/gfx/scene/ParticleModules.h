@@ -1,10 +1,14 @@
 // The settings of a particle system, grouped as content sets them.
 #pragma once
+#include <cstdint>
 #include <vector>
 #include "engine/core/Color.h"
+#include "engine/core/Ref.h"
 #include "engine/gfx/scene/Gradient.h"
 
 namespace engine {
+
+class Collider2D;
 
 /// A constant, or a value picked at random between two constants for each particle.
 struct MinMaxFloat {
@@ -74,6 +78,27 @@ struct ParticleColorOverLifetime {
     bool enabled = false;
     /// Multiplies the start colour, 0 at birth to 1 at death.
     Gradient color;
+};
+
+enum class ParticleCollisionResponse { Bounce, Kill, None };
+
+/// Particles against the solid 2D colliders of the world, each taken as a point moving in the x, y
+/// plane. A particle whose step enters a collider is reported (ParticlePhysics.h) and then, as
+/// response says: bounces off its surface (speed kept, the direction mirrored), dies, or goes on
+/// through it. Off, it costs the particles nothing.
+struct ParticleCollision {
+    bool enabled = false;
+    ParticleCollisionResponse response = ParticleCollisionResponse::Bounce;
+    /// Layers whose colliders the particles meet, bit n for layer n.
+    int32_t collidesWith = -1;
+};
+
+/// Reports, each step, the particles that entered, are inside, or left any of the colliders
+/// (ParticlePhysics.h). A particle is tested where it is after moving; one born inside enters on
+/// its first step, and one that dies inside is not reported leaving.
+struct ParticleTrigger {
+    bool enabled = false;
+    std::vector<Ref<Collider2D>> colliders;
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Entity.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -14,6 +16,13 @@ namespace engine {
 namespace {
 
 constexpr float Gravity = 9.81f;
+// How far off a surface a bounced particle is put, so its next step starts outside the collider.
+constexpr float BounceClearance = 1e-4f;
+
+ParticleColliders*& Installed() {
+    static ParticleColliders* queries = nullptr;
+    return queries;
+}
 
 TexturePtr SoftDisc() {
     constexpr int N = 64;
@@ -32,6 +41,9 @@ TexturePtr SoftDisc() {
 }
 
 }  // namespace
+
+ParticleColliders* ParticleColliders::installed() { return Installed(); }
+void ParticleColliders::Install(ParticleColliders* queries) { Installed() = queries; }
 
 const MaterialPtr& ParticleSystem::defaultMaterial() {
     static MaterialPtr m = [] {
@@ -108,7 +120,7 @@ void ParticleSystem::EmitOne() {
     float speed = main.startSpeed.Evaluate(Next());
     p.size = main.startSize.Evaluate(Next());
     p.lifetime = std::max(1e-4f, main.startLifetime.Evaluate(Next()));
-    p.color = main.startColor.Evaluate(Next());
+    p.startColor = main.startColor.Evaluate(Next());
     p.age = 0;
     if (main.simulationSpace == ParticleSimulationSpace::World) {
         p.position = transform()->TransformPoint(pos);
@@ -135,14 +147,28 @@ void ParticleSystem::Simulate(float dt) {
     // Age and move what is there, then emit, so a particle born this frame starts at age 0.
     Vector3 pull = Vector3::down() * (Gravity * main.gravityModifier * dt);
     if (main.simulationSpace == ParticleSimulationSpace::Local) pull = transform()->InverseTransformDirection(pull);
+    ParticleColliders* physics = collision.enabled || trigger.enabled ? ParticleColliders::installed() : nullptr;
+    if (physics) physics->Prepare();
+    _collided.clear();
+    const bool colliding = physics && collision.enabled;
     for (Particle& p : _particles) {
         p.age += dt;
         p.velocity += pull;
+        Vector3 from = p.position;
         p.position += p.velocity * dt;
+        if (colliding && p.age < p.lifetime) Collide(*physics, p, from);
     }
     _particles.erase(std::remove_if(_particles.begin(), _particles.end(),
                                     [](const Particle& p) { return p.age >= p.lifetime; }),
                      _particles.end());
+    if (physics && trigger.enabled) {
+        TestTrigger(*physics);
+    } else if (_triggerTested) {
+        // Off now: what was inside is forgotten, so switching it on again reports fresh entries.
+        _triggerTested = false;
+        for (auto& list : _triggered) list.clear();
+        for (Particle& p : _particles) p._inTrigger = false;
+    }
 
     if (_playing && _emitting) {
         float step = dt;
@@ -184,6 +210,91 @@ void ParticleSystem::Simulate(float dt) {
     }
     if (_playing && !_emitting && _particles.empty()) _playing = false;
     if (had || !_particles.empty()) ++_version;
+    Report();
+}
+
+void ParticleSystem::Collide(const ParticleColliders& physics, Particle& p, Vector3 from) {
+    const bool local = main.simulationSpace == ParticleSimulationSpace::Local;
+    Vector3 a = local ? transform()->TransformPoint(from) : from;
+    Vector3 b = WorldPosition(p);
+    ParticleContact hit;
+    if (!physics.Cast(a, b, collision.collidesWith, hit)) return;
+    if (std::find(_collided.begin(), _collided.end(), hit.other) == _collided.end())
+        _collided.push_back(Ref<Entity>(hit.other));
+    switch (collision.response) {
+    case ParticleCollisionResponse::Kill: p.age = p.lifetime; break;
+    case ParticleCollisionResponse::None: break;
+    case ParticleCollisionResponse::Bounce: {
+        // The rest of the step is dropped: the particle waits on the surface, already turned.
+        Vector3 normal(hit.normal);
+        Vector3 at = Vector3(hit.point + hit.normal * BounceClearance);
+        at.z = a.z + (b.z - a.z) * hit.fraction;
+        Vector3 v = local ? transform()->TransformDirection(p.velocity) : p.velocity;
+        v = Vector3::Reflect(v, normal);
+        p.position = local ? transform()->InverseTransformPoint(at) : at;
+        p.velocity = local ? transform()->InverseTransformDirection(v) : v;
+        break;
+    }
+    }
+}
+
+void ParticleSystem::TestTrigger(const ParticleColliders& physics) {
+    _triggerTested = true;
+    for (auto& list : _triggered) list.clear();
+    for (size_t i = 0; i < _particles.size(); ++i) {
+        Particle& p = _particles[i];
+        const Vector2 at = WorldPosition(p);
+        bool inside = false;
+        for (const Ref<Collider2D>& c : trigger.colliders)
+            if (c && physics.Inside(c.get(), at)) {
+                inside = true;
+                break;
+            }
+        if (!inside && !p._inTrigger) continue;
+        auto type = inside ? (p._inTrigger ? ParticleTriggerEventType::Inside : ParticleTriggerEventType::Enter)
+                           : ParticleTriggerEventType::Exit;
+        _triggered[static_cast<size_t>(type)].push_back(static_cast<int>(i));
+        p._inTrigger = inside;
+    }
+}
+
+int ParticleSystem::GetTriggerParticles(ParticleTriggerEventType type, std::vector<Particle>& out) const {
+    out.clear();
+    for (int i : _triggered[static_cast<size_t>(type)])
+        if (i < static_cast<int>(_particles.size())) out.push_back(_particles[static_cast<size_t>(i)]);
+    return static_cast<int>(out.size());
+}
+
+void ParticleSystem::SetTriggerParticles(ParticleTriggerEventType type, const std::vector<Particle>& particles) {
+    const std::vector<int>& at = _triggered[static_cast<size_t>(type)];
+    for (size_t k = 0; k < std::min(at.size(), particles.size()); ++k) {
+        // A handler that cleared the system meanwhile leaves some indices past the end.
+        if (at[k] >= static_cast<int>(_particles.size())) continue;
+        Particle& p = _particles[static_cast<size_t>(at[k])];
+        const bool inside = p._inTrigger;
+        p = particles[k];
+        p._inTrigger = inside;
+    }
+    ++_version;
+}
+
+void ParticleSystem::Report() {
+    const bool triggered = std::any_of(_triggered.begin(), _triggered.end(), [](const auto& l) { return !l.empty(); });
+    if (_collided.empty() && !triggered) return;
+    Entity* self = entity();
+    if (!self) return;
+    // Held by handle: a handler may destroy any of them, or the system itself.
+    std::vector<std::pair<Ref<Component>, IParticleHandler*>> handlers;
+    for (const auto& comp : self->components())
+        if (auto* h = dynamic_cast<IParticleHandler*>(comp.get()))
+            if (comp->IsAlive()) handlers.emplace_back(Ref<Component>(comp.get()), h);
+    const std::vector<Ref<Entity>> collided = _collided;
+    for (const Ref<Entity>& other : collided)
+        for (auto& [ref, h] : handlers)
+            if (ref && other) Guard("OnParticleCollision", ref.get(), [&, h = h] { h->OnParticleCollision(other.get()); });
+    if (triggered)
+        for (auto& [ref, h] : handlers)
+            if (ref) Guard("OnParticleTrigger", ref.get(), [h = h] { h->OnParticleTrigger(); });
 }
 
 Vector3 ParticleSystem::WorldPosition(const Particle& p) const {
@@ -208,7 +319,7 @@ void ParticleSystem::Collect(DrawList& out, const CameraView& view) const {
         Vector3 c = WorldPosition(p);
         float h = p.size * 0.5f;
         Vector3 r = view.right * h, u = view.up * h;
-        Color col = p.color;
+        Color col = p.startColor;
         if (colorOverLifetime.enabled) col = col * colorOverLifetime.color.Evaluate(p.age / p.lifetime);
         Color32 c32(col);
         int a = out.Vertex(c - r - u, {0, 0}, c32);

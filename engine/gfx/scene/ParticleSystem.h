@@ -6,22 +6,45 @@
 // Playing: Play starts a cycle of main.duration seconds (after startDelay); a looping system
 // starts the next cycle when one ends, a non-looping one stops emitting and stops playing once its
 // last particle died. Stop stops emitting at once (particles alive live on, unless cleared).
+//
+// Each step ages and moves the particles, meets colliders (collision), drops the dead, tests the
+// trigger, emits, and last tells the entity's IParticleHandler behaviours what the modules saw
+// (ParticlePhysics.h).
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
+#include "engine/core/Ref.h"
 #include "engine/gfx/scene/ParticleModules.h"
+#include "engine/gfx/scene/ParticlePhysics.h"
 #include "engine/gfx/scene/Renderer.h"
 
 namespace engine {
 
+enum class ParticleTriggerEventType { Enter, Inside, Exit };
+
 class ParticleSystem : public Renderer {
 public:
+    /// One live particle. Position and velocity are in the simulation space (main.simulationSpace).
+    struct Particle {
+        Vector3 position, velocity;
+        /// The colour it was born with; colour over lifetime multiplies it.
+        Color startColor;
+        float size = 0, lifetime = 0, age = 0;
+
+    private:
+        friend class ParticleSystem;
+        bool _inTrigger = false;
+    };
+
     ParticleSystem();
 
     ParticleMain main;
     ParticleEmission emission;
     ParticleShape shape;
     ParticleColorOverLifetime colorOverLifetime;
+    ParticleCollision collision;
+    ParticleTrigger trigger;
     uint32_t randomSeed = 0;
     bool useAutoRandomSeed = true;
 
@@ -43,6 +66,13 @@ public:
     /// Seconds into the current cycle.
     float time() const { return _time; }
 
+    /// Copies the particles of that kind from the last step's trigger test into out; returns how
+    /// many. Valid until the next step.
+    int GetTriggerParticles(ParticleTriggerEventType type, std::vector<Particle>& out) const;
+    /// Writes particles read by GetTriggerParticles of the same type back, in the same order; any
+    /// past that count are ignored.
+    void SetTriggerParticles(ParticleTriggerEventType type, const std::vector<Particle>& particles);
+
     static const MaterialPtr& defaultMaterial();
 
     Bounds bounds() const override;
@@ -54,15 +84,13 @@ protected:
     void OnFrame() override;
 
 private:
-    struct Particle {
-        Vector3 position, velocity;
-        Color color;
-        float size, lifetime, age;
-    };
     float Next();
     void EmitOne();
     void EmitDue(float from, float to);
     Vector3 WorldPosition(const Particle& p) const;
+    void Collide(const ParticleColliders& physics, Particle& p, Vector3 from);
+    void TestTrigger(const ParticleColliders& physics);
+    void Report();
 
     // A copy has the settings, not the particles.
     Fresh<std::vector<Particle>> _particles;
@@ -75,6 +103,11 @@ private:
     Fresh<float> _rateCarry{0};
     Fresh<uint32_t> _rng{1};
     Fresh<uint64_t> _version{0};
+    // What the modules saw in the last step: the entities met, and the trigger's particles by
+    // index (Enter, Inside, Exit).
+    Fresh<std::vector<Ref<Entity>>> _collided;
+    Fresh<std::array<std::vector<int>, 3>> _triggered;
+    Fresh<bool> _triggerTested{false};
 };
 
 }  // namespace engine
