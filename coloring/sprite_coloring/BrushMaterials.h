@@ -9,7 +9,9 @@
 //                             opaque black it takes paint away under the brush.
 //   "SpriteColoring/Pattern"  "_BrushTex" tinted by "_BrushColor", its coordinates scaled by
 //                             "_PatternScale" and by the aspect vector "_BrushScale" (1, aspect)
-//                             so the pattern keeps its proportions on the part; blended over.
+//                             so the pattern keeps its proportions on the part, masked to the
+//                             disc inscribed in the stamp mesh (uv 0..1) with a soft rim;
+//                             blended over.
 //   "SpriteColoring/Sprite"   a paintable part: "_MainTex" with the paint buffer "_OverlayTex" laid
 //                             over it at "_OverlayOpacity"; "_HideBase" 1 leaves only the paint.
 //
