@@ -39,11 +39,10 @@ engine::ShaderDef BrushShader() {
 // brush's, so a pattern stroke has the colour stroke's round, smooth edge instead of the tile's
 // corners. The rim is never narrower than about a pixel, so small stamps stay anti-aliased.
 float RoundCoverage(const engine::FragmentInput& in) {
-    constexpr float SoftRim = 0.25f;  // fraction of the radius the edge fades over
     const float dx = in.uv.x - 0.5f, dy = in.uv.y - 0.5f;
     const float d = 2 * std::sqrt(dx * dx + dy * dy);  // 0 at the centre, 1 at the rim
     const float pixel = 2 * std::max(std::abs(in.dUVdx.x) + std::abs(in.dUVdy.x), std::abs(in.dUVdx.y) + std::abs(in.dUVdy.y));
-    const float t = std::clamp((1 - d) / std::max(SoftRim, pixel), 0.0f, 1.0f);
+    const float t = std::clamp((1 - d) / std::max(PatternSoftRim, pixel), 0.0f, 1.0f);
     return t * t * (3 - 2 * t);
 }
 

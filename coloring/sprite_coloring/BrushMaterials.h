@@ -15,7 +15,8 @@
 //   "SpriteColoring/Sprite"   a paintable part: "_MainTex" with the paint buffer "_OverlayTex" laid
 //                             over it at "_OverlayOpacity"; "_HideBase" 1 leaves only the paint.
 //
-// The brush shader is a standard program, so brush stamps take the rasterizer's fast spans.
+// The brush shader is a standard program, so brush stamps take the rasterizer's fast spans;
+// upright brush and pattern stamps take the brush-dab kernel (Stamping).
 #pragma once
 #include "engine/gfx/Material.h"
 
@@ -24,6 +25,8 @@ namespace LearnToDraw::SpriteColoring::Scripts {
 inline constexpr const char* BrushShaderName = "SpriteColoring/Brush";
 inline constexpr const char* PatternShaderName = "SpriteColoring/Pattern";
 inline constexpr const char* SpriteShaderName = "SpriteColoring/Sprite";
+/// The fraction of a pattern stamp's radius its round rim fades over.
+inline constexpr float PatternSoftRim = 0.25f;
 
 /// Registers the three shaders (once; later calls do nothing).
 void RegisterBrushShaders();

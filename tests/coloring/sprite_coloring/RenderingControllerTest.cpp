@@ -2,6 +2,7 @@
 #include "engine/gfx/Graphics.h"
 #include <algorithm>
 #include <cmath>
+#include "coloring/sprite_coloring/Stamping.h"
 #include "engine/gfx/Rasterizer.h"
 
 namespace sprite_coloring_test {
@@ -62,33 +63,48 @@ TEST_F(RenderingControllerTest, PatternStampsAreRoundAndContinueOnePatternAcross
     brush->brushScale = 60;  // an 18 x 18 pixel stamp round (20, 10)
     brush->SetBrushType(BrushType::Pattern);
 
-    auto stampAt = [&](float x) {
-        part->ClearBuffer();
-        TapAt({x, 1, 0});
-        std::vector<Color32> px(part->Buffer()->colorBuffer8(), part->Buffer()->colorBuffer8() + 40 * 20);
-        return px;
-    };
-    const std::vector<Color32> a = stampAt(2), b = stampAt(2.5f);  // the second 5 px to the right
-    auto at = [](const std::vector<Color32>& v, int x, int y) { return v[static_cast<size_t>(x + y * 40)]; };
+    main->cullingMask = 0;  // only the stamps are counted
+    std::vector<Color32> byDab;
+    for (bool dab : {true, false}) {
+        SCOPED_TRACE(dab ? "dab kernel" : "rasterizer");
+        Stamping::SetDabStamps(dab);
+        auto stampAt = [&](float x) {
+            part->ClearBuffer();
+            raster::ResetCounters();
+            TapAt({x, 1, 0});
+            raster::Counters n = raster::GetCounters();
+            EXPECT_EQ(n.fastTriangles + n.genericTriangles == 0, dab) << "an upright pattern stamp is a dab";
+            return std::vector<Color32>(part->Buffer()->colorBuffer8(), part->Buffer()->colorBuffer8() + 40 * 20);
+        };
+        const std::vector<Color32> a = stampAt(2), b = stampAt(2.5f);  // the second 5 px to the right
+        auto at = [](const std::vector<Color32>& v, int x, int y) { return v[static_cast<size_t>(x + y * 40)]; };
 
-    // The square's corners stay clear, its centre column band is painted.
-    for (auto [x, y] : std::vector<std::pair<int, int>>{{11, 1}, {28, 1}, {11, 18}, {28, 18}, {12, 2}, {27, 17}})
-        EXPECT_EQ(at(a, x, y).a, 0) << "corner " << x << "," << y;
-    int centrePainted = 0;
-    for (int x = 17; x < 23; ++x) centrePainted += at(a, x, 10).a == 255;
-    EXPECT_GE(centrePainted, 2) << "a stripe crosses the centre";
+        // The square's corners stay clear, a stripe across the centre is painted.
+        for (auto [x, y] : std::vector<std::pair<int, int>>{{11, 1}, {28, 1}, {11, 18}, {28, 18}, {12, 2}, {27, 17}})
+            EXPECT_EQ(at(a, x, y).a, 0) << "corner " << x << "," << y;
+        int centrePainted = 0;
+        for (int x = 17; x < 23; ++x) centrePainted += at(a, x, 10).a == 255;
+        EXPECT_GE(centrePainted, 2) << "a stripe crosses the centre";
 
-    // Where both stamps cover fully (within about 6 px of both centres), they show the same
-    // pattern; the band is wider than a stripe, so it holds stripes and gaps.
-    int compared = 0, painted = 0;
-    for (int y = 8; y < 13; ++y)
-        for (int x = 19; x < 26; ++x) {
-            ++compared;
-            painted += at(a, x, y).a == 255;
-            EXPECT_EQ(at(a, x, y), at(b, x, y)) << x << "," << y;
-        }
-    EXPECT_GT(painted, 0);
-    EXPECT_LT(painted, compared) << "the overlap holds both stripes and gaps";
+        // Where both stamps cover fully (within about 6 px of both centres), they show the same
+        // pattern; the band is wider than a stripe, so it holds stripes and gaps.
+        int compared = 0, painted = 0;
+        for (int y = 8; y < 13; ++y)
+            for (int x = 19; x < 26; ++x) {
+                ++compared;
+                painted += at(a, x, y).a == 255;
+                EXPECT_EQ(at(a, x, y), at(b, x, y)) << x << "," << y;
+            }
+        EXPECT_GT(painted, 0);
+        EXPECT_LT(painted, compared) << "the overlap holds both stripes and gaps";
+
+        // Both ways lay the same pattern through the same round mask.
+        if (dab) byDab = a;
+        else
+            for (size_t i = 0; i < a.size(); ++i)
+                EXPECT_NEAR(a[i].a, byDab[i].a, 4) << "pixel " << i % 40 << "," << i / 40;
+    }
+    Stamping::SetDabStamps(true);
 }
 
 TEST_F(RenderingControllerTest, MirrorTurnsLinesAboutThePartAndFallsBackToTheBrushColour) {
