@@ -1,5 +1,6 @@
 #include "coloring/sprite_coloring/BrushMaterials.h"
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include "engine/gfx/Shader.h"
@@ -33,6 +34,18 @@ engine::ShaderDef BrushShader() {
     return def;
 }
 
+// How much of a pattern stamp covers this fragment: the stamp mesh spans uv 0..1 (the square
+// pattern tile), and the stamp is the disc inscribed in it with a soft rim like the soft round
+// brush's, so a pattern stroke has the colour stroke's round, smooth edge instead of the tile's
+// corners. The rim is never narrower than about a pixel, so small stamps stay anti-aliased.
+float RoundCoverage(const engine::FragmentInput& in) {
+    const float dx = in.uv.x - 0.5f, dy = in.uv.y - 0.5f;
+    const float d = 2 * std::sqrt(dx * dx + dy * dy);  // 0 at the centre, 1 at the rim
+    const float pixel = 2 * std::max(std::abs(in.dUVdx.x) + std::abs(in.dUVdy.x), std::abs(in.dUVdx.y) + std::abs(in.dUVdy.y));
+    const float t = std::clamp((1 - d) / std::max(PatternSoftRim, pixel), 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
+
 // The pattern is laid in the render camera's view units rather than across each stamp, so
 // overlapping stamps continue one pattern instead of blurring copies of it. "_BrushScale"
 // (1, aspect) undoes the stretch of that view over the part, so the pattern keeps its
@@ -50,8 +63,15 @@ engine::ShaderDef PatternShader() {
         const float scale = ctx.Float("_PatternScale");
         const engine::Vector4 aspect = ctx.Vector("_BrushScale");
         return [=](engine::FragmentInput& in) {
+            const float cover = RoundCoverage(in);
+            if (cover <= 0) {
+                in.Discard();
+                return engine::Color::clear();
+            }
             float u = in.worldPosition.x * aspect.x * scale, v = in.worldPosition.y * aspect.y * scale;
-            return in.Sample(pattern, {u - std::floor(u), v - std::floor(v)}) * tint;
+            engine::Color c = in.Sample(pattern, {u - std::floor(u), v - std::floor(v)}) * tint;
+            c.a *= cover;
+            return c;
         };
     };
     def.passes.push_back(std::move(pass));

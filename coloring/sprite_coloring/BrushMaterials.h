@@ -9,11 +9,14 @@
 //                             opaque black it takes paint away under the brush.
 //   "SpriteColoring/Pattern"  "_BrushTex" tinted by "_BrushColor", its coordinates scaled by
 //                             "_PatternScale" and by the aspect vector "_BrushScale" (1, aspect)
-//                             so the pattern keeps its proportions on the part; blended over.
+//                             so the pattern keeps its proportions on the part, masked to the
+//                             disc inscribed in the stamp mesh (uv 0..1) with a soft rim;
+//                             blended over.
 //   "SpriteColoring/Sprite"   a paintable part: "_MainTex" with the paint buffer "_OverlayTex" laid
 //                             over it at "_OverlayOpacity"; "_HideBase" 1 leaves only the paint.
 //
-// The brush shader is a standard program, so brush stamps take the rasterizer's fast spans.
+// The brush shader is a standard program, so brush stamps take the rasterizer's fast spans;
+// upright brush and pattern stamps take the brush-dab kernel (Stamping).
 #pragma once
 #include "engine/gfx/Material.h"
 
@@ -22,6 +25,8 @@ namespace LearnToDraw::SpriteColoring::Scripts {
 inline constexpr const char* BrushShaderName = "SpriteColoring/Brush";
 inline constexpr const char* PatternShaderName = "SpriteColoring/Pattern";
 inline constexpr const char* SpriteShaderName = "SpriteColoring/Sprite";
+/// The fraction of a pattern stamp's radius its round rim fades over.
+inline constexpr float PatternSoftRim = 0.25f;
 
 /// Registers the three shaders (once; later calls do nothing).
 void RegisterBrushShaders();

@@ -100,32 +100,49 @@ bool FullTextureQuad(const engine::Mesh& mesh, engine::Vector2& mn, engine::Vect
     return mx.x > mn.x && mx.y > mn.y;
 }
 
-// The brush-dab kernel takes the stamps it can draw exactly as the brush shader would: an
-// upright square of a white brush read bilinearly, blended over (op 0) or erasing with opaque
-// black (op 2), into an 8-bit target. It is several times quicker than the general rasterizer
-// and keeps straight alpha right at soft edges over clear paint. Everything else draws through
-// the material.
+// The round mask of a pattern stamp, as the pattern shader's coverage draws it.
+struct PatternMask {
+    std::vector<engine::Color32> pixels = engine::dab::SoftRound(128, PatternSoftRim);
+    float reach = engine::dab::ShapeReach({pixels.data(), 128, 128});
+};
+const PatternMask& ThePatternMask() {
+    static const PatternMask mask;
+    return mask;
+}
+
+// The brush-dab kernel takes the stamps it can draw as their shaders would: an upright square
+// of a white brush read bilinearly, blended over (op 0) or erasing with opaque black (op 2), or
+// a pattern stamp (its round mask, the pattern tiled in the view as the pattern shader lays it),
+// into an 8-bit target. It is several times quicker than the general rasterizer and keeps
+// straight alpha right at soft edges over clear paint. Everything else draws through the
+// material.
 bool DrawStampAsDab(const engine::Mesh& mesh, const engine::Material& material, const engine::Matrix4x4& model) {
     static const engine::Shader* brushShader = (RegisterBrushShaders(), engine::Shader::Find(BrushShaderName));
-    if (!g_dabStamps || !engine::raster::FastPaths() || !brushShader || material.shader() != brushShader) return false;
+    static const engine::Shader* patternShader = engine::Shader::Find(PatternShaderName);
+    if (!g_dabStamps || !engine::raster::FastPaths() || !brushShader) return false;
+    const bool pattern = patternShader && material.shader() == patternShader;
+    if (material.shader() != brushShader && !pattern) return false;
     if (engine::GL::scissorEnabled()) return false;
-    const int op = material.GetInt("_BlendOp");
     const engine::Color color = material.GetColor("_BrushColor");
-    engine::dab::Blend blend;
-    if (op == 0)
-        blend = engine::dab::Blend::Normal;
-    else if (op == 2 && color.r == 0 && color.g == 0 && color.b == 0 && color.a >= 1)
-        blend = engine::dab::Blend::Erase;
-    else
-        return false;
+    engine::dab::Blend blend = engine::dab::Blend::Normal;
+    if (!pattern) {
+        const int op = material.GetInt("_BlendOp");
+        if (op == 2 && color.r == 0 && color.g == 0 && color.b == 0 && color.a >= 1)
+            blend = engine::dab::Blend::Erase;
+        else if (op != 0)
+            return false;
+    }
     auto tex = std::dynamic_pointer_cast<engine::Texture2D>(material.GetTexture("_BrushTex"));
-    if (!tex || tex->format() != engine::TextureFormat::RGBA32 || tex->filterMode == engine::FilterMode::Point)
-        return false;
+    // Full-colour glitter comes as RGB24; its texels are stored opaque, as the shader reads them.
+    const bool readable = tex && (tex->format() == engine::TextureFormat::RGBA32 ||
+                                  (pattern && tex->format() == engine::TextureFormat::RGB24));
+    if (!readable || !std::as_const(*tex).RawPixels()) return false;
     // The dab stretches the whole brush over the stamp: a tiled or shifted brush is the shader's.
-    if (material.GetTextureScale("_BrushTex") != engine::Vector2(1, 1) ||
-        material.GetTextureOffset("_BrushTex") != engine::Vector2(0, 0))
+    if (!pattern && (tex->filterMode == engine::FilterMode::Point ||
+                     material.GetTextureScale("_BrushTex") != engine::Vector2(1, 1) ||
+                     material.GetTextureOffset("_BrushTex") != engine::Vector2(0, 0)))
         return false;
-    const BrushFacts facts = FactsOf(*tex);
+    const BrushFacts facts = pattern ? BrushFacts{true, ThePatternMask().reach} : FactsOf(*tex);
     if (!facts.white) return false;
     engine::Vector2 mn, mx;
     if (!FullTextureQuad(mesh, mn, mx)) return false;
@@ -147,10 +164,31 @@ bool DrawStampAsDab(const engine::Mesh& mesh, const engine::Material& material, 
         std::abs(w - h) > 1e-3f * std::max(1.0f, w))
         return false;
 
+    engine::dab::Pattern tiles;
+    if (pattern) {
+        // The shader reads pattern repeats u = world x * aspect x * scale at each pixel centre;
+        // with the stamp upright in the world too, that is linear in the pixel, so it becomes
+        // the dab's texel-to-pattern-pixel scale and offset.
+        const engine::Vector3 w00 = model.MultiplyPoint(engine::Vector3(mn.x, mn.y, 0));
+        const engine::Vector3 w10 = model.MultiplyPoint(engine::Vector3(mx.x, mn.y, 0));
+        const engine::Vector3 w01 = model.MultiplyPoint(engine::Vector3(mn.x, mx.y, 0));
+        if (std::abs(w10.y - w00.y) > 1e-6f || std::abs(w01.x - w00.x) > 1e-6f) return false;
+        const float scale = material.GetFloat("_PatternScale");
+        const engine::Vector4 aspect = material.GetVector("_BrushScale");
+        const float perPixelX = (w10.x - w00.x) / w * aspect.x * scale * static_cast<float>(tex->width());
+        const float perPixelY = (w01.y - w00.y) / h * aspect.y * scale * static_cast<float>(tex->height());
+        if (!(perPixelX > 1e-6f) || !(perPixelY > 1e-6f)) return false;
+        tiles = {std::as_const(*tex).RawPixels(), tex->width(), tex->height(), 1 / perPixelX, 1 / perPixelY,
+                 w00.x * aspect.x * scale * static_cast<float>(tex->width()) - p00.x * perPixelX,
+                 w00.y * aspect.y * scale * static_cast<float>(tex->height()) - p00.y * perPixelY,
+                 tex->filterMode != engine::FilterMode::Point};
+    }
+
     engine::dab::Target target{rt->colorBuffer8(), rt->width(), {0, 0, rt->width(), rt->height()}};
-    // Read through the const view: the brush is only read, and touching its contents would
-    // measure it afresh on every stamp and redraw whatever shows it.
-    engine::dab::Shape shape{std::as_const(*tex).RawPixels(), tex->width(), tex->height()};
+    // The brush is read through the const view: touching its contents would measure it afresh
+    // on every stamp and redraw whatever shows it.
+    const engine::dab::Shape shape = pattern ? engine::dab::Shape{ThePatternMask().pixels.data(), 128, 128}
+                                             : engine::dab::Shape{std::as_const(*tex).RawPixels(), tex->width(), tex->height()};
     engine::dab::Params params;
     params.cx = p00.x + w * 0.5f;
     params.cy = p00.y + h * 0.5f;
@@ -158,6 +196,7 @@ bool DrawStampAsDab(const engine::Mesh& mesh, const engine::Material& material, 
     params.color = engine::Color32(color);
     params.blend = blend;
     params.reach = facts.reach;
+    if (pattern) params.pattern = &tiles;
     engine::dab::Stamp(target, shape, params, vp);
     rt->MarkContentsChanged();
     return true;

@@ -256,6 +256,28 @@ int UnitCoverage(const int* col, int w0, int w1, int n, int* cover, int& seen) {
     return j;
 }
 
+Color32 PatternTexel(const Pattern& pt, int px, int py) {
+    px %= pt.width;
+    py %= pt.height;
+    if (px < 0) px += pt.width;
+    if (py < 0) py += pt.height;
+    return pt.pixels[size_t(py) * size_t(pt.width) + size_t(px)];
+}
+
+// Between the four pattern pixels round (fx, fy), in pixel units from pixel (0, 0)'s centre.
+Color32 PatternBilinear(const Pattern& pt, float fx, float fy) {
+    const float x0 = std::floor(fx), y0 = std::floor(fy);
+    const int wx = int((fx - x0) * 256 + 0.5f), wy = int((fy - y0) * 256 + 0.5f);
+    const int ix = int(x0), iy = int(y0);
+    const Color32 a = PatternTexel(pt, ix, iy), b = PatternTexel(pt, ix + 1, iy);
+    const Color32 c = PatternTexel(pt, ix, iy + 1), d = PatternTexel(pt, ix + 1, iy + 1);
+    auto mix = [&](uint8_t a0, uint8_t b0, uint8_t c0, uint8_t d0) {
+        const int lo = a0 * (256 - wx) + b0 * wx, hi = c0 * (256 - wx) + d0 * wx;
+        return uint8_t((lo * (256 - wy) + hi * wy + 32768) >> 16);
+    };
+    return {mix(a.r, b.r, c.r, d.r), mix(a.g, b.g, c.g, d.g), mix(a.b, b.b, c.b, d.b), mix(a.a, b.a, c.a, d.a)};
+}
+
 void StampWith(RowFn row, const Target& t, const Shape& shape, const Params& p, RectInt clip, Changed* changed) {
     if (!t.pixels || !shape.pixels || shape.width <= 0 || shape.height <= 0) return;
     if (!(p.radius > 0) || !std::isfinite(p.radius) || !std::isfinite(p.cx) || !std::isfinite(p.cy)) return;
@@ -409,11 +431,9 @@ void StampWith(RowFn row, const Target& t, const Shape& shape, const Params& p, 
                 any = any || c != 0;
                 if (p.pattern) {
                     const Pattern& pt = *p.pattern;
-                    int px = int(std::floor((float(x) + 0.5f) / scaleX)) % pt.width;
-                    int py = int(std::floor((float(y) + 0.5f) / scaleY)) % pt.height;
-                    if (px < 0) px += pt.width;
-                    if (py < 0) py += pt.height;
-                    const Color32 q = pt.pixels[size_t(py) * size_t(pt.width) + size_t(px)];
+                    const float fx = (float(x) + 0.5f) / scaleX + pt.offsetX, fy = (float(y) + 0.5f) / scaleY + pt.offsetY;
+                    const Color32 q = pt.bilinear ? PatternBilinear(pt, fx - 0.5f, fy - 0.5f)
+                                                  : PatternTexel(pt, int(std::floor(fx)), int(std::floor(fy)));
                     src[size_t(x - a)] = {uint8_t(Div255(q.r * p.color.r)), uint8_t(Div255(q.g * p.color.g)),
                                           uint8_t(Div255(q.b * p.color.b)), uint8_t(Div255(q.a * p.color.a))};
                 }

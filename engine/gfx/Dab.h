@@ -36,11 +36,15 @@ struct Shape {
 };
 
 /// A pattern tiled in the target's texel space: texel (x, y) shows pattern pixel
-/// (x / scale.x mod width, y / scale.y mod height), tinted by the dab colour.
+/// (x / scale.x + offset.x mod width, y / scale.y + offset.y mod height), tinted by the dab colour.
 struct Pattern {
     const Color32* pixels = nullptr;
     int width = 0, height = 0;
     float scaleX = 1, scaleY = 1;
+    float offsetX = 0, offsetY = 0;  // pattern pixels, so a pattern can be anchored off texel 0
+    /// Read between pattern pixels (as a bilinear texture sample) rather than the nearest one,
+    /// so a magnified pattern keeps smooth motif edges.
+    bool bilinear = false;
 };
 
 /// Per-texel coverage limit in the target's texel space (a layer's mask): coverage is

@@ -109,7 +109,7 @@ void BM_Stamps64In2048x1536_Rotated30(benchmark::State& state) { Stamps(state, 0
 
 // A 2048 x 1536 page (main camera at 100 pixels a unit) with one part over all of it, a stroke
 // from the left edge to the right in half a second: 68 pixels a frame at 4 pixels a stamp.
-void FastStroke(benchmark::State& state, bool oneCore) {
+void FastStroke(benchmark::State& state, bool oneCore, BrushType type = BrushType::Stroke) {
     const int workers = raster::WorkerThreads();
     if (oneCore) raster::SetWorkerThreads(0);
     auto frame = RenderTexture::Make(2048, 1536, 24);
@@ -153,8 +153,11 @@ void FastStroke(benchmark::State& state, bool oneCore) {
         auto* brush = rig->AddComponent<BrushController>();
         brush->inputController = input;
         brush->brushTexture = SoftBrush(64, 100);
-        brush->patternTexture = SoftBrush(16, 100);
+        // The pattern stroke stamps a page-sized pattern through its round mask, stamp for stamp
+        // as large as the colour stroke's.
+        brush->patternTexture = SoftBrush(type == BrushType::Pattern ? 64 : 16, 100);
         brush->brushScale = 1 / 0.15f;  // a 64-pixel stamp
+        brush->SetBrushType(type);
         auto* renderer = rig->AddComponent<RenderingController>();
         renderer->inputController = input;
         renderer->brushController = brush;
@@ -189,6 +192,10 @@ void FastStroke(benchmark::State& state, bool oneCore) {
 
 void BM_FastStrokeFrames2048x1536(benchmark::State& state) { FastStroke(state, true); }
 void BM_FastStrokeFrames2048x1536_threads(benchmark::State& state) { FastStroke(state, false); }
+void BM_FastPatternStrokeFrames2048x1536(benchmark::State& state) { FastStroke(state, true, BrushType::Pattern); }
+void BM_FastPatternStrokeFrames2048x1536_threads(benchmark::State& state) {
+    FastStroke(state, false, BrushType::Pattern);
+}
 
 }  // namespace
 
@@ -202,3 +209,5 @@ ZORBEL_BENCH(BM_Stamps64In2048x1536_Eraser);
 ZORBEL_BENCH(BM_Stamps64In2048x1536_Rotated30);
 ZORBEL_BENCH(BM_FastStrokeFrames2048x1536);
 ZORBEL_BENCH(BM_FastStrokeFrames2048x1536_threads);
+ZORBEL_BENCH(BM_FastPatternStrokeFrames2048x1536);
+ZORBEL_BENCH(BM_FastPatternStrokeFrames2048x1536_threads);

@@ -2,6 +2,7 @@
 #include "engine/gfx/Graphics.h"
 #include <algorithm>
 #include <cmath>
+#include "coloring/sprite_coloring/Stamping.h"
 #include "engine/gfx/Rasterizer.h"
 
 namespace sprite_coloring_test {
@@ -26,7 +27,7 @@ TEST_F(RenderingControllerTest, EveryBrushTypePaintsAsItShould) {
     const std::vector<Case> cases = {
         {BrushType::Stroke, false, {{20, 10, Red}, {22, 10, Red}, {20, 12, Red}, {24, 10, Clear}, {0, 0, Clear}}},
         {BrushType::Marker, false, {{20, 10, Red}, {22, 10, Clear}, {20, 12, Red}}},
-        {BrushType::Pattern, false, {{20, 10, Red}, {22, 10, Red}, {24, 10, Clear}}},
+        {BrushType::Pattern, false, {{20, 10, Red}, {21, 10, Red}, {24, 10, Clear}}},
         {BrushType::Glitter, false, {{20, 10, Clear}}},
         {BrushType::Fill, false, {{0, 0, Red}, {39, 19, Red}, {20, 10, Red}}},
         {BrushType::Eraser, true, {{20, 10, Clear}, {22, 12, Clear}, {0, 0, Red}, {25, 10, Red}}},
@@ -48,6 +49,62 @@ TEST_F(RenderingControllerTest, EveryBrushTypePaintsAsItShould) {
             EXPECT_EQ(got, p.want) << "type " << static_cast<int>(c.type) << " at " << p.x << "," << p.y;
         }
     }
+}
+
+TEST_F(RenderingControllerTest, PatternStampsAreRoundAndContinueOnePatternAcrossStamps) {
+    // Columns: two texels opaque white, two clear, crisp; one repeat per 4 view units (12 px).
+    auto stripes = Texture2D::Create(4, 4, TextureFormat::RGBA32, false);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) stripes->SetPixel32(x, y, {255, 255, 255, static_cast<uint8_t>(x < 2 ? 255 : 0)});
+    stripes->filterMode = FilterMode::Point;
+    stripes->Apply(false);
+    brush->SetPatternTexture(Sprite::Create(stripes, Rect(0, 0, 4, 4), {0.5f, 0.5f}, 4));
+    brush->SetPatternScale(0.25f);
+    brush->brushScale = 60;  // an 18 x 18 pixel stamp round (20, 10)
+    brush->SetBrushType(BrushType::Pattern);
+
+    main->cullingMask = 0;  // only the stamps are counted
+    std::vector<Color32> byDab;
+    for (bool dab : {true, false}) {
+        SCOPED_TRACE(dab ? "dab kernel" : "rasterizer");
+        Stamping::SetDabStamps(dab);
+        auto stampAt = [&](float x) {
+            part->ClearBuffer();
+            raster::ResetCounters();
+            TapAt({x, 1, 0});
+            raster::Counters n = raster::GetCounters();
+            EXPECT_EQ(n.fastTriangles + n.genericTriangles == 0, dab) << "an upright pattern stamp is a dab";
+            return std::vector<Color32>(part->Buffer()->colorBuffer8(), part->Buffer()->colorBuffer8() + 40 * 20);
+        };
+        const std::vector<Color32> a = stampAt(2), b = stampAt(2.5f);  // the second 5 px to the right
+        auto at = [](const std::vector<Color32>& v, int x, int y) { return v[static_cast<size_t>(x + y * 40)]; };
+
+        // The square's corners stay clear, a stripe across the centre is painted.
+        for (auto [x, y] : std::vector<std::pair<int, int>>{{11, 1}, {28, 1}, {11, 18}, {28, 18}, {12, 2}, {27, 17}})
+            EXPECT_EQ(at(a, x, y).a, 0) << "corner " << x << "," << y;
+        int centrePainted = 0;
+        for (int x = 17; x < 23; ++x) centrePainted += at(a, x, 10).a == 255;
+        EXPECT_GE(centrePainted, 2) << "a stripe crosses the centre";
+
+        // Where both stamps cover fully (within about 6 px of both centres), they show the same
+        // pattern; the band is wider than a stripe, so it holds stripes and gaps.
+        int compared = 0, painted = 0;
+        for (int y = 8; y < 13; ++y)
+            for (int x = 19; x < 26; ++x) {
+                ++compared;
+                painted += at(a, x, y).a == 255;
+                EXPECT_EQ(at(a, x, y), at(b, x, y)) << x << "," << y;
+            }
+        EXPECT_GT(painted, 0);
+        EXPECT_LT(painted, compared) << "the overlap holds both stripes and gaps";
+
+        // Both ways lay the same pattern through the same round mask.
+        if (dab) byDab = a;
+        else
+            for (size_t i = 0; i < a.size(); ++i)
+                EXPECT_NEAR(a[i].a, byDab[i].a, 4) << "pixel " << i % 40 << "," << i / 40;
+    }
+    Stamping::SetDabStamps(true);
 }
 
 TEST_F(RenderingControllerTest, MirrorTurnsLinesAboutThePartAndFallsBackToTheBrushColour) {

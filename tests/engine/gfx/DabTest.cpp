@@ -95,15 +95,21 @@ TEST(Dab, ClipCoverageAndCroppedTargetKeepTheirBounds) {
     for (RectInt r : changed) EXPECT_TRUE(r.x >= 12 && r.x + r.width <= 28 && r.y >= 5 && r.y + r.height <= 23);
 }
 
+// A white dab over most of a 32 x 32 canvas, showing a pattern.
+Params PatternDab(const Pattern& pattern) {
+    Params p;
+    p.cx = p.cy = 16, p.radius = 15;
+    p.color = {255, 255, 255, 255};
+    p.pattern = &pattern;
+    return p;
+}
+
 TEST(Dab, PatternTilesInTexelSpaceTintedByColour) {
     // A 2 x 2 pattern at scale 3: texel (x, y) shows pattern ((x div 3) mod 2, (y div 3) mod 2).
     const std::vector<Color32> pat = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
     Pattern pattern{pat.data(), 2, 2, 3, 3};
     Canvas c(32, 32, {0, 0, 0, 255});
-    Params p;
-    p.cx = p.cy = 16, p.radius = 15;
-    p.color = {255, 255, 255, 255};
-    p.pattern = &pattern;
+    Params p = PatternDab(pattern);
     Stamp(c.target(), RoundShape(), p, c.all());
     for (int y = 10; y < 22; ++y)
         for (int x = 10; x < 22; ++x) {
@@ -116,6 +122,19 @@ TEST(Dab, PatternTilesInTexelSpaceTintedByColour) {
     p.color = {128, 128, 128, 255};
     Stamp(d.target(), RoundShape(), p, d.all());
     EXPECT_TRUE(Same(d.at(15, 15), {128, 128, 128, 255}));
+}
+
+TEST(Dab, PatternOffsetShiftsItAndBilinearReadsBetweenPixels) {
+    // Columns black, white at scale 4 (4 texels a pattern pixel), shifted half a pattern pixel.
+    const std::vector<Color32> pat = {{0, 0, 0, 255}, {255, 255, 255, 255}};
+    struct Case { bool bilinear; int x; uint8_t want; };
+    for (const Case& k : std::vector<Case>{{false, 12, 255}, {false, 14, 0}, {false, 16, 0}, {false, 18, 255},
+                                           {true, 13, 159}, {true, 15, 32}, {true, 17, 96}, {true, 19, 223}}) {
+        Pattern pattern{pat.data(), 2, 1, 4, 4, 0.5f, 0, k.bilinear};
+        Canvas c(32, 32, {0, 0, 0, 255});
+        Stamp(c.target(), RoundShape(), PatternDab(pattern), c.all());
+        EXPECT_NEAR(c.at(k.x, 16).r, k.want, 2) << (k.bilinear ? "bilinear" : "nearest") << " at " << k.x;
+    }
 }
 
 TEST(Dab, FastKernelGivesTheScalarBytes) {
