@@ -49,8 +49,10 @@ engine::Color Hex(const char* text) {
 // Reference-screen places (pixels from the screen's centre).
 constexpr Vector2 PaperCentre{-110, 40};
 constexpr float StripX = 830, StripY = -50, StripHeight = 1100;
-// The tools sit on the bottom edge, which a wide window brings up towards the paper.
-constexpr float ToolsAboveBottom = 110, ToolsLeft = -950, ToolsPitch = 172;
+// The tools sit on the bottom edge, which a wide window brings up towards the paper; the row is
+// centred under the paper, so its ends stay inside a 4:3 window and clear of the strip.
+constexpr float ToolsAboveBottom = 110, ToolsPitch = 172;
+constexpr float ToolsLeft = PaperCentre.x - ToolsPitch * 4;
 }  // namespace
 
 void BuildBrushCanvas() {

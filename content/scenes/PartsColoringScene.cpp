@@ -28,6 +28,7 @@ void BuildPartsColoring() {
         coloring->UniqueId = "PartsColoring";
         coloring->FillDuration = lab::FillSeconds;
         coloring->CurrentBrushData.BrushSize = lab::BrushSize;
+        lab::UsePaintingArt(coloring->CurrentBrushData);
     }
 
     engine::RectTransform* canvas = kit::MakeCanvas("PartsColoringCanvas");

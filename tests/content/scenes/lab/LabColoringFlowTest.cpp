@@ -12,6 +12,7 @@
 #include "app/screens/LabGamesList.h"
 #include "coloring/VoskBase/GameTemplates/Coloring/Scripts/ColoringMultipleSprites.h"
 #include "coloring/VoskBase/GameTemplates/Coloring/Scripts/ColoringMultipleSpritesParallax.h"
+#include "coloring/palettes/ColorPlateScript.h"
 #include "content/Content.h"
 #include "content/scenes/LabScenes.h"
 #include "engine/assets/Catalog.h"
@@ -53,6 +54,12 @@ protected:
     static engine::Button* Plate(int i) {
         engine::Entity* palette = engine::FindEntity("ColorPalette");
         return palette ? palette->transform()->GetChild(i)->entity()->GetComponent<engine::Button>() : nullptr;
+    }
+    /// The colour plate i applies.
+    static engine::Color32 PlateColor(int i) {
+        engine::Button* plate = Plate(i);
+        auto* script = plate ? plate->GetComponent<ColoringGames::ColorPlateScript>() : nullptr;
+        return script ? engine::Color32(script->myColor) : engine::Color32{};
     }
     template <class T>
     T* WaitLoaded(float seconds = 30) {
@@ -137,7 +144,7 @@ TEST_F(LabColoringFlowTest, LayerPageColorsUndoesSavesAndComesBackColored) {
     ASSERT_GE(filled.part, 0);
     Tap("BucketTool");
     Tap(Plate(0));
-    const engine::Color32 red = engine::Color32(Plate(0)->GetComponent<engine::Image>()->color);
+    const engine::Color32 red = PlateColor(0);
     engine::InputInjector::Tap(filled.screen);
     host.RunSeconds(1.5f);
     EXPECT_EQ(LayerAt(*picture, filled), red);
@@ -150,7 +157,7 @@ TEST_F(LabColoringFlowTest, LayerPageColorsUndoesSavesAndComesBackColored) {
     ASSERT_GE(undone.part, 0);
     Tap("BrushTool");
     Tap(Plate(8));
-    const engine::Color32 blue = engine::Color32(Plate(8)->GetComponent<engine::Image>()->color);
+    const engine::Color32 blue = PlateColor(8);
     for (const Spot* s : {&brushed, &undone}) {
         // A short stroke from the spot, inside the part.
         engine::InputInjector::Drag(s->screen, s->screen + engine::Vector2(3, 2), 6);
@@ -232,7 +239,7 @@ TEST_F(LabColoringFlowTest, ParallaxLayersAreSavedWhenLeftAndComeBackAsMyPicture
     ASSERT_GE(spot.part, 0);
     Tap("BucketTool");
     Tap(Plate(3));
-    const engine::Color32 yellow = engine::Color32(Plate(3)->GetComponent<engine::Image>()->color);
+    const engine::Color32 yellow = PlateColor(3);
     engine::InputInjector::Tap(spot.screen);
     host.RunSeconds(0.9f);  // the fill is done; leaving at once, before the page would save by itself
     ASSERT_EQ(LayerAt(*bunny, spot), yellow);

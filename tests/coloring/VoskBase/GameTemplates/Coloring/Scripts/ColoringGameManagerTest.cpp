@@ -31,12 +31,12 @@ class GameManagerTest : public engine::testing::AppFixture {};
 std::string ModeOf(ColoringGameManager&) { return ColoringGameManager::currentMode; }
 std::string ModeOf(ColoringPartManager& m) { return m.currentMode; }
 
+// A plate as the strips have them: art drawn in its own colours (an untinted image), and what it
+// offers on its script.
 engine::Entity* MakePlate(const std::string& name, engine::Color color, const engine::SpritePtr& sprite) {
     engine::Entity* e = engine::Entity::Create<engine::RectTransform>(name);
-    auto* image = e->AddComponent<engine::Image>();
-    image->color = color;
-    image->sprite = sprite;
-    e->AddComponent<ColoringGames::ColorPlateScript>();
+    e->AddComponent<engine::Image>();
+    e->AddComponent<ColoringGames::ColorPlateScript>()->Init(color, sprite);
     return e;
 }
 
