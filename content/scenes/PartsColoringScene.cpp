@@ -34,7 +34,7 @@ void BuildPartsColoring() {
     engine::RectTransform* canvas = kit::MakeCanvas("PartsColoringCanvas");
     const lab::ToolBar tools = lab::MakeToolBar(canvas, true);
     const lab::Palettes palettes = lab::MakePalettes(canvas);
-    engine::Button* clear = lab::MakeToolButton(canvas, "ClearButton", "Assets/Sprites/UI/ButtonRoundCherry.png", "Clear",
+    engine::Button* clear = lab::MakeToolButton(canvas, "ClearButton", "Assets/Sprites/Tools/ToolClear.png", "",
                                                 kit::Right, {-150, -460});
 
     engine::Entity* root = engine::Entity::Create<engine::RectTransform>("PartsColoring", canvas);

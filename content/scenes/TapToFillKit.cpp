@@ -16,6 +16,8 @@ using engine::Vector2;
 namespace Template = VoskBase::Core::GameTemplates::Coloring;
 
 namespace {
+// Half the reference screen's height, in pixels.
+constexpr float ReferenceHalfHeight = 768;
 constexpr const char* ColorAtlas = "Assets/SpriteAtlas/ColorPalette.spriteatlas";
 constexpr const char* PatternAtlas = "Assets/SpriteAtlas/PatternPalette.spriteatlas";
 // The plates of the colour atlas the strip offers: a spread of the 24 that fits one row.
@@ -61,6 +63,7 @@ engine::Camera* MakePageCamera(float orthographicSize, engine::Color background,
     cam->orthographicSize = orthographicSize;
     cam->backgroundColor = background;
     e->AddComponent<engine::Physics2DRaycaster>();
+    MakeLabSky("Page", ReferenceHalfHeight / orthographicSize);
     return cam;
 }
 
@@ -86,8 +89,10 @@ engine::Button* MakeToolButton(engine::Transform* parent, const std::string& nam
                                const std::string& label, Vector2 anchor, Vector2 position) {
     engine::Button* b = kit::MakeButton(parent, name, kit::LoadSprite(art), anchor, position, {200, 214});
     if (!label.empty()) {
-        engine::Text* t = kit::MakeText(b->transform(), "Label", label, label.size() > 6 ? 32 : 40, kit::Centre, {0, 14}, {190, 80},
-                                        engine::Color::white());
+        // A sign of a letter or two (+, -) is drawn large, a word to fit the button.
+        const bool sign = label.size() <= 2;
+        engine::Text* t = kit::MakeText(b->transform(), "Label", label, sign ? 96 : label.size() > 6 ? 32 : 40, kit::Centre,
+                                        {0, 14}, {190, sign ? 140.0f : 80.0f}, engine::Color::white());
         t->entity()->SetActive(true);
     }
     return b;

@@ -27,7 +27,7 @@ namespace content::lab {
 /// World units of the reference screen's height at the lab pages' camera size.
 inline constexpr float PageOrthographicSize = 7.68f;
 
-/// A camera tagged MainCamera at (0, 0, -10) whose taps reach the parts' colliders.
+/// A camera tagged MainCamera at (0, 0, -10) whose taps reach the parts' colliders, over the labs' sky.
 engine::Camera* MakePageCamera(float orthographicSize, engine::Color background, bool orthographic = true);
 
 /// A new root entity showing the library picture's line art, scaled to fit a box of `fit` world

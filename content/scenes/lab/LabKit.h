@@ -35,6 +35,10 @@ struct LabWorld {
 /// Paper of paperSize pixels centred at centre, a frame over it and the hub's sky behind.
 LabWorld MakeLabWorld(const std::string& name, engine::Vector2 centre, engine::Vector2 paperSize = {1380, 900});
 
+/// The hub's sky behind the lab games, with stars where no control is (sorted under everything), in
+/// a world of pixelsPerUnit reference pixels a unit.
+void MakeLabSky(const std::string& name, float pixelsPerUnit);
+
 /// Keeps the world's camera scaled as the canvas scales the reference screen.
 void FollowCanvas(const LabWorld& world, engine::RectTransform* canvas);
 
