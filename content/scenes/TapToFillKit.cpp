@@ -22,8 +22,6 @@ constexpr const char* ColorAtlas = "Assets/SpriteAtlas/ColorPalette.spriteatlas"
 constexpr const char* PatternAtlas = "Assets/SpriteAtlas/PatternPalette.spriteatlas";
 // The plates of the colour atlas the strip offers: a spread of the 24 that fits one row.
 constexpr int ColorPlates[] = {0, 1, 3, 5, 7, 8, 10, 12, 13, 15, 17, 18, 20, 21, 22, 23};
-// Pattern plates, in the atlas's order.
-const char* const Patterns[] = {"Dots", "Stripes", "Stars", "Hearts", "Checks", "Waves", "Zigzag", "Flowers"};
 // Plates keep the art's 160 x 176 shape.
 constexpr Vector2 PlateSize{92, 101};
 constexpr float StripY = 110;
@@ -134,9 +132,10 @@ Palettes MakePalettes(engine::RectTransform* canvas) {
         if (size_t(plate) < colors.size())
             MakePlate(p.colors, i++, kit::AtlasSprite(ColorAtlas, std::to_string(plate)), colors[size_t(plate)], nullptr);
     p.patterns = MakePalette(canvas, "PatternPalette");
+    // A pattern paints its white motifs in the colour its plate shows them in.
     for (i = 0; i < int(std::size(Patterns)); ++i)
-        MakePlate(p.patterns, i, kit::AtlasSprite(PatternAtlas, std::to_string(i)), engine::Color::white(),
-                  PatternSprite(Patterns[i]));
+        MakePlate(p.patterns, i, kit::AtlasSprite(PatternAtlas, std::to_string(i)), Patterns[i].Color(),
+                  PatternSprite(Patterns[i].name));
     p.patterns->parent()->parent()->entity()->SetActive(false);
     return p;
 }
@@ -149,7 +148,7 @@ engine::SpritePtr PatternSprite(const std::string& name) {
 }
 
 void UsePaintingArt(Template::BrushData& brush) {
-    if (engine::SpritePtr dots = PatternSprite(Patterns[0])) brush.PatternTexture = dots->texture();
+    if (engine::SpritePtr dots = PatternSprite(Patterns[0].name)) brush.PatternTexture = dots->texture();
     if (engine::SpritePtr stamp = kit::LoadSprite("Assets/Sprites/Brushes/GradientStamp.png"))
         brush.GradientBrushTexture = stamp->texture();
 }

@@ -56,6 +56,20 @@ PaintRig MakePaintRig(const LabWorld& world);
 /// The game's name on a ribbon at the top of the screen.
 void MakeTitle(engine::RectTransform* canvas, const std::string& title);
 
+/// The pattern textures in the pattern atlas's order, each with the colour its plate shows it in.
+struct PatternArt {
+    const char* name;
+    const char* hex;
+    engine::Color Color() const {
+        engine::Color c = engine::Color::white();
+        engine::Color::TryParseHtmlString(hex, c);
+        return c;
+    }
+};
+inline constexpr PatternArt Patterns[] = {{"Dots", "#FF5C9A"},   {"Stripes", "#4FC3F7"}, {"Stars", "#FFD23F"},
+                                          {"Hearts", "#FF4F5E"}, {"Checks", "#5CCB5F"},  {"Waves", "#3DDBB5"},
+                                          {"Zigzag", "#FF9A3C"}, {"Flowers", "#8C6CFF"}};
+
 /// One plate of a strip: its art, what it offers, and the pattern or glitter it stands for.
 struct Plate {
     engine::SpritePtr art;

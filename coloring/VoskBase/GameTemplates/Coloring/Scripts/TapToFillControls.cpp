@@ -56,15 +56,16 @@ void ApplyColor(const Pictures& pictures, engine::Image* currentSelected, engine
     }
 }
 
-void ApplyPattern(const Pictures& pictures, engine::Image* currentSelected, const engine::SpritePtr& sprite) {
+void ApplyPattern(const Pictures& pictures, engine::Image* currentSelected, const engine::SpritePtr& sprite,
+                  engine::Color color) {
     for (const auto& p : pictures) {
         if (!p) continue;
         p->CurrentBrushData.UsePattern = true;
-        p->CurrentBrushData.BrushColor = engine::Color::white();
+        p->CurrentBrushData.BrushColor = color;
         p->CurrentBrushData.PatternTexture = TextureOf(sprite);
     }
     if (currentSelected) {
-        currentSelected->color = engine::Color::white();
+        currentSelected->color = color;
         currentSelected->sprite = sprite;
     }
 }
@@ -74,7 +75,7 @@ void ApplyPlate(const Pictures& pictures, engine::Image* currentSelected, const 
     const std::optional<Offer> offer = plate ? OfferOf(*plate->entity()) : std::nullopt;
     if (!offer) return;
     if (mode == ColorMode) ApplyColor(pictures, currentSelected, offer->color);
-    else ApplyPattern(pictures, currentSelected, offer->sprite);
+    else ApplyPattern(pictures, currentSelected, offer->sprite, offer->color);
 }
 
 void BindPalettes(engine::Transform* colorPalette, engine::Transform* texturePalette, PictureSource pictures,
@@ -94,7 +95,9 @@ void BindPalettes(engine::Transform* colorPalette, engine::Transform* texturePal
     });
     eachButton(texturePalette, [&](engine::Button& button, const Offer& offer) {
         const engine::SpritePtr sprite = offer.sprite;
-        button.onClick.Add([pictures, currentSelected, sprite] { ApplyPattern(pictures(), currentSelected.get(), sprite); });
+        const engine::Color color = offer.color;
+        button.onClick.Add(
+            [pictures, currentSelected, sprite, color] { ApplyPattern(pictures(), currentSelected.get(), sprite, color); });
     });
 }
 

@@ -98,7 +98,7 @@ TYPED_TEST(ManagersTest, PalettesApplyWhatTheyShowAndPlatesFollowTheMode) {
              {"colour button in pattern mode", [&] { s.colors.buttons[0]->onClick.Raise(); }, false, engine::Color::red(), false},
              {"pattern button", [&] { s.patterns.buttons[0]->onClick.Raise(); }, true, white, true},
              {"colour after a pattern", [&] { s.colors.buttons[1]->onClick.Raise(); }, false, engine::Color::green(), false},
-             {"plate in pattern mode", [&] { raisePlate(plate); }, true, white, true},
+             {"plate in pattern mode: its motifs in its colour", [&] { raisePlate(plate); }, true, engine::Color::blue(), true},
              {"plate in colour mode", [&] { s.manager->toggleMode(); raisePlate(plate); }, false, engine::Color::blue(), false},
              {"plate named not as a number", [&] { s.colors.buttons[0]->onClick.Raise(); raisePlate(namedPlate); }, false,
               engine::Color::blue(), false},
