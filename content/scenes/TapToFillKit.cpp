@@ -4,7 +4,6 @@
 #include "coloring/palettes/ColorPlateScript.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/lab/LabKit.h"
-#include "engine/gfx/Texture2D.h"
 #include "engine/gfx/scene/SpriteRenderer.h"
 #include "engine/physics/ui/Physics2DRaycaster.h"
 #include "engine/anim/Animator.h"
