@@ -23,10 +23,6 @@ constexpr const char* ColorAtlas = "Assets/SpriteAtlas/ColorPalette.spriteatlas"
 constexpr const char* PatternAtlas = "Assets/SpriteAtlas/PatternPalette.spriteatlas";
 constexpr const char* GlitterAtlas = "Assets/SpriteAtlas/GlitterPalette.spriteatlas";
 
-const char* const Patterns[] = {"Dots", "Stripes", "Stars", "Hearts", "Checks", "Waves", "Zigzag", "Flowers"};
-// The colour each pattern plate shows its pattern in (the plates' art).
-const char* const PatternColors[] = {"#FF5C9A", "#4FC3F7", "#FFD23F", "#FF4F5E",
-                                     "#5CCB5F", "#3DDBB5", "#FF9A3C", "#8C6CFF"};
 const char* const Glitters[] = {"Gold", "Silver", "Pink", "Blue", "Green", "Purple", "Rainbow"};
 
 struct Tool {
@@ -40,17 +36,13 @@ const Tool Tools[] = {
     {BrushType::Mirror, "ToolMirror"},   {BrushType::Eraser, "ToolEraser"},   {BrushType::Clear, "ToolClear"},
 };
 
-engine::Color Hex(const char* text) {
-    engine::Color c = engine::Color::white();
-    engine::Color::TryParseHtmlString(text, c);
-    return c;
-}
-
 // Reference-screen places (pixels from the screen's centre).
 constexpr Vector2 PaperCentre{-110, 40};
 constexpr float StripX = 830, StripY = -50, StripHeight = 1100;
-// The tools sit on the bottom edge, which a wide window brings up towards the paper.
-constexpr float ToolsAboveBottom = 110, ToolsLeft = -950, ToolsPitch = 172;
+// The tools sit on the bottom edge, which a wide window brings up towards the paper; the row is
+// centred under the paper, so its ends stay inside a 4:3 window and clear of the strip.
+constexpr float ToolsAboveBottom = 110, ToolsPitch = 172;
+constexpr float ToolsLeft = PaperCentre.x - ToolsPitch * 4;
 }  // namespace
 
 void BuildBrushCanvas() {
@@ -74,10 +66,10 @@ void BuildBrushCanvas() {
     for (size_t i = 0; i < colors.size(); ++i)
         colorPlates.push_back({kit::AtlasSprite(ColorAtlas, std::to_string(i)), ColoringGames::MyPallateType::Color,
                                colors[i], nullptr});
-    for (size_t i = 0; i < std::size(Patterns); ++i)
+    for (size_t i = 0; i < std::size(lab::Patterns); ++i)
         patternPlates.push_back({kit::AtlasSprite(PatternAtlas, std::to_string(i)),
-                                 ColoringGames::MyPallateType::Pallete, Hex(PatternColors[i]),
-                                 kit::LoadSprite(std::string("Assets/Sprites/Patterns/Pattern") + Patterns[i] + ".png")});
+                                 ColoringGames::MyPallateType::Pallete, lab::Patterns[i].Color(),
+                                 kit::LoadSprite(std::string("Assets/Sprites/Patterns/Pattern") + lab::Patterns[i].name + ".png")});
     for (size_t i = 0; i < std::size(Glitters); ++i)
         glitterPlates.push_back({kit::AtlasSprite(GlitterAtlas, std::to_string(i)),
                                  ColoringGames::MyPallateType::Glitter, engine::Color::white(),

@@ -46,7 +46,8 @@ void BuildLabSelectionScreen() {
     engine::RectTransform* canvas = kit::MakeCanvas("LabSelectionCanvas");
     hub::MakeBackdrop(canvas, "Assets/Sprites/Hub/HubBackgroundMain.png", "Lab Games");
 
-    engine::ScrollRect* scroll = hub::MakeScrollBand(canvas, "GameScroll", -110, 700);
+    // The row rides above the hub's mascot star on the left, so no card passes over it.
+    engine::ScrollRect* scroll = hub::MakeScrollBand(canvas, "GameScroll", 40, 700);
     engine::RectTransform* content = scroll->content.get();
     auto* row = content->entity()->AddComponent<engine::HorizontalLayoutGroup>();
     row->spacing = 60;

@@ -33,6 +33,7 @@ void BuildLayerColoring() {
         coloring->UniqueId = "LayerColoring";
         coloring->FillDuration = lab::FillSeconds;
         coloring->CurrentBrushData.BrushSize = lab::BrushSize;
+        lab::UsePaintingArt(coloring->CurrentBrushData);
     }
 
     engine::RectTransform* canvas = kit::MakeCanvas("LayerColoringCanvas");

@@ -97,6 +97,7 @@ void BuildParallaxColoringPage() {
         layer->FillDuration = lab::FillSeconds;
         // Brush sizes are world units, and a unit is a reference pixel here.
         layer->CurrentBrushData.BrushSize = lab::BrushSize * 100;
+        lab::UsePaintingArt(layer->CurrentBrushData);
         layers.push_back(layer);
     }
 

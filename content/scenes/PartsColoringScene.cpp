@@ -28,12 +28,13 @@ void BuildPartsColoring() {
         coloring->UniqueId = "PartsColoring";
         coloring->FillDuration = lab::FillSeconds;
         coloring->CurrentBrushData.BrushSize = lab::BrushSize;
+        lab::UsePaintingArt(coloring->CurrentBrushData);
     }
 
     engine::RectTransform* canvas = kit::MakeCanvas("PartsColoringCanvas");
     const lab::ToolBar tools = lab::MakeToolBar(canvas, true);
     const lab::Palettes palettes = lab::MakePalettes(canvas);
-    engine::Button* clear = lab::MakeToolButton(canvas, "ClearButton", "Assets/Sprites/UI/ButtonRoundCherry.png", "Clear",
+    engine::Button* clear = lab::MakeToolButton(canvas, "ClearButton", "Assets/Sprites/Tools/ToolClear.png", "",
                                                 kit::Right, {-150, -460});
 
     engine::Entity* root = engine::Entity::Create<engine::RectTransform>("PartsColoring", canvas);

@@ -5,7 +5,6 @@
 #include "coloring/VoskBase/GameTemplates/Coloring/Scripts/ColoringManager.h"
 #include "coloring/VoskBase/GameTemplates/Coloring/Scripts/ColoringTest.h"
 #include "coloring/VoskBase/GameTemplates/Coloring/Scripts/LibraryPicture.h"
-#include "content/scenes/LabPlaceholderArt.h"
 #include "content/scenes/LabScenes.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/TapToFillKit.h"
@@ -49,7 +48,7 @@ Template::ColoringManager* MakeRegionPicture() {
     auto* manager = picture->AddComponent<Template::ColoringManager>();
     manager->FillDuration = lab::FillSeconds;
     manager->CurrentBrushData.BrushSize = lab::BrushSize;
-    manager->CurrentBrushData.PatternTexture = lab::PatternSprites().front()->texture();
+    lab::UsePaintingArt(manager->CurrentBrushData);
     return manager;
 }
 }  // namespace
@@ -70,15 +69,16 @@ void BuildRegionColoring() {
     tools.brush->onClick.AddBound([ref] { if (ref) ref->ChangeBrush(0); });
     tools.bucket->onClick.AddBound([ref] { if (ref) ref->ChangeBrush(1); });
     tools.patterns->onClick.AddBound([ref] { if (ref) ref->UseTexture(); });
-    // The colours are the three buttons on the right; the pattern button stands alone.
+    // The colours are the three plates on the right; the pattern button takes the colour tool's place.
     tools.colors->entity()->SetActive(false);
     tools.modeMarker->entity()->SetActive(false);
-    const std::string ui = "Assets/Sprites/UI/";
-    struct Paint { const char* name; const char* art; const char* label; int color; float y; };
-    for (const Paint& p : {Paint{"RedButton", "ButtonRoundCherry.png", "Red", 0, 330},
-                           Paint{"GreenButton", "ButtonRoundLeaf.png", "Green", 1, 110},
-                           Paint{"BlueButton", "ButtonRoundSky.png", "Blue", 2, -110}}) {
-        engine::Button* b = lab::MakeToolButton(canvas, p.name, ui + p.art, p.label, kit::Right, {-150, p.y});
+    static_cast<engine::RectTransform*>(tools.patterns->transform())->SetAnchoredPosition({150, -110});
+    // The colour plates nearest to the driver's red, green and blue.
+    struct Paint { const char* name; const char* plate; int color; float y; };
+    for (const Paint& p : {Paint{"RedButton", "0", 0, 220}, Paint{"GreenButton", "8", 1, 0},
+                           Paint{"BlueButton", "13", 2, -220}}) {
+        engine::Button* b = kit::MakeButton(canvas, p.name, kit::AtlasSprite("Assets/SpriteAtlas/ColorPalette.spriteatlas", p.plate),
+                                            kit::Right, {-150, p.y}, {160, 176});
         const int color = p.color;
         b->onClick.AddBound([ref, color] { if (ref) ref->ChangeColor(color); });
     }

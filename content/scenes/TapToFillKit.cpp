@@ -1,8 +1,9 @@
 // content/scenes/TapToFillKit.cpp
 #include "content/scenes/TapToFillKit.h"
 #include "coloring/VoskBase/GameTemplates/Coloring/Scripts/LibraryPicture.h"
-#include "content/scenes/LabPlaceholderArt.h"
+#include "coloring/palettes/ColorPlateScript.h"
 #include "content/scenes/SceneKit.h"
+#include "content/scenes/lab/LabKit.h"
 #include "engine/gfx/scene/SpriteRenderer.h"
 #include "engine/physics/ui/Physics2DRaycaster.h"
 #include "engine/anim/Animator.h"
@@ -14,18 +15,20 @@ using engine::Vector2;
 namespace Template = VoskBase::Core::GameTemplates::Coloring;
 
 namespace {
-// Zorbel Brights, the plates of the colour palette.
-const engine::Color32 PaletteColors[] = {
-    {255, 79, 94, 255},  {255, 92, 154, 255}, {255, 154, 60, 255}, {255, 210, 63, 255}, {181, 230, 85, 255},
-    {92, 203, 95, 255},  {61, 219, 181, 255}, {79, 195, 247, 255}, {47, 127, 224, 255}, {140, 108, 255, 255},
-    {155, 63, 184, 255}, {139, 90, 60, 255},  {255, 227, 199, 255}, {46, 36, 87, 255},
-};
-constexpr float PlateSize = 112;
+// Half the reference screen's height, in pixels.
+constexpr float ReferenceHalfHeight = 768;
+constexpr const char* ColorAtlas = "Assets/SpriteAtlas/ColorPalette.spriteatlas";
+constexpr const char* PatternAtlas = "Assets/SpriteAtlas/PatternPalette.spriteatlas";
+// The plates of the colour atlas the strip offers: a spread of the 24 that fits one row.
+constexpr int ColorPlates[] = {0, 1, 3, 5, 7, 8, 10, 12, 13, 15, 17, 18, 20, 21, 22, 23};
+// Plates keep the art's 160 x 176 shape.
+constexpr Vector2 PlateSize{92, 101};
 constexpr float StripY = 110;
+const std::string Tools = "Assets/Sprites/Tools/";
 
 engine::Transform* MakePalette(engine::RectTransform* canvas, const std::string& name) {
-    engine::Image* panel = kit::MakeImage(canvas, name + "Panel", kit::LoadSprite("Assets/Sprites/UI/Panel.png"),
-                                          kit::Bottom, {60, StripY}, {1640, 190});
+    engine::Image* panel = kit::MakeImage(canvas, name + "Panel", kit::LoadSprite("Assets/Sprites/Palette/PaletteStrip.png"),
+                                          kit::Bottom, {0, StripY}, {1640, 180});
     engine::RectTransform* view = kit::MakeStretched(panel->transform(), name + "View");
     engine::RectTransform* palette = kit::MakeStretched(view, name);
     auto* row = palette->entity()->AddComponent<engine::HorizontalLayoutGroup>();
@@ -34,6 +37,17 @@ engine::Transform* MakePalette(engine::RectTransform* canvas, const std::string&
     row->childControlWidth = row->childControlHeight = false;
     row->childForceExpandWidth = row->childForceExpandHeight = false;
     return palette;
+}
+
+// A plate of a palette: the atlas art, and what it applies on the plate's script (the art is
+// already coloured, so the image is never tinted).
+engine::Button* MakePlate(engine::Transform* palette, int index, const engine::SpritePtr& art, engine::Color color,
+                          const engine::SpritePtr& pattern) {
+    engine::Button* b = kit::MakeButton(palette, std::to_string(index), art, kit::Centre, {}, PlateSize);
+    auto* script = b->entity()->AddComponent<ColoringGames::ColorPlateScript>();
+    script->Init(color, pattern);
+    if (pattern) script->myPallateType = ColoringGames::MyPallateType::Pallete;
+    return b;
 }
 }  // namespace
 
@@ -46,6 +60,7 @@ engine::Camera* MakePageCamera(float orthographicSize, engine::Color background,
     cam->orthographicSize = orthographicSize;
     cam->backgroundColor = background;
     e->AddComponent<engine::Physics2DRaycaster>();
+    MakeLabSky("Page", ReferenceHalfHeight / orthographicSize);
     return cam;
 }
 
@@ -71,8 +86,10 @@ engine::Button* MakeToolButton(engine::Transform* parent, const std::string& nam
                                const std::string& label, Vector2 anchor, Vector2 position) {
     engine::Button* b = kit::MakeButton(parent, name, kit::LoadSprite(art), anchor, position, {200, 214});
     if (!label.empty()) {
-        engine::Text* t = kit::MakeText(b->transform(), "Label", label, label.size() > 6 ? 32 : 40, kit::Centre, {0, 14}, {190, 80},
-                                        engine::Color::white());
+        // A sign of a letter or two (+, -) is drawn large, a word to fit the button.
+        const bool sign = label.size() <= 2;
+        engine::Text* t = kit::MakeText(b->transform(), "Label", label, sign ? 96 : label.size() > 6 ? 32 : 40, kit::Centre,
+                                        {0, 14}, {190, sign ? 140.0f : 80.0f}, engine::Color::white());
         t->entity()->SetActive(true);
     }
     return b;
@@ -81,17 +98,17 @@ engine::Button* MakeToolButton(engine::Transform* parent, const std::string& nam
 ToolBar MakeToolBar(engine::RectTransform* canvas, bool withHistory) {
     ToolBar t;
     auto marker = [&](const std::string& name, float y) {
-        engine::Image* m = kit::MakeImage(canvas, name, PlateSprite(), kit::Left, {150, y}, {236, 236});
-        m->color = engine::Color(1.0f, 0.82f, 0.25f, 1.0f);
+        engine::Image* m = kit::MakeImage(canvas, name, kit::LoadSprite("Assets/Sprites/Palette/MagnifierRing.png"), kit::Left,
+                                          {150, y}, {236, 236});
         return static_cast<engine::RectTransform*>(m->transform());
     };
     engine::RectTransform* toolMark = t.toolMarker = marker("ToolMarker", 330);
     engine::RectTransform* modeMark = t.modeMarker = marker("ModeMarker", -110);
     const std::string ui = "Assets/Sprites/UI/";
-    t.brush = MakeToolButton(canvas, "BrushTool", ui + "ButtonRoundSky.png", "Brush", kit::Left, {150, 330});
-    t.bucket = MakeToolButton(canvas, "BucketTool", ui + "ButtonRoundTangerine.png", "Fill", kit::Left, {150, 110});
-    t.colors = MakeToolButton(canvas, "ColorTool", ui + "ButtonRoundBerry.png", "Colors", kit::Left, {150, -110});
-    t.patterns = MakeToolButton(canvas, "PatternTool", ui + "ButtonRoundGrape.png", "Patterns", kit::Left, {150, -330});
+    t.brush = MakeToolButton(canvas, "BrushTool", Tools + "ToolStroke.png", "", kit::Left, {150, 330});
+    t.bucket = MakeToolButton(canvas, "BucketTool", Tools + "ToolFill.png", "", kit::Left, {150, 110});
+    t.colors = MakeToolButton(canvas, "ColorTool", Tools + "ToolPalette.png", "", kit::Left, {150, -110});
+    t.patterns = MakeToolButton(canvas, "PatternTool", Tools + "ToolPattern.png", "", kit::Left, {150, -330});
     MarkOnClick(*t.brush, *toolMark);
     MarkOnClick(*t.bucket, *toolMark);
     MarkOnClick(*t.colors, *modeMark);
@@ -108,28 +125,38 @@ ToolBar MakeToolBar(engine::RectTransform* canvas, bool withHistory) {
 Palettes MakePalettes(engine::RectTransform* canvas) {
     Palettes p;
     p.colors = MakePalette(canvas, "ColorPalette");
-    const engine::SpritePtr plate = PlateSprite();
+    const std::vector<engine::Color> colors = PlateColors(ColorAtlas, 24);
     int i = 0;
-    for (engine::Color32 c : PaletteColors) {
-        engine::Button* b = kit::MakeButton(p.colors, std::to_string(i++), plate, kit::Centre, {}, {PlateSize, PlateSize});
-        b->GetComponent<engine::Image>()->color = engine::Color(c);
-    }
+    for (int plate : ColorPlates)
+        if (size_t(plate) < colors.size())
+            MakePlate(p.colors, i++, kit::AtlasSprite(ColorAtlas, std::to_string(plate)), colors[size_t(plate)], nullptr);
     p.patterns = MakePalette(canvas, "PatternPalette");
-    const engine::SpritePtr ring = RingSprite();
-    i = 0;
-    for (const engine::SpritePtr& tile : PatternSprites()) {
-        engine::Button* b = kit::MakeButton(p.patterns, std::to_string(i++), tile, kit::Centre, {}, {PlateSize, PlateSize});
-        kit::MakeStretchedImage(b->transform(), "Ring", ring);
-    }
+    // A pattern paints its white motifs in the colour its plate shows them in.
+    for (i = 0; i < int(std::size(Patterns)); ++i)
+        MakePlate(p.patterns, i, kit::AtlasSprite(PatternAtlas, std::to_string(i)), Patterns[i].Color(),
+                  PatternSprite(Patterns[i].name));
     p.patterns->parent()->parent()->entity()->SetActive(false);
     return p;
 }
 
+engine::SpritePtr PatternSprite(const std::string& name) {
+    engine::SpritePtr s = kit::LoadSprite("Assets/Sprites/Patterns/Pattern" + name + ".png");
+    // The motifs tile across a whole part.
+    if (s && s->texture()) s->texture()->wrapMode = engine::TextureWrapMode::Repeat;
+    return s;
+}
+
+void UsePaintingArt(Template::BrushData& brush) {
+    if (engine::SpritePtr dots = PatternSprite(Patterns[0].name)) brush.PatternTexture = dots->texture();
+    if (engine::SpritePtr stamp = kit::LoadSprite("Assets/Sprites/Brushes/GradientStamp.png"))
+        brush.GradientBrushTexture = stamp->texture();
+}
+
 engine::Image* MakeSwatch(engine::RectTransform* canvas, Vector2 anchor, Vector2 position) {
-    engine::Image* frame = kit::MakeImage(canvas, "SelectionFrame", PlateSprite(), anchor, position, {170, 170});
-    frame->color = kit::Ink;
-    engine::Image* swatch = kit::MakeImage(frame->transform(), "CurrentSelected", nullptr, kit::Centre, {}, {118, 118});
-    kit::MakeStretchedImage(swatch->transform(), "Ring", RingSprite());
+    // The colour or pattern shows through the ring's clear middle; the ring hides the swatch's corners.
+    engine::RectTransform* holder = kit::MakeRect(canvas, "SelectionFrame", anchor, position, {170, 170});
+    engine::Image* swatch = kit::MakeImage(holder, "CurrentSelected", nullptr, kit::Centre, {}, {118, 118});
+    kit::MakeStretchedImage(holder, "Ring", kit::LoadSprite("Assets/Sprites/Palette/MagnifierRing.png"));
     return swatch;
 }
 

@@ -8,10 +8,11 @@
 //   picture is scaled to fit it whole.
 // - A palette is panel / view / palette, so the panel is two levels above the palette, where the
 //   screen controllers look for it; every palette child is a button with an image showing what it
-//   applies (a tinted plate, or a pattern tile framed by a ring).
+//   applies: a plate of the painting palettes, whose ColorPlateScript holds the colour or pattern.
 #pragma once
 #include <optional>
 #include <string>
+#include "coloring/VoskBase/GameTemplates/Coloring/Scripts/BrushData.h"
 #include "coloring/pictures/StoredPicture.h"
 #include "engine/core/Color.h"
 #include "engine/core/Entity.h"
@@ -26,7 +27,7 @@ namespace content::lab {
 /// World units of the reference screen's height at the lab pages' camera size.
 inline constexpr float PageOrthographicSize = 7.68f;
 
-/// A camera tagged MainCamera at (0, 0, -10) whose taps reach the parts' colliders.
+/// A camera tagged MainCamera at (0, 0, -10) whose taps reach the parts' colliders, over the labs' sky.
 engine::Camera* MakePageCamera(float orthographicSize, engine::Color background, bool orthographic = true);
 
 /// A new root entity showing the library picture's line art, scaled to fit a box of `fit` world
@@ -44,7 +45,12 @@ inline constexpr engine::Color PageBackground{0.84f, 0.94f, 1.0f, 1.0f};
 inline constexpr float FillSeconds = 0.6f;
 inline constexpr float BrushSize = 0.45f;
 
-/// A round tool button with a short label.
+/// The pattern texture of that name (Dots, Stripes, ...), set to tile.
+engine::SpritePtr PatternSprite(const std::string& name);
+/// The painting art a page's brush starts with: the first pattern and the bucket's gradient stamp.
+void UsePaintingArt(VoskBase::Core::GameTemplates::Coloring::BrushData& brush);
+
+/// A round tool button, with a short label when the art has no picture of what it does.
 engine::Button* MakeToolButton(engine::Transform* parent, const std::string& name, const std::string& art,
                                const std::string& label, engine::Vector2 anchor, engine::Vector2 position);
 

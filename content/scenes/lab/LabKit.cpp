@@ -29,8 +29,23 @@ constexpr float ReferenceHalfHeight = 768;
 constexpr int ColorObjectLayer = 8;
 // Sorting of the world art: sky, paper, frame.
 constexpr int SkyOrder = -10, PaperOrder = -5, FrameOrder = 10;
-// Covers up to a 16:9 window's view of the reference screen (the canvas keeps its height there).
-constexpr float SkyScale = 1.16f;
+// Covers up to a 16:9 window's view of the reference screen (the canvas keeps its height there),
+// raised so the hub's corner stars, which would sit behind the back and undo buttons, lie above
+// the window; the lab's own stars take their place where no control is.
+constexpr float SkyScale = 1.35f;
+constexpr Vector2 SkyCentre{0, 250};
+struct Star {
+    Vector2 at;
+    float scale;
+    engine::Color color;
+};
+// Between the back button and the title, between the title and undo, and beside the last tool.
+const Star Stars[] = {
+    {{-640, 650}, 0.9f, {1.0f, 0.824f, 0.247f, 1}},
+    {{450, 690}, 0.7f, {1.0f, 0.576f, 0.745f, 1}},
+    {{600, 610}, 0.5f, {0.561f, 0.941f, 0.847f, 1}},
+    {{900, -720}, 0.6f, {1, 1, 1, 1}},
+};
 // The palette sampler reads each plate 50 px right and up from its lower-left corner.
 constexpr int PlateSampleOffset = 50;
 constexpr float PlatePitch = 168;
@@ -66,6 +81,20 @@ engine::SpritePtr WhitePaper(Vector2 size) {
 }
 }  // namespace
 
+void MakeLabSky(const std::string& name, float pixelsPerUnit) {
+    // The art is drawn at PixelsPerUnit; a world of another scale grows it to match.
+    const float grow = PixelsPerUnit / pixelsPerUnit;
+    auto place = [&](engine::SpriteRenderer* r, Vector2 at, float scale) {
+        r->transform()->SetPosition({at.x / pixelsPerUnit, at.y / pixelsPerUnit, 0});
+        r->transform()->SetLocalScale({scale * grow, scale * grow, 1});
+        return r;
+    };
+    place(MakeSprite(name + "Sky", kit::LoadSprite("Assets/Sprites/Hub/HubBackgroundMain.png"), {}, SkyOrder), SkyCentre,
+          SkyScale);
+    const engine::SpritePtr star = kit::LoadSprite("Assets/Sprites/Effects/TouchStar.png");
+    for (const Star& s : Stars) place(MakeSprite(name + "Star", star, {}, SkyOrder + 1), s.at, s.scale)->color = s.color;
+}
+
 LabWorld MakeLabWorld(const std::string& name, Vector2 centre, Vector2 paperSize) {
     LabWorld world;
     engine::Entity* camEntity = engine::Entity::Create("Main Camera");
@@ -78,8 +107,7 @@ LabWorld MakeLabWorld(const std::string& name, Vector2 centre, Vector2 paperSize
     world.camera = cam;
 
     // A little larger than the reference screen, so a wide window shows no edge of it.
-    MakeSprite(name + "Sky", kit::LoadSprite("Assets/Sprites/Hub/HubBackgroundMain.png"), {0, 0}, SkyOrder)
-        ->transform()->SetLocalScale({SkyScale, SkyScale, 1});
+    MakeLabSky(name, PixelsPerUnit);
     MakeSprite(name + "Frame", kit::LoadSprite("Assets/Sprites/Palette/CanvasFrame.png"), centre, FrameOrder);
     world.paper = MakeSprite(name + "Paper", WhitePaper(paperSize), centre, PaperOrder)->entity();
     return world;

@@ -35,6 +35,10 @@ struct LabWorld {
 /// Paper of paperSize pixels centred at centre, a frame over it and the hub's sky behind.
 LabWorld MakeLabWorld(const std::string& name, engine::Vector2 centre, engine::Vector2 paperSize = {1380, 900});
 
+/// The hub's sky behind the lab games, with stars where no control is (sorted under everything), in
+/// a world of pixelsPerUnit reference pixels a unit.
+void MakeLabSky(const std::string& name, float pixelsPerUnit);
+
 /// Keeps the world's camera scaled as the canvas scales the reference screen.
 void FollowCanvas(const LabWorld& world, engine::RectTransform* canvas);
 
@@ -51,6 +55,20 @@ PaintRig MakePaintRig(const LabWorld& world);
 
 /// The game's name on a ribbon at the top of the screen.
 void MakeTitle(engine::RectTransform* canvas, const std::string& title);
+
+/// The pattern textures in the pattern atlas's order, each with the colour its plate shows it in.
+struct PatternArt {
+    const char* name;
+    const char* hex;
+    engine::Color Color() const {
+        engine::Color c = engine::Color::white();
+        engine::Color::TryParseHtmlString(hex, c);
+        return c;
+    }
+};
+inline constexpr PatternArt Patterns[] = {{"Dots", "#FF5C9A"},   {"Stripes", "#4FC3F7"}, {"Stars", "#FFD23F"},
+                                          {"Hearts", "#FF4F5E"}, {"Checks", "#5CCB5F"},  {"Waves", "#3DDBB5"},
+                                          {"Zigzag", "#FF9A3C"}, {"Flowers", "#8C6CFF"}};
 
 /// One plate of a strip: its art, what it offers, and the pattern or glitter it stands for.
 struct Plate {

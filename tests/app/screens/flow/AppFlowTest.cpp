@@ -62,7 +62,6 @@ protected:
         extraFolders.push_back(copy);
     }
 
-    static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
     static std::string Music() {
         PluginManager* pm = PluginManager::Instance.get();
         if (!pm || !pm->audioHandler() || !pm->audioHandler()->musicSource()) return "";
@@ -86,14 +85,6 @@ protected:
 
 const std::string MainMusic = "ZorbelColoringBgMusic";
 
-// Errors of the app itself: an ad request that finds no fill is logged as an error too, and by
-// default the local ad service fills none.
-size_t AppErrors(const engine::LogCapture& log) {
-    size_t n = 0;
-    for (const std::string& l : log.Lines(engine::LogLevel::Error))
-        if (l.find("failed to load an ad with error") == std::string::npos) ++n;
-    return n;
-}
 }  // namespace
 
 TEST_F(AppFlowTest, SplashEndLeadsHomeWithTheMainMusic) {
@@ -227,22 +218,6 @@ TEST_F(AppFlowTest, ShippedRemoteConfigShowsTheLabCardAndListsTheLabGames) {
         EXPECT_NE(engine::FindEntity(game), nullptr) << game;
 }
 
-namespace {
-// Taps the middle of a button as a person would, through the input system.
-void TapButton(engine::HeadlessHost& host, engine::Button* b) {
-    ASSERT_NE(b, nullptr);
-    auto* rt = static_cast<engine::RectTransform*>(b->transform());
-    engine::Vector3 c[4];
-    rt->GetWorldCorners(c);
-    engine::InputInjector::Tap({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
-    host.RunFrames(4);
-}
-engine::Button* ButtonNamed(const std::string& name) {
-    engine::Entity* e = engine::FindEntity(name);
-    return e ? e->GetComponent<engine::Button>() : nullptr;
-}
-}  // namespace
-
 TEST_F(AppFlowTest, MainRoadByTapsAndBackWalksHome) {
     for (const auto& entry : fs::directory_iterator(data)) fs::remove_all(entry.path());
     engine::Prefs::Reset();
@@ -253,17 +228,17 @@ TEST_F(AppFlowTest, MainRoadByTapsAndBackWalksHome) {
     EXPECT_EQ(VazeDuzOzadiv::PlayerPrefsHandler::GetAppLaunchCount(), 1);
     EXPECT_EQ(Music(), MainMusic);
 
-    TapButton(host, ButtonNamed("PlayButton"));
+    Tap("PlayButton");
     host.RunSeconds(2);
     ASSERT_EQ(ActiveScene(), "Scene11_SelectionScene");
-    TapButton(host, ButtonNamed("ColoringStickers"));
+    Tap("ColoringStickers");
     host.RunSeconds(2);
     ASSERT_EQ(ActiveScene(), "Scene2_MainSelectionScreen");
 
     // The coloring screen is not part of the app yet: one error, the hub stays, the event is sent.
     {
         engine::LogCapture tap;
-        TapButton(host, ButtonNamed("Coloring"));
+        Tap("Coloring");
         host.RunSeconds(2);
         EXPECT_EQ(ActiveScene(), "Scene2_MainSelectionScreen");
         EXPECT_EQ(AppErrors(tap), 1u);
@@ -272,7 +247,7 @@ TEST_F(AppFlowTest, MainRoadByTapsAndBackWalksHome) {
     EXPECT_TRUE(PluginManager::Instance->IsTouchEnabled() == false) << "touch must stay free";
 
     for (const char* expected : {"Scene11_SelectionScene", "Scene1_HomeScreen"}) {
-        TapButton(host, PluginManager::Instance->backButton().get());
+        Tap(PluginManager::Instance->backButton().get());
         host.RunSeconds(2.5f);
         EXPECT_EQ(ActiveScene(), expected);
     }
@@ -306,15 +281,15 @@ TEST_F(AppFlowTest, MainRoadByTapsAndBackWalksHome) {
 TEST_F(AppFlowTest, BackFromTheLabThenBackAgainReachesTheMainHub) {
     Start();
     ReachHome();
-    TapButton(host, ButtonNamed("PlayButton"));
+    Tap("PlayButton");
     host.RunSeconds(2.5f);
-    TapButton(host, ButtonNamed("ColoringStickers"));
+    Tap("ColoringStickers");
     host.RunSeconds(2.5f);
-    TapButton(host, ButtonNamed("LabGames"));
+    Tap("LabGames");
     host.RunSeconds(2.5f);
     ASSERT_EQ(ActiveScene(), "Scene17_LabSelectionScreen");
     for (const char* expected : {"Scene2_MainSelectionScreen", "Scene11_SelectionScene", "Scene1_HomeScreen"}) {
-        TapButton(host, PluginManager::Instance->backButton().get());
+        Tap(PluginManager::Instance->backButton().get());
         host.RunSeconds(2.5f);
         EXPECT_EQ(ActiveScene(), expected);
         EXPECT_FALSE(PluginManager::Instance->IsTouchEnabled());
@@ -352,11 +327,11 @@ TEST_F(AppFlowTest, NoAdSpaceWithTheDefaultSettings) {
             }
         };
         check("Scene1_HomeScreen");
-        TapButton(host, ButtonNamed("PlayButton"));
+        Tap("PlayButton");
         check("Scene11_SelectionScene");
-        TapButton(host, ButtonNamed("ColoringStickers"));
+        Tap("ColoringStickers");
         check("Scene2_MainSelectionScreen");
-        TapButton(host, ButtonNamed("LabGames"));
+        Tap("LabGames");
         check("Scene17_LabSelectionScreen");
         host.Shutdown();
     }

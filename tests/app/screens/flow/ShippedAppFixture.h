@@ -1,19 +1,28 @@
 // tests/app/screens/flow/ShippedAppFixture.h
 // The whole app on the headless host with the baked content (the build's content folder), a
-// private data folder and a 1024 x 768 window frame to read back.
+// private data folder and a 1024 x 768 window frame to read back, driven by taps as a finger would.
 #pragma once
+#include <gtest/gtest.h>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include "app/framework/SceneTransitionEventHandler.h"
 #include "content/Content.h"
 #include "engine/assets/Catalog.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/device/Analytics.h"
 #include "engine/device/RemoteConfig.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/host/HeadlessHost.h"
+#include "engine/host/Screenshot.h"
+#include "engine/input/InputInjector.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "services/analytics/ServicesManager.h"
 #include "tests/BakedContent.h"
 #include "tests/app/screens/ScreensFixture.h"
@@ -53,5 +62,59 @@ protected:
         engine::HostOptions options;
         options.dataDir = data.string();
         host.Start(options, content::RegisterAll, content::FirstScene);
+    }
+
+    static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
+    static engine::Button* ButtonNamed(const std::string& name) {
+        engine::Entity* e = engine::FindEntity(name);
+        return e ? e->GetComponent<engine::Button>() : nullptr;
+    }
+    static engine::Vector2 Centre(engine::Button* b) {
+        engine::Vector3 c[4];
+        static_cast<engine::RectTransform*>(b->transform())->GetWorldCorners(c);
+        return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    }
+
+    // Taps the middle of a button; one in a scrolling row that lies off the window's sides (a card
+    // of a long row) is dragged into view first, as a child would.
+    void Tap(engine::Button* b) {
+        ASSERT_NE(b, nullptr);
+        constexpr float margin = 64;
+        engine::Vector2 mid = Centre(b);
+        for (int tries = 0; tries < 3 && (mid.x > WindowW - margin || mid.x < margin); ++tries) {
+            const float dx = mid.x > WindowW - margin ? -400.0f : 400.0f;
+            engine::InputInjector::Drag({WindowW / 2.f, mid.y}, {WindowW / 2.f + dx, mid.y}, 20);
+            host.RunSeconds(1);
+            mid = Centre(b);
+        }
+        ASSERT_TRUE(mid.x >= 0 && mid.x <= WindowW) << b->entity()->name() << " at " << mid.x;
+        engine::InputInjector::Tap(mid);
+        host.RunFrames(4);
+    }
+    void Tap(engine::Vector2 p) {
+        engine::InputInjector::Tap(p);
+        host.RunFrames(4);
+    }
+    void Tap(const std::string& name) {
+        SCOPED_TRACE(name);
+        Tap(ButtonNamed(name));
+    }
+
+    // With ZORBEL_SHOT_DIR set, the window as it is now, as <name>.png there.
+    void Shot(const std::string& name) {
+        const char* dir = std::getenv("ZORBEL_SHOT_DIR");
+        if (!dir) return;
+        std::string error;
+        EXPECT_TRUE(engine::Screenshot::Save(*frame, (std::filesystem::path(dir) / (name + ".png")).string(), error))
+            << error;
+    }
+
+    // Errors of the app itself: an ad request that finds no fill is logged as an error too, and by
+    // default the local ad service fills none.
+    static size_t AppErrors(const engine::LogCapture& log) {
+        size_t n = 0;
+        for (const std::string& l : log.Lines(engine::LogLevel::Error))
+            if (l.find("failed to load an ad with error") == std::string::npos) ++n;
+        return n;
     }
 };

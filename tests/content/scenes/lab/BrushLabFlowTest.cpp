@@ -31,7 +31,7 @@
 #include "engine/ui/RectTransform.h"
 #include "services/analytics/ServicesManager.h"
 #include "tests/BakedContent.h"
-#include "tests/app/screens/flow/ShippedAppFixture.h"
+#include "tests/content/scenes/lab/LabFlowFixture.h"
 
 namespace fs = std::filesystem;
 using VazeDuzOzadiv::PluginManager;
@@ -39,54 +39,7 @@ using content::lab::brush::BrushType;
 
 namespace {
 
-class BrushLabFlow : public ShippedAppFixture {
-protected:
-    static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
-    static engine::Button* ButtonNamed(const std::string& name) {
-        engine::Entity* e = engine::FindEntity(name);
-        return e ? e->GetComponent<engine::Button>() : nullptr;
-    }
-    // Taps the middle of a button as a person would, through the input system.
-    void Tap(engine::Button* b) {
-        ASSERT_NE(b, nullptr);
-        engine::Vector3 c[4];
-        static_cast<engine::RectTransform*>(b->transform())->GetWorldCorners(c);
-        engine::InputInjector::Tap({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
-        host.RunFrames(4);
-    }
-    void Tap(engine::Vector2 p) {
-        engine::InputInjector::Tap(p);
-        host.RunFrames(4);
-    }
-    void Tap(const std::string& name) {
-        SCOPED_TRACE(name);
-        Tap(ButtonNamed(name));
-    }
-
-    // Home, the hubs and the lab screen, by taps, into the lab game of that name.
-    void OpenLabGame(const std::string& game) {
-        Start();
-        host.RunSeconds(7);
-        ASSERT_EQ(ActiveScene(), "Scene1_HomeScreen");
-        Tap("PlayButton");
-        host.RunSeconds(2.5f);
-        Tap("ColoringStickers");
-        host.RunSeconds(2.5f);
-        Tap("LabGames");
-        host.RunSeconds(2.5f);
-        ASSERT_EQ(ActiveScene(), "Scene17_LabSelectionScreen");
-        Tap(game);
-        host.RunSeconds(2.5f);
-        ASSERT_EQ(ActiveScene(), game);
-    }
-
-    void Shot(const std::string& name) {
-        if (const char* shots = std::getenv("ZORBEL_SHOT_DIR")) {
-            std::string err;
-            EXPECT_TRUE(engine::Screenshot::Save(*frame, (fs::path(shots) / (name + ".png")).string(), err)) << err;
-        }
-    }
-};
+using BrushLabFlow = LabFlowFixture;
 
 // A drag across the window from a to b over frames frames, then a few frames to settle.
 void Stroke(engine::HeadlessHost& host, engine::Vector2 a, engine::Vector2 b, int frames = 12) {
@@ -179,8 +132,7 @@ TEST_F(BrushLabFlow, EveryBrushPaintsTheCanvasUndoesAndGoesBack) {
     host.RunFrames(3);
     EXPECT_GT(Changed(cleared, Pixels(buffer)), 1000);
 
-    Tap(PluginManager::Instance->backButton().get());
-    host.RunSeconds(2.5f);
+    Back();
     EXPECT_EQ(ActiveScene(), "Scene17_LabSelectionScreen");
 }
 
@@ -256,11 +208,6 @@ std::vector<engine::LineRenderer*> Lines() {
 engine::Color32 FramePixel(const engine::RenderTexture& frame, engine::Vector2 p) {
     return frame.colorBuffer8()[size_t(p.x) + size_t(p.y) * size_t(frame.width())];
 }
-engine::Vector2 Centre(engine::Button* b) {
-    engine::Vector3 c[4];
-    static_cast<engine::RectTransform*>(b->transform())->GetWorldCorners(c);
-    return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-}
 }  // namespace
 
 TEST_F(BrushLabFlow, TheLineBrushDrawsLinesAndCirclesInThePickedColour) {
@@ -317,7 +264,6 @@ TEST_F(BrushLabFlow, TheLineBrushDrawsLinesAndCirclesInThePickedColour) {
     host.RunFrames(3);
     EXPECT_TRUE(Lines().empty());
 
-    Tap(PluginManager::Instance->backButton().get());
-    host.RunSeconds(2.5f);
+    Back();
     EXPECT_EQ(ActiveScene(), "Scene17_LabSelectionScreen");
 }

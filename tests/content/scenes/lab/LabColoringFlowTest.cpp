@@ -12,6 +12,7 @@
 #include "app/screens/LabGamesList.h"
 #include "coloring/VoskBase/GameTemplates/Coloring/Scripts/ColoringMultipleSprites.h"
 #include "coloring/VoskBase/GameTemplates/Coloring/Scripts/ColoringMultipleSpritesParallax.h"
+#include "coloring/palettes/ColorPlateScript.h"
 #include "content/Content.h"
 #include "content/scenes/LabScenes.h"
 #include "engine/assets/Catalog.h"
@@ -35,7 +36,7 @@
 #include "engine/ui/RectTransform.h"
 #include "services/analytics/ServicesManager.h"
 #include "tests/BakedContent.h"
-#include "tests/app/screens/ScreensFixture.h"
+#include "tests/content/scenes/lab/LabFlowFixture.h"
 
 namespace fs = std::filesystem;
 using VazeDuzOzadiv::PluginManager;
@@ -47,84 +48,18 @@ namespace {
 const std::vector<std::string> LabGames = {scenes::RegionColoringScene, scenes::LayerColoringScene,
                                            scenes::PartsColoringScene, scenes::ParallaxColoringScene};
 
-class LabColoringFlowTest : public ScreensFixture {
+class LabColoringFlowTest : public LabFlowFixture {
 protected:
-    std::shared_ptr<engine::RenderTexture> frame;
-    engine::HeadlessHost host;
-
-    void SetUp() override {
-        ScreensFixture::SetUp();
-        if (!testcontent::RequireBakedContent(contentDir())) return;
-        frame = engine::RenderTexture::Make(1024, 768, 24);
-        frame->Create();
-        engine::Graphics::SetWindowTarget(frame.get());
-        // The lab list as the tree ships it.
-        fs::copy_file(SHIPPED_REMOTE_CONFIG, data / "remote_config.json", fs::copy_options::overwrite_existing);
-        engine::Catalog::Clear();
-        engine::Settings::Clear();
-        engine::device::RemoteConfig::Reset();
-        engine::device::Analytics::Reset();
-        AppServices::ServicesManager::zorbelLabGamesString.reset();
-        VazeDuzOzadiv::SceneTransitionEventHandler::IsLoadAnimationComplete = false;
-        engine::HostOptions options;
-        options.dataDir = data.string();
-        host.Start(options, content::RegisterAll, content::FirstScene);
-    }
-    void TearDown() override {
-        host.Shutdown();
-        engine::Graphics::SetWindowTarget(nullptr);
-        ScreensFixture::TearDown();
-    }
-
-    static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
-    static engine::Button* ButtonNamed(const std::string& name) {
-        engine::Entity* e = engine::FindEntity(name);
-        return e ? e->GetComponent<engine::Button>() : nullptr;
-    }
-    /// Taps the middle of a button as a finger would; a card scrolled out of the window is
-    /// scrolled to first.
-    void TapButton(engine::Button* b) {
-        ASSERT_NE(b, nullptr);
-        auto* rt = static_cast<engine::RectTransform*>(b->transform());
-        engine::Vector3 c[4];
-        rt->GetWorldCorners(c);
-        engine::Vector2 mid{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-        for (int tries = 0; tries < 3 && (mid.x > 960 || mid.x < 64); ++tries) {
-            const float dx = mid.x > 960 ? -400.0f : 400.0f;
-            engine::InputInjector::Drag({512, mid.y}, {512 + dx, mid.y}, 20);
-            host.RunSeconds(1);
-            rt->GetWorldCorners(c);
-            mid = {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-        }
-        ASSERT_TRUE(mid.x >= 0 && mid.x <= 1024) << b->entity()->name() << " at " << mid.x;
-        engine::InputInjector::Tap(mid);
-        host.RunFrames(4);
-    }
-    void Tap(const std::string& button) { TapButton(ButtonNamed(button)); }
     /// Plate i of the colour palette.
     static engine::Button* Plate(int i) {
         engine::Entity* palette = engine::FindEntity("ColorPalette");
         return palette ? palette->transform()->GetChild(i)->entity()->GetComponent<engine::Button>() : nullptr;
     }
-    void Shot(const std::string& name) {
-        const char* dir = std::getenv("ZORBEL_SHOT_DIR");
-        if (!dir) return;
-        std::string error;
-        EXPECT_TRUE(engine::Screenshot::Save(*frame, (fs::path(dir) / (name + ".png")).string(), error)) << error;
-    }
-    void ReachLab() {
-        host.RunSeconds(7);
-        ASSERT_EQ(ActiveScene(), "Scene1_HomeScreen");
-        Tap("PlayButton");
-        host.RunSeconds(2.5f);
-        ASSERT_EQ(ActiveScene(), "Scene11_SelectionScene");
-        Tap("LabGames");
-        host.RunSeconds(2.5f);
-        ASSERT_EQ(ActiveScene(), "Scene17_LabSelectionScreen");
-    }
-    void Back() {
-        TapButton(PluginManager::Instance->backButton().get());
-        host.RunSeconds(2.5f);
+    /// The colour plate i applies.
+    static engine::Color32 PlateColor(int i) {
+        engine::Button* plate = Plate(i);
+        auto* script = plate ? plate->GetComponent<ColoringGames::ColorPlateScript>() : nullptr;
+        return script ? engine::Color32(script->myColor) : engine::Color32{};
     }
     template <class T>
     T* WaitLoaded(float seconds = 30) {
@@ -140,14 +75,6 @@ protected:
         return done ? picture : nullptr;
     }
 };
-
-// Errors of the app itself: an ad request that finds no fill is logged as an error too.
-size_t AppErrors(const engine::LogCapture& log) {
-    size_t n = 0;
-    for (const std::string& l : log.Lines(engine::LogLevel::Error))
-        if (l.find("failed to load an ad with error") == std::string::npos) ++n;
-    return n;
-}
 
 /// A texel well inside part `part` (its mask opaque around it) and the screen point over it.
 struct Spot {
@@ -218,8 +145,8 @@ TEST_F(LabColoringFlowTest, LayerPageColorsUndoesSavesAndComesBackColored) {
     const Spot filled = SpotIn(*picture);
     ASSERT_GE(filled.part, 0);
     Tap("BucketTool");
-    TapButton(Plate(0));
-    const engine::Color32 red = engine::Color32(Plate(0)->GetComponent<engine::Image>()->color);
+    Tap(Plate(0));
+    const engine::Color32 red = PlateColor(0);
     engine::InputInjector::Tap(filled.screen);
     host.RunSeconds(1.5f);
     EXPECT_EQ(LayerAt(*picture, filled), red);
@@ -231,8 +158,8 @@ TEST_F(LabColoringFlowTest, LayerPageColorsUndoesSavesAndComesBackColored) {
     ASSERT_GE(brushed.part, 0);
     ASSERT_GE(undone.part, 0);
     Tap("BrushTool");
-    TapButton(Plate(8));
-    const engine::Color32 blue = engine::Color32(Plate(8)->GetComponent<engine::Image>()->color);
+    Tap(Plate(8));
+    const engine::Color32 blue = PlateColor(8);
     for (const Spot* s : {&brushed, &undone}) {
         // A short stroke from the spot, inside the part.
         engine::InputInjector::Drag(s->screen, s->screen + engine::Vector2(3, 2), 6);
@@ -313,8 +240,8 @@ TEST_F(LabColoringFlowTest, ParallaxLayersAreSavedWhenLeftAndComeBackAsMyPicture
     const Spot spot = SpotIn(*bunny);
     ASSERT_GE(spot.part, 0);
     Tap("BucketTool");
-    TapButton(Plate(3));
-    const engine::Color32 yellow = engine::Color32(Plate(3)->GetComponent<engine::Image>()->color);
+    Tap(Plate(3));
+    const engine::Color32 yellow = PlateColor(3);
     engine::InputInjector::Tap(spot.screen);
     host.RunSeconds(0.9f);  // the fill is done; leaving at once, before the page would save by itself
     ASSERT_EQ(LayerAt(*bunny, spot), yellow);

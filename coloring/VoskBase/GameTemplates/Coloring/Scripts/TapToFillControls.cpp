@@ -1,5 +1,6 @@
 // coloring/VoskBase/GameTemplates/Coloring/Scripts/TapToFillControls.cpp
 #include "coloring/VoskBase/GameTemplates/Coloring/Scripts/TapToFillControls.h"
+#include <optional>
 #include "coloring/palettes/ColorPlateScript.h"
 #include "engine/anim/TransformTweens.h"
 #include "engine/core/Log.h"
@@ -22,6 +23,18 @@ engine::Entity* PanelOf(engine::Transform* palette) {
 }
 
 engine::TexturePtr TextureOf(const engine::SpritePtr& sprite) { return sprite ? sprite->texture() : nullptr; }
+
+// What a plate applies: its script's colour and pattern where it has one (plate art drawn in its
+// own colours), else its image's tint and sprite.
+struct Offer {
+    engine::Color color;
+    engine::SpritePtr sprite;
+};
+std::optional<Offer> OfferOf(engine::Entity& plate) {
+    if (auto* script = plate.GetComponent<ColoringGames::ColorPlateScript>()) return Offer{script->myColor, script->mySprite};
+    if (auto* image = plate.GetComponent<engine::Image>()) return Offer{image->color, image->sprite};
+    return std::nullopt;
+}
 }  // namespace
 
 std::string Toggled(const std::string& mode) { return mode == ColorMode ? PatternMode : ColorMode; }
@@ -43,25 +56,26 @@ void ApplyColor(const Pictures& pictures, engine::Image* currentSelected, engine
     }
 }
 
-void ApplyPattern(const Pictures& pictures, engine::Image* currentSelected, const engine::SpritePtr& sprite) {
+void ApplyPattern(const Pictures& pictures, engine::Image* currentSelected, const engine::SpritePtr& sprite,
+                  engine::Color color) {
     for (const auto& p : pictures) {
         if (!p) continue;
         p->CurrentBrushData.UsePattern = true;
-        p->CurrentBrushData.BrushColor = engine::Color::white();
+        p->CurrentBrushData.BrushColor = color;
         p->CurrentBrushData.PatternTexture = TextureOf(sprite);
     }
     if (currentSelected) {
-        currentSelected->color = engine::Color::white();
+        currentSelected->color = color;
         currentSelected->sprite = sprite;
     }
 }
 
 void ApplyPlate(const Pictures& pictures, engine::Image* currentSelected, const std::string& mode,
                 ColoringGames::ColorPlateScript* plate) {
-    engine::Image* image = plate ? plate->GetComponent<engine::Image>() : nullptr;
-    if (!image) return;
-    if (mode == ColorMode) ApplyColor(pictures, currentSelected, image->color);
-    else ApplyPattern(pictures, currentSelected, image->sprite);
+    const std::optional<Offer> offer = plate ? OfferOf(*plate->entity()) : std::nullopt;
+    if (!offer) return;
+    if (mode == ColorMode) ApplyColor(pictures, currentSelected, offer->color);
+    else ApplyPattern(pictures, currentSelected, offer->sprite, offer->color);
 }
 
 void BindPalettes(engine::Transform* colorPalette, engine::Transform* texturePalette, PictureSource pictures,
@@ -71,17 +85,19 @@ void BindPalettes(engine::Transform* colorPalette, engine::Transform* texturePal
         for (int i = 0; i < palette->childCount(); ++i) {
             engine::Entity* child = palette->GetChild(i)->entity();
             auto* button = child->GetComponent<engine::Button>();
-            auto* image = child->GetComponent<engine::Image>();
-            if (button && image) bind(*button, *image);
+            const std::optional<Offer> offer = OfferOf(*child);
+            if (button && offer) bind(*button, *offer);
         }
     };
-    eachButton(colorPalette, [&](engine::Button& button, engine::Image& image) {
-        const engine::Color color = image.color;
+    eachButton(colorPalette, [&](engine::Button& button, const Offer& offer) {
+        const engine::Color color = offer.color;
         button.onClick.Add([pictures, currentSelected, color] { ApplyColor(pictures(), currentSelected.get(), color); });
     });
-    eachButton(texturePalette, [&](engine::Button& button, engine::Image& image) {
-        const engine::SpritePtr sprite = image.sprite;
-        button.onClick.Add([pictures, currentSelected, sprite] { ApplyPattern(pictures(), currentSelected.get(), sprite); });
+    eachButton(texturePalette, [&](engine::Button& button, const Offer& offer) {
+        const engine::SpritePtr sprite = offer.sprite;
+        const engine::Color color = offer.color;
+        button.onClick.Add(
+            [pictures, currentSelected, sprite, color] { ApplyPattern(pictures(), currentSelected.get(), sprite, color); });
     });
 }
 

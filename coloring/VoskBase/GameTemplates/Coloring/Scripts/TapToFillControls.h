@@ -52,7 +52,9 @@ std::string Toggled(const std::string& mode);
 void ShowPalettes(engine::Transform* colorPalette, engine::Transform* texturePalette, const std::string& mode);
 
 void ApplyColor(const Pictures& pictures, engine::Image* currentSelected, engine::Color color);
-void ApplyPattern(const Pictures& pictures, engine::Image* currentSelected, const engine::SpritePtr& sprite);
+/// A pattern paints its motifs in color (white motifs on clear take the colour; full-colour art keeps white).
+void ApplyPattern(const Pictures& pictures, engine::Image* currentSelected, const engine::SpritePtr& sprite,
+                  engine::Color color = engine::Color::white());
 void ApplyPlate(const Pictures& pictures, engine::Image* currentSelected, const std::string& mode,
                 ColoringGames::ColorPlateScript* plate);
 

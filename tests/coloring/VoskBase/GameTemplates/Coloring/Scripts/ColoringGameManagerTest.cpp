@@ -31,12 +31,12 @@ class GameManagerTest : public engine::testing::AppFixture {};
 std::string ModeOf(ColoringGameManager&) { return ColoringGameManager::currentMode; }
 std::string ModeOf(ColoringPartManager& m) { return m.currentMode; }
 
+// A plate as the strips have them: art drawn in its own colours (an untinted image), and what it
+// offers on its script.
 engine::Entity* MakePlate(const std::string& name, engine::Color color, const engine::SpritePtr& sprite) {
     engine::Entity* e = engine::Entity::Create<engine::RectTransform>(name);
-    auto* image = e->AddComponent<engine::Image>();
-    image->color = color;
-    image->sprite = sprite;
-    e->AddComponent<ColoringGames::ColorPlateScript>();
+    e->AddComponent<engine::Image>();
+    e->AddComponent<ColoringGames::ColorPlateScript>()->Init(color, sprite);
     return e;
 }
 
@@ -98,7 +98,7 @@ TYPED_TEST(ManagersTest, PalettesApplyWhatTheyShowAndPlatesFollowTheMode) {
              {"colour button in pattern mode", [&] { s.colors.buttons[0]->onClick.Raise(); }, false, engine::Color::red(), false},
              {"pattern button", [&] { s.patterns.buttons[0]->onClick.Raise(); }, true, white, true},
              {"colour after a pattern", [&] { s.colors.buttons[1]->onClick.Raise(); }, false, engine::Color::green(), false},
-             {"plate in pattern mode", [&] { raisePlate(plate); }, true, white, true},
+             {"plate in pattern mode: its motifs in its colour", [&] { raisePlate(plate); }, true, engine::Color::blue(), true},
              {"plate in colour mode", [&] { s.manager->toggleMode(); raisePlate(plate); }, false, engine::Color::blue(), false},
              {"plate named not as a number", [&] { s.colors.buttons[0]->onClick.Raise(); raisePlate(namedPlate); }, false,
               engine::Color::blue(), false},
