@@ -6,7 +6,8 @@
 
 namespace engine {
 
-/// Default is source-over; Additive adds the colour by coverage.
+/// How dabs build up. Both lay each dab over what is there (source-over), so a stroke builds up
+/// where its dabs overlap; the pattern tools ask for Additive.
 enum class PaintMode { Default, Additive };
 
 struct Brush {

@@ -12,7 +12,9 @@
 namespace engine {
 namespace {
 
-dab::Blend BlendOf(PaintMode m) { return m == PaintMode::Additive ? dab::Blend::Additive : dab::Blend::Normal; }
+// Both modes lay each dab over what is there. Adding the colour instead would leave a pattern
+// invisible on a part that starts white, which is where the coloring pages use it.
+dab::Blend BlendOf(PaintMode) { return dab::Blend::Normal; }
 
 // Brush textures measured once per texture and version. A fill alternates between its brush and
 // its gradient stamp every frame, so a few are kept.

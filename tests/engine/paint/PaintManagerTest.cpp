@@ -271,6 +271,26 @@ TEST_F(PaintTest, PatternTilesInTheObjectsTexelsTintedByTheBrush) {
     for (int x = 4; x < 12; ++x) EXPECT_TRUE(Same(pm->layer()->At(x, 8), (x / 2) % 2 ? Black : Red)) << x;
 }
 
+// A coloring part starts white, and the pattern tools paint in the additive mode: the pattern's
+// colour must still show over the white, in either mode.
+TEST_F(PaintTest, PatternShowsOverAWhiteStartInEitherMode) {
+    for (PaintMode mode : {PaintMode::Default, PaintMode::Additive}) {
+        PaintManager* pm = MakePainted(MaskOf([](int, int) { return true; }));
+        Step();
+        auto pattern = Texture2D::Create(2, 1, TextureFormat::RGBA32, false);
+        pattern->SetPixels32(std::vector<Color32>{{255, 255, 255, 255}, {0, 0, 0, 0}});
+        pm->tools().brushTool = {true, pattern, {2, 2}};
+        pm->brush().color = Color(1, 0, 0, 1);
+        pm->brush().mode = mode;
+        pm->brush().size = 0.8f;
+        pm->paintObject().DrawPointTexel({8, 8});
+        for (int x = 4; x < 12; ++x)
+            EXPECT_TRUE(Same(pm->layer()->At(x, 8), (x / 2) % 2 ? White : Red)) << int(mode) << " at " << x;
+        engine::Destroy(pm->entity());
+        Step();
+    }
+}
+
 TEST_F(PaintTest, SharedBrushServesEveryManagerThatUsesIt) {
     PaintManager* a = MakePainted(MaskOf([](int, int) { return true; }), {-2, 0, 0});
     PaintManager* b = MakePainted(MaskOf([](int, int) { return true; }), {2, 0, 0});
