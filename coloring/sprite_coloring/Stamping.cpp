@@ -56,29 +56,6 @@ namespace {
 
 bool g_dabStamps = true;
 
-// What the dab needs to know of a brush texture: whether its colour is white wherever it covers
-// (so tinting it is the same as giving its coverage the brush colour) and how far from the
-// centre it covers. Remembered per texture and content version.
-struct BrushFacts {
-    bool white = false;
-    float reach = 0;
-};
-BrushFacts FactsOf(const engine::Texture2D& tex) {
-    struct Known { const engine::Texture2D* tex; uint64_t version; BrushFacts facts; };
-    static std::vector<Known> known;
-    const uint64_t version = tex.contentVersion();
-    for (const Known& k : known)
-        if (k.tex == &tex && k.version == version) return k.facts;
-    BrushFacts f;
-    const engine::Color32* px = tex.RawPixels();
-    f.white = px && std::all_of(px, px + static_cast<size_t>(tex.width()) * static_cast<size_t>(tex.height()),
-                                [](engine::Color32 c) { return c.a == 0 || (c.r == 255 && c.g == 255 && c.b == 255); });
-    if (f.white) f.reach = engine::dab::ShapeReach({px, tex.width(), tex.height()});
-    if (known.size() >= 16) known.erase(known.begin());
-    known.push_back({&tex, version, f});
-    return f;
-}
-
 // A stamp mesh that is one quad over the whole brush texture: its local rect, else false.
 bool FullTextureQuad(const engine::Mesh& mesh, engine::Vector2& mn, engine::Vector2& mx) {
     if (mesh.vertexCount() != 4 || mesh.triangles().size() != 6 || mesh.uv().size() != 4) return false;
@@ -142,8 +119,13 @@ bool DrawStampAsDab(const engine::Mesh& mesh, const engine::Material& material, 
                      material.GetTextureScale("_BrushTex") != engine::Vector2(1, 1) ||
                      material.GetTextureOffset("_BrushTex") != engine::Vector2(0, 0)))
         return false;
-    const BrushFacts facts = pattern ? BrushFacts{true, ThePatternMask().reach} : FactsOf(*tex);
-    if (!facts.white) return false;
+    // A plain brush must be white wherever it covers, so tinting it is colouring its coverage.
+    float reach = ThePatternMask().reach;
+    if (!pattern) {
+        const engine::dab::TextureShape measured = engine::dab::MeasureTexture(*tex);
+        if (!measured.white) return false;
+        reach = measured.info.reach;
+    }
     engine::Vector2 mn, mx;
     if (!FullTextureQuad(mesh, mn, mx)) return false;
 
@@ -195,7 +177,7 @@ bool DrawStampAsDab(const engine::Mesh& mesh, const engine::Material& material, 
     params.radius = w * 0.5f;
     params.color = engine::Color32(color);
     params.blend = blend;
-    params.reach = facts.reach;
+    params.reach = reach;
     if (pattern) params.pattern = &tiles;
     engine::dab::Stamp(target, shape, params, vp);
     rt->MarkContentsChanged();

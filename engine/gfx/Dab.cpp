@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include "engine/gfx/Texture2D.h"
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -477,6 +478,26 @@ ShapeInfo Measure(const Shape& s) {
     info.solid = nearest > 1e29f ? 1.0f : nearest;  // full everywhere: the stamp's inscribed circle
     info.texel = 2.0f / float(std::min(s.width, s.height));
     return info;
+}
+
+TextureShape MeasureTexture(const Texture2D& t) {
+    struct Entry {
+        const Texture2D* texture = nullptr;
+        uint64_t version = 0;
+        TextureShape shape;
+    };
+    static Entry cache[8];
+    static size_t next = 0;
+    const uint64_t version = t.contentVersion();  // never reused, so an address alone cannot mislead
+    for (const Entry& e : cache)
+        if (e.texture == &t && e.version == version) return e.shape;
+    const Color32* px = t.RawPixels();
+    const size_t n = size_t(t.width()) * size_t(t.height());
+    TextureShape shape;
+    shape.info = Measure({px, t.width(), t.height()});
+    shape.white = px && std::all_of(px, px + n, [](Color32 c) { return c.a == 0 || (c.r == 255 && c.g == 255 && c.b == 255); });
+    cache[next++ % 8] = {&t, version, shape};
+    return shape;
 }
 
 float SolidReach(const ShapeInfo& info, float radius) {

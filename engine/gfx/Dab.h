@@ -12,6 +12,10 @@
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
 
+namespace engine {
+class Texture2D;
+}
+
 namespace engine::dab {
 
 enum class Blend {
@@ -92,6 +96,16 @@ struct ShapeInfo {
     float texel = 0;        // one shape texel as a fraction of the radius
 };
 ShapeInfo Measure(const Shape& shape);
+
+/// A brush texture measured for the kernel: its shape's reach, and whether every texel with any
+/// alpha is white (then tinting it is the same as giving its coverage the brush colour).
+struct TextureShape {
+    ShapeInfo info;
+    bool white = false;
+};
+/// Measured once per texture and content version; a few textures are remembered, since a
+/// stroke or a fill alternates between a brush and a gradient stamp.
+TextureShape MeasureTexture(const Texture2D& texture);
 
 /// The radius (texels) within which a dab of this shape and radius covers fully, so an opaque
 /// Normal dab leaves exactly its colour there; 0 when the shape never reaches full coverage.

@@ -16,24 +16,6 @@ namespace {
 // invisible on a part that starts white, which is where the coloring pages use it.
 dab::Blend BlendOf(PaintMode) { return dab::Blend::Normal; }
 
-// Brush textures measured once per texture and version. A fill alternates between its brush and
-// its gradient stamp every frame, so a few are kept.
-const dab::ShapeInfo& InfoOf(const Texture2D& t) {
-    struct Entry {
-        const Texture2D* texture = nullptr;
-        uint64_t version = 0;
-        dab::ShapeInfo info;
-    };
-    static Entry cache[4];
-    static size_t next = 0;
-    const uint64_t version = t.contentVersion();
-    for (Entry& e : cache)
-        if (e.texture == &t && e.version == version) return e.info;
-    Entry& e = cache[next++ % 4];
-    e = {&t, version, dab::Measure({t.RawPixels(), t.width(), t.height()})};
-    return e.info;
-}
-
 }  // namespace
 
 void PaintObject::Dab(Vector2 texel) {
@@ -55,7 +37,7 @@ void PaintObject::Dab(Vector2 texel) {
                    std::max(1e-3f, tool.patternScale.y)};
         p.pattern = &pattern;
     }
-    layer->Stamp({std::as_const(*tex).RawPixels(), tex->width(), tex->height()}, InfoOf(*tex), p);
+    layer->Stamp({std::as_const(*tex).RawPixels(), tex->width(), tex->height()}, dab::MeasureTexture(*tex).info, p);
 }
 
 void PaintObject::StrokeTo(Vector2 texel) {
