@@ -126,6 +126,12 @@ zorbel_bake_atlas(NAME Decorations OUTPUT_DIR atlases SPRITES ${_decor_pngs}
 
 include(${_art_src}/paint/bake.cmake)
 
+# The lab games' own art: one rules file per game under lab/.
+file(GLOB _lab_art_rules CONFIGURE_DEPENDS ${_art_src}/lab/*.cmake)
+foreach(_rules ${_lab_art_rules})
+  include(${_rules})
+endforeach()
+
 # Just the art, for working on it: cmake --build <dir> --target content_art
 get_property(_art_outputs GLOBAL PROPERTY ZORBEL_CONTENT_FILES)
 list(FILTER _art_outputs INCLUDE REGEX "/(sprites|atlases)/")
