@@ -22,6 +22,8 @@ void RegisterAll() {
     engine::SceneManager::Register(scenes::ParallaxColoringPageScene, scenes::BuildParallaxColoringPage);
     engine::SceneManager::Register("Brush Canvas", scenes::BuildBrushCanvas);
     engine::SceneManager::Register("Line Brush", scenes::BuildLineBrush);
+    engine::SceneManager::Register(scenes::MenuScreensScene, scenes::BuildMenuScreens);
+    engine::SceneManager::Register(scenes::MenuScreensLevelScene, scenes::BuildMenuScreensLevel);
 }
 
 }  // namespace content

@@ -1,5 +1,5 @@
 // content/scenes/LabScenes.h
-// The tap-to-fill lab games: their scene names, as the lab screen lists them, and builders.
+// The lab games: their scene names, as the lab screen lists them, and builders.
 #pragma once
 
 namespace content::scenes {
@@ -10,11 +10,16 @@ inline constexpr const char* PartsColoringScene = "Parts Coloring";
 inline constexpr const char* ParallaxColoringScene = "Parallax Coloring";
 /// The page the parallax loader opens beside itself.
 inline constexpr const char* ParallaxColoringPageScene = "Parallax Coloring Page";
+/// The menu-screen framework's own lab game, and the level scene its levels load.
+inline constexpr const char* MenuScreensScene = "Menu Screens";
+inline constexpr const char* MenuScreensLevelScene = "Menu Screens Level";
 
 void BuildRegionColoring();
 void BuildLayerColoring();
 void BuildPartsColoring();
 void BuildParallaxColoring();
 void BuildParallaxColoringPage();
+void BuildMenuScreens();
+void BuildMenuScreensLevel();
 
 }  // namespace content::scenes
