@@ -109,4 +109,22 @@ TEST_F(MenuScreensFlow, LoadingMenuLevelsALevelAndBack) {
     EXPECT_EQ(AppErrors(log), 0u);
 }
 
+// The level scene came in outside the back stack, so the shared back button leaves the game from
+// there as it does from the menu.
+TEST_F(MenuScreensFlow, BackFromTheLevelSceneLeavesTheGame) {
+    OpenLabGame("Menu Screens");
+    host.RunSeconds(1.5f);
+    ASSERT_EQ(Shown(), UIScreenType::MainMenu);
+    Tap("MenuPlayButton");
+    host.RunSeconds(0.6f);
+    Tap("Level1");
+    Tap("LoadLevel1");
+    host.RunSeconds(1);
+    ASSERT_EQ(ActiveScene(), "Menu Screens Level");
+    EXPECT_TRUE(VazeDuzOzadiv::PluginManager::Instance->backButton()->entity()->activeInHierarchy());
+    Back();
+    EXPECT_EQ(ActiveScene(), "Scene17_LabSelectionScreen");
+    EXPECT_FALSE(Showing("LoadingBG"));
+}
+
 }  // namespace
