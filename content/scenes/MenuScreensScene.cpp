@@ -134,6 +134,9 @@ MainMenuScreen* MakeMainMenu(engine::RectTransform* canvas) {
         });
     animator->AddState("Play", std::move(bounce));
     animator->AddTransition({.to = "Play", .trigger = "Play"});
+    // A second tap during the bounce starts it again, so its trigger is used up here and does not
+    // wait to bounce (and open the list) the next time the menu shows.
+    animator->AddTransition({.from = "Play", .to = "Play", .trigger = "Play"});
     animator->AddTransition({.from = "Play", .to = "Idle"});
 
     auto* menu = screen->AddComponent<MainMenuScreen>();

@@ -59,6 +59,15 @@ TEST_F(MenuScreensFlow, LoadingMenuLevelsALevelAndBack) {
     host.RunFrames(4);
     EXPECT_EQ(Shown(), UIScreenType::MainMenu);
     EXPECT_TRUE(Showing("TopBar"));
+    // A double tap on Play opens the list once, and leaves nothing behind to open it again when
+    // the menu comes back.
+    Tap("MenuPlayButton");
+    Tap("MenuPlayButton");
+    host.RunSeconds(0.6f);
+    ASSERT_EQ(Shown(), UIScreenType::LevelSelectionScreen);
+    engine::InputInjector::Press(engine::KeyCode::Escape);
+    host.RunSeconds(1);
+    EXPECT_EQ(Shown(), UIScreenType::MainMenu);
     Tap("MenuPlayButton");
     host.RunSeconds(0.6f);
     ASSERT_EQ(Shown(), UIScreenType::LevelSelectionScreen);
