@@ -110,7 +110,7 @@ MainMenuScreen* MakeMainMenu(engine::RectTransform* canvas) {
 
     engine::Button* play = kit::MakeButton(screen->transform(), "MenuPlayButton",
                                            kit::LoadSprite("Assets/Sprites/Home/PlayButton.png"), kit::Centre, {330, -260});
-    lab::AddClickSound(play);
+    lab::AddClickSound(play, VazeDuzOzadiv::CommonSound::PlayButtonClick);
     auto* animator = play->entity()->AddComponent<engine::Animator>();
     animator->AddState("Idle", engine::AnimationClip("Idle", true)
                                    .AddScale(0, {1, 1, 1}, engine::Ease::InOutSine)

@@ -118,10 +118,9 @@ engine::SpritePtr LevelSky(int level) {
 
 const char* LevelBadge(int level) { return Badges[size_t(LevelIndex(level))]; }
 
-void AddClickSound(engine::Button* button) {
-    button->onClick.AddBound([] {
-        if (VazeDuzOzadiv::PluginManager::Instance)
-            VazeDuzOzadiv::PluginManager::Instance->PlaySound(VazeDuzOzadiv::CommonSound::ButtonClick);
+void AddClickSound(engine::Button* button, VazeDuzOzadiv::CommonSound sound) {
+    button->onClick.AddBound([sound] {
+        if (VazeDuzOzadiv::PluginManager::Instance) VazeDuzOzadiv::PluginManager::Instance->PlaySound(sound);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "app/foundation/loaders/SceneController.h"
 #include "app/foundation/uiscreens/UIController.h"
 #include "app/foundation/uiscreens/UIScreen.h"
+#include "app/framework/CommonSound.h"
 #include "engine/core/Behaviour.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/ui/Button.h"
@@ -54,7 +55,8 @@ engine::SpritePtr LevelSky(int level);
 /// The round badge colour of a level.
 const char* LevelBadge(int level);
 
-/// The click sound of the framework's buttons, bound to a button by the scene.
-void AddClickSound(engine::Button* button);
+/// The framework's click sound (or another of its sounds), bound to a button by the scene.
+void AddClickSound(engine::Button* button,
+                   VazeDuzOzadiv::CommonSound sound = VazeDuzOzadiv::CommonSound::ButtonClick);
 
 }  // namespace content::lab
