@@ -18,7 +18,8 @@ namespace Library::Extensions {
 /// cannot be read leaves the default data too, with a warning. The action always runs once,
 /// with data, as the read ends.
 ///
-/// A started read keeps its operation alive until it ends; it ends early (with no action) when
+/// A started read keeps its operation alive until it ends (when a shared_ptr owns it, as
+/// StorageManager::Read makes it); it ends early (with no action) when
 /// its component's entity goes, and a web request in flight is then dropped.
 class ReadOperation : public std::enable_shared_from_this<ReadOperation> {
 public:

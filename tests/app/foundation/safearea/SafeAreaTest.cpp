@@ -125,6 +125,18 @@ TEST_F(SafeAreaTest, RefreshingMembersRefitOnChangeAndTheOnceMembersDoNot) {
     ExpectAnchors(s.screenSafeArea, {0.04f, 0.05f}, {0.94f, 0.93f});
 }
 
+TEST_F(SafeAreaTest, TheSetterAlsoRefitsWhenOnlyTheOrientationTurns) {
+    SetScreen(1000, 500);
+    DeviceInfo::SetSafeArea(engine::Rect(100, 0, 400, 500));
+    Scene s = Build();
+    StepFrames();
+    ExpectAnchors(s.setter, {0.1f, 0}, {0.5f, 1});
+    SetScreen(500, 1000);  // the same safe area on a turned screen
+    StepFrames();
+    ExpectAnchors(s.setter, {0.2f, 0}, {1, 0.5f});
+    ExpectAnchors(s.safeArea, {0.1f, 0}, {0.5f, 1});  // its safe area did not change
+}
+
 TEST_F(SafeAreaTest, AnEmptySafeAreaIsNeverApplied) {
     SetScreen(1000, 500);
     DeviceInfo::SetSafeArea(engine::Rect(0, 0, 0, 0));
