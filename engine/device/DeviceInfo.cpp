@@ -2,8 +2,10 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 #include <mutex>
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Reset.h"
 #include "engine/storage/AtomicFile.h"
 
 namespace engine::device {
@@ -14,10 +16,15 @@ constexpr const char* Fallback = "Desktop";
 constexpr size_t MaxTextBytes = 128;
 
 std::mutex g_mutex;
-int g_width = 0, g_height = 0;
 std::optional<Rect> g_safeArea;
 std::function<void(bool)> g_sleepHook;
 bool g_keepOn = false;
+
+// A safe area set by code belongs to its run; the next one starts with the whole window again.
+const ResetEntry reset{"device.safe-area", ResetPhase::Services, [] {
+    std::lock_guard lock(g_mutex);
+    g_safeArea.reset();
+}};
 
 // Firmware strings are free text; keep one printable line of sane length.
 std::string OneLine(std::string_view text) {
@@ -54,14 +61,14 @@ std::string DeviceInfo::SystemInfo() {
 std::string DeviceInfo::AppVersion() { return ZORBEL_VERSION; }
 
 void DeviceInfo::SetScreenSize(int width, int height) {
-    std::lock_guard lock(g_mutex);
-    g_width = width > 0 ? width : 0;
-    g_height = height > 0 ? height : 0;
+    Screen::width = width > 0 ? width : 0;
+    Screen::height = height > 0 ? height : 0;
 }
 
 Rect DeviceInfo::SafeArea() {
     std::lock_guard lock(g_mutex);
-    return g_safeArea.value_or(Rect(0, 0, static_cast<float>(g_width), static_cast<float>(g_height)));
+    // Screen is what the hosts keep at the window's size, on start and on every resize.
+    return g_safeArea.value_or(Rect(0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)));
 }
 
 void DeviceInfo::SetSafeArea(std::optional<Rect> area) {

@@ -18,9 +18,9 @@ public:
     static std::string SystemInfo();
     static std::string AppVersion();
 
-    /// The host reports the window size in pixels on start and on every resize.
+    /// Sets Screen's size in pixels, as the hosts keep it on start and on every resize.
     static void SetScreenSize(int width, int height);
-    /// The desktop has no notch: the whole window, unless a test set one.
+    /// The desktop has no notch: the whole window (Screen's size), unless a test set one.
     static Rect SafeArea();
     /// nullopt goes back to the whole window.
     static void SetSafeArea(std::optional<Rect> area);

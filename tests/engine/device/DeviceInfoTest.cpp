@@ -1,4 +1,5 @@
 #include "DeviceTest.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/device/DeviceInfo.h"
@@ -21,8 +22,14 @@ TEST_F(DeviceInfoTest, DescribesTheMachineInOneLineEach) {
 }
 
 TEST_F(DeviceInfoTest, SafeAreaIsTheWindowUnlessSet) {
+    // The hosts keep Screen at the window's size, also on every resize.
+    EXPECT_EQ(DeviceInfo::SafeArea(), Rect(0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)));
+    Screen::width = 1280;
+    Screen::height = 720;
+    EXPECT_EQ(DeviceInfo::SafeArea(), Rect(0, 0, 1280, 720));
     DeviceInfo::SetScreenSize(1024, 768);
     EXPECT_EQ(DeviceInfo::SafeArea(), Rect(0, 0, 1024, 768));
+    EXPECT_EQ(Screen::width, 1024);
     DeviceInfo::SetSafeArea(Rect(0, 40, 1024, 700));
     DeviceInfo::SetScreenSize(800, 600);
     EXPECT_EQ(DeviceInfo::SafeArea(), Rect(0, 40, 1024, 700));

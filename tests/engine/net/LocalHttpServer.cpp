@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -144,6 +145,11 @@ void LocalHttpServer::AcceptLoop() {
     }
 }
 
+void LocalHttpServer::AddFile(const std::string& path, std::string body) {
+    std::lock_guard lock(_mutex);
+    _files[path] = std::move(body);
+}
+
 void LocalHttpServer::Serve(int fd) {
     Request r;
     if (!ReadRequest(fd, r)) return;
@@ -152,8 +158,15 @@ void LocalHttpServer::Serve(int fd) {
         _received.push_back(r);
     }
     const std::string& p = r.path;
+    std::optional<std::string> file;
+    {
+        std::lock_guard lock(_mutex);
+        if (auto it = _files.find(p); it != _files.end()) file = it->second;
+    }
     auto number = [&](size_t prefix) { return std::stoul(p.substr(prefix)); };
-    if (p == "/text") {
+    if (file) {
+        Answer(fd, 200, *file);
+    } else if (p == "/text") {
         Answer(fd, 200, "hello, world", "Content-Type: text/plain\r\n");
     } else if (p.rfind("/status/", 0) == 0) {
         int status = static_cast<int>(number(8));

@@ -26,12 +26,14 @@ public:
     ///   /echo                 the request body
     ///   /redirect?to=URL      302 to URL
     ///   /hops/N               302 to /hops/N-1; /hops/0 answers as /text
+    ///   a path given to AddFile   200 with its body
     LocalHttpServer();
     ~LocalHttpServer();
     LocalHttpServer(const LocalHttpServer&) = delete;
     LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
     std::string Url(const std::string& path) const;
+    void AddFile(const std::string& path, std::string body);
     std::vector<Request> Received() const;
     /// Connections closed by the peer while the server was stalling.
     int StallsDropped() const { return _stallsDropped; }
@@ -51,4 +53,5 @@ private:
     mutable std::mutex _mutex;
     std::vector<std::thread> _connections;
     std::vector<Request> _received;
+    std::map<std::string, std::string> _files;
 };
