@@ -104,8 +104,9 @@ TEST_F(UIControllerTest, SwitchRules) {
         EXPECT_EQ(controller->CurrentScreen(), c.current < 0 ? nullptr : panels[size_t(c.current)]);
         EXPECT_EQ(current, c.switches);  // every type asked for, found or not
         EXPECT_EQ(previous, c.previousEvents);
-        if (c.switches.size() > 1 && !c.previousEvents.empty())
+        if (c.switches.size() > 1 && !c.previousEvents.empty()) {
             EXPECT_NE(controller->PreviousScreen(), nullptr);
+        }
         EXPECT_TRUE(bar->entity()->activeSelf());
     }
 }
