@@ -10,11 +10,14 @@ inline constexpr const char* PartsColoringScene = "Parts Coloring";
 inline constexpr const char* ParallaxColoringScene = "Parallax Coloring";
 /// The page the parallax loader opens beside itself.
 inline constexpr const char* ParallaxColoringPageScene = "Parallax Coloring Page";
+/// Point-and-click walking in a garden with world buttons.
+inline constexpr const char* WalkAboutScene = "Walk About";
 
 void BuildRegionColoring();
 void BuildLayerColoring();
 void BuildPartsColoring();
 void BuildParallaxColoring();
 void BuildParallaxColoringPage();
+void BuildWalkAbout();
 
 }  // namespace content::scenes
