@@ -58,6 +58,8 @@ constexpr int SkyOrder = -20, LawnOrder = -10, RingOrder = -5;
 constexpr float FlowerScale = 0.7f, GrowPerSecond = 0.6f, MaxGrow = 1.6f, SettleSeconds = 1.2f;
 constexpr float BellSwingDegrees = 22, BellSwingSeconds = 0.16f;
 constexpr int BellSwings = 6;
+// How far before a 3D button Zorbel stops when it is tapped (in the art's units, before its scale).
+constexpr float StandOff = 4;
 constexpr int32_t TouchRayLayers = engine::Physics::DefaultRaycastLayers;
 
 engine::Quaternion Upright() { return engine::Quaternion::Euler(Pitch, 0, 0); }
@@ -80,13 +82,15 @@ engine::SpriteRenderer* MakeStanding(const std::string& name, const std::string&
     return r;
 }
 
-/// A box round a standing sprite's art, turning with it, for 3D buttons.
+/// A box round a standing sprite's art, turning with it, for 3D buttons. It reaches out toward the
+/// camera, which leaves its outline on the screen as it is: the walk's ray stops on its front, so
+/// a tap on the thing walks Zorbel up to stand before it rather than into it.
 void AddArtBox(engine::SpriteRenderer* art) {
     if (!art->sprite) return;
     const Vector3 size = art->sprite->bounds().size();
     auto* box = art->entity()->AddComponent<engine::BoxCollider>();
-    box->SetSize({size.x, size.y, 0.3f});
-    box->SetCenter({0, art->sprite->bounds().center.y, 0});
+    box->SetSize({size.x, size.y, StandOff});
+    box->SetCenter({0, art->sprite->bounds().center.y, -StandOff / 2});
 }
 
 ButtonInputManager* MakeWorldButton(engine::Entity* on, AvailableObjectTypes kind) {
