@@ -64,7 +64,8 @@ constexpr int32_t TouchRayLayers = engine::Physics::DefaultRaycastLayers;
 
 engine::Quaternion Upright() { return engine::Quaternion::Euler(Pitch, 0, 0); }
 
-engine::SpriteRenderer* MakeSprite(engine::Transform* parent, const std::string& name, const std::string& art, int order = 0) {
+engine::SpriteRenderer* MakeSprite(engine::Transform* parent, const std::string& name, const std::string& art,
+                                   int order = 0) {
     engine::Entity* e = engine::Entity::Create(name, parent);
     auto* r = e->AddComponent<engine::SpriteRenderer>();
     r->sprite = kit::LoadSprite(Art + art + ".png");
@@ -201,7 +202,9 @@ void MakeFlower() {
         t->SetLocalScale({s, s, 1});
     });
     b->OnClickLeft.AddBound([t] {
-        if (t) engine::Tweens::Scale(t.get(), Vector3(FlowerScale, FlowerScale, 1), SettleSeconds)->SetEase(engine::Ease::OutBack);
+        if (t)
+            engine::Tweens::Scale(t.get(), Vector3(FlowerScale, FlowerScale, 1), SettleSeconds)
+                ->SetEase(engine::Ease::OutBack);
     });
 }
 

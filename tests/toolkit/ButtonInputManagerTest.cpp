@@ -42,7 +42,8 @@ public:
     }
 
     ButtonInputManager* Make(AvailableObjectTypes kind, int32_t mask = engine::Physics::AllLayers) {
-        engine::Entity* e = kind == AvailableObjectTypes::Object2d ? engine::FindEntity("Flat") : engine::Entity::Create("Button");
+        engine::Entity* e =
+            kind == AvailableObjectTypes::Object2d ? engine::FindEntity("Flat") : engine::Entity::Create("Button");
         if (kind == AvailableObjectTypes::Object3d) e->AddComponent<engine::BoxCollider>()->SetSize({1, 2, 1});
         auto* b = e->AddComponent<ButtonInputManager>();
         b->CurtType = kind;
@@ -115,7 +116,8 @@ TEST_F(ButtonInputManagerTest, WorldButtonRules) {
          {{{'B', 0, OnButton}}, {{'B', 1, Away}}, {{'E', 1, Away}}},
          " OnTap Begin | OnHeld Stay | OnHeld Stay OnLeft Left"},
         {"a second finger resting elsewhere lets go", K::Object3d, all,
-         {{{'B', 0, OnButton}}, {{'B', 1, Away}}, {}, {{'E', 0, OnButton}}}, " OnTap Begin | OnHeld Stay | OnHeld Stay |"},
+         {{{'B', 0, OnButton}}, {{'B', 1, Away}}, {}, {{'E', 0, OnButton}}},
+         " OnTap Begin | OnHeld Stay | OnHeld Stay |"},
         {"a cancelled touch releases the button", K::Object3d, all, {{{'B', 0, OnButton}}, {{'C', 0, {}}}},
          " OnTap Begin | OnLeft Left"},
         {"a UI button ignores touches", K::UIObject, all, {{{'B', 0, OnButton}}, {}, {{'E', 0, OnButton}}}, " | |"},

@@ -29,10 +29,15 @@ public:
 };
 
 TEST_F(CameraManagerTest, FollowingStartsBeyondTheBeginDistanceAndStopsBelowTheStopDistance) {
-    struct Case { const char* rule; Vector3 targetAt; AxisSet axes; float speed; int frames; float minX, maxX; int finished; };
+    struct Case {
+        const char* rule;
+        Vector3 targetAt; AxisSet axes; float speed; int frames;
+        float minX, maxX; int finished;
+    };
     for (const Case& c : std::vector<Case>{
              {"0.5 away: within the begin distance, it rests", {0.5f, 0, 0}, AxisSet::X, 1.5f, 60, 0, 0, 0},
-             {"0.5 in x and 5 in z, following x and y: the masked distance is 0.5", {0.5f, 0, -5}, AxisSet::XY, 1.5f, 60, 0, 0, 0},
+             {"0.5 in x and 5 in z, following x and y: the masked distance is 0.5", {0.5f, 0, -5}, AxisSet::XY, 1.5f,
+              60, 0, 0, 0},
              {"3 away: follows and stops within the stop distance", {3, 0, -10}, AxisSet::X, 1.5f, 180, 2.8f, 3, 1},
              {"a speed that outruns the point lands on it and stops", {3, 0, -10}, AxisSet::X, 600, 5, 3, 3, 1},
          }) {

@@ -53,7 +53,8 @@ TEST_F(PointClickManagerTest, SteppingRules) {
              {"and stays stopped", 50, AxisSet::X, {0.5f, 0, 0}, {}, 20, {0.5f, 0, 0}, 1, false},
              {"axes outside the set are not followed", 50, AxisSet::X, {1, 5, 7}, {}, 3, {1, 0, 0}, 1, false},
              {"two axes move along the diagonal", 1.5f, AxisSet::XY, {3, 4, 7}, {}, 1, {0.018f, 0.024f, 0}, 0, true},
-             {"a point past the limit: stops at the limit and arrives (y, outside the set, is not limited)", 1.5f, AxisSet::X, {3, 0, 0}, 0.5f, 40,
+             {"a point past the limit: stops at the limit and arrives (y, outside the set, is not limited)", 1.5f,
+              AxisSet::X, {3, 0, 0}, 0.5f, 40,
               {0.5f, 0, 0}, 1, false},
          }) {
         TearDown();
@@ -130,7 +131,8 @@ TEST_F(PointClickManagerTest, ASeparateBodyTurnsOrTheMoverDoesWithAWarning) {
 
 TEST_F(PointClickManagerTest, SetTargetRules) {
     struct Case { bool moving, overrideWhileMoving, takesNewPoint; };
-    for (const Case& c : std::vector<Case>{{false, false, true}, {false, true, true}, {true, true, true}, {true, false, false}}) {
+    for (const Case& c :
+         std::vector<Case>{{false, false, true}, {false, true, true}, {true, true, true}, {true, false, false}}) {
         TearDown();
         SetUp();
         SCOPED_TRACE(testing::Message() << "moving " << c.moving << ", override " << c.overrideWhileMoving);

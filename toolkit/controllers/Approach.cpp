@@ -35,7 +35,8 @@ Step StepToward(engine::Vector3 position, engine::Vector3 target, AxisSet axes, 
     return s;
 }
 
-engine::Quaternion TurnToward(engine::Quaternion current, engine::Vector3 direction, float share, const TurnLimits& limits) {
+engine::Quaternion TurnToward(engine::Quaternion current, engine::Vector3 direction, float share,
+                              const TurnLimits& limits) {
     if (direction.sqrMagnitude() < 1e-12f) return current;
     const engine::Quaternion look = engine::Quaternion::LookRotation(direction);
     engine::Vector3 e = engine::Quaternion::Slerp(current, look, engine::Mathf::Clamp01(share)).eulerAngles();

@@ -33,6 +33,7 @@ struct TurnLimits {
 /// One turning step from current toward looking along direction (world up), by the fraction
 /// share (clamped to 1); the Euler angles are read signed before the limits and the axis mask.
 /// A zero direction leaves current as it is: there is no way to face along it.
-engine::Quaternion TurnToward(engine::Quaternion current, engine::Vector3 direction, float share, const TurnLimits& limits);
+engine::Quaternion TurnToward(engine::Quaternion current, engine::Vector3 direction, float share,
+                              const TurnLimits& limits);
 
 }  // namespace Tervane::Controllers

@@ -38,7 +38,8 @@ void CameraManager::OnLateFrame() {
         }
     }
     if (!isRotating) return;
-    const engine::Entity* look = SeprateRotationTarget && CurrentRotObject ? CurrentRotObject.get() : CurrentTargetObj.get();
+    const engine::Entity* look =
+        SeprateRotationTarget && CurrentRotObject ? CurrentRotObject.get() : CurrentTargetObj.get();
     if (!look) return;
     const engine::Vector3 direction = look->transform()->position() - t->position();
     t->SetRotation(TurnToward(t->rotation(), direction, engine::Time::deltaTime * RotSpeed,

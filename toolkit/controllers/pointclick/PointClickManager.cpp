@@ -44,7 +44,8 @@ void PointClickManager::OnPhysicsStep() {
 engine::Entity* PointClickManager::RotationBody() {
     if (!SeprateRotBody) return entity();
     if (engine::Entity* body = RotObj.get()) return body;
-    engine::Log::Warning(engine::Str("No rotation body assigned for ", name(), " Point Click Manager! Using self as target."));
+    engine::Log::Warning(
+        engine::Str("No rotation body assigned for ", name(), " Point Click Manager! Using self as target."));
     return entity();
 }
 

@@ -81,7 +81,8 @@ TEST_F(WalkAboutFlow, WalkingFollowingAndWorldButtons) {
     host.RunSeconds(6);
     EXPECT_LT(Flat(At("Zorbel"), spot), 0.25f) << "arrived";
     EXPECT_NEAR(At("CameraRig").x, spot.x, 1.5f) << "the camera followed";
-    EXPECT_FALSE(engine::FindEntity("Zorbel")->GetComponent<Tervane::Controllers::PointClick::PointClickManager>()->isTracking);
+    using Tervane::Controllers::PointClick::PointClickManager;
+    EXPECT_FALSE(engine::FindEntity("Zorbel")->GetComponent<PointClickManager>()->isTracking);
     Shot("walkabout_walked");
 
     // A tap past the garden's edge stops Zorbel at the edge.
