@@ -13,6 +13,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Event.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/WidgetEvent.h"
 #include "toolkit/inputs/MobileInputs.h"
 
 namespace Tervane::Inputs::Button {
@@ -37,10 +38,11 @@ public:
     engine::Event<engine::Entity*> OnHeld;
     engine::Event<engine::Entity*> OnLeft;
 
-    // from the scene content
-    engine::Event<> OnClickBegin;
-    engine::Event<> OnClickStay;
-    engine::Event<> OnClickLeft;
+    // from the scene content: widget callback lists, like a button's click, so a copy starts
+    // empty and whoever builds it binds its own
+    engine::WidgetEvent<> OnClickBegin;
+    engine::WidgetEvent<> OnClickStay;
+    engine::WidgetEvent<> OnClickLeft;
 
     /// A touch pressed this 2D or 3D button and has not left it.
     engine::Fresh<bool> isTapped{false};
