@@ -131,6 +131,28 @@ TEST_F(ButtonInputManagerTest, WorldButtonRules) {
     }
 }
 
+TEST_F(ButtonInputManagerTest, AFlatButtonIsMetWhereTheRayCrossesItsPlane) {
+    // A 2D cover over the 2D button, nearer the camera or farther; and the camera looking down at
+    // a slant, where the ray meets the button's plane away from the screen point's x-y.
+    struct Case { const char* rule; float coverZ; float pitch; Vector3 tapAt; bool pressed; };
+    for (const Case& c : std::vector<Case>{
+             {"a cover nearer the camera takes the ray", -1, 0, On2d, false},
+             {"a cover behind the button does not", 1, 0, On2d, true},
+             {"a slanted ray meets the button in its own plane", 5, 40, On2d + Vector3(0, 0.4f, 0), true},
+             {"and misses it beside", 5, 40, On2d + Vector3(0, 0.7f, 0), false},
+         }) {
+        TearDown();
+        SetUp();
+        SCOPED_TRACE(c.rule);
+        camera->transform()->SetRotation(engine::Quaternion::Euler(c.pitch, 0, 0));
+        engine::Entity* cover = engine::Entity::Create("Cover");
+        cover->transform()->SetPosition(On2d + Vector3(0, 0, c.coverZ));
+        cover->AddComponent<engine::BoxCollider2D>()->SetSize({0.2f, 0.2f});
+        Make(AvailableObjectTypes::Object2d);
+        EXPECT_EQ(Play({{{'B', 0, c.tapAt}}, {{'E', 0, c.tapAt}}}), c.pressed ? " OnTap Begin | OnLeft Left" : " |");
+    }
+}
+
 TEST_F(ButtonInputManagerTest, DisablingLetsGoWithoutALeave) {
     ButtonInputManager* b = Make(AvailableObjectTypes::Object3d);
     EXPECT_EQ(Play({{{'B', 0, OnButton}}}), " OnTap Begin");
