@@ -24,6 +24,7 @@ void RegisterAll() {
     engine::SceneManager::Register("Line Brush", scenes::BuildLineBrush);
     engine::SceneManager::Register(scenes::MenuScreensScene, scenes::BuildMenuScreens);
     engine::SceneManager::Register(scenes::MenuScreensLevelScene, scenes::BuildMenuScreensLevel);
+    engine::SceneManager::Register(scenes::WalkAboutScene, scenes::BuildWalkAbout);
 }
 
 }  // namespace content

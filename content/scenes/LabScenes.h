@@ -13,6 +13,8 @@ inline constexpr const char* ParallaxColoringPageScene = "Parallax Coloring Page
 /// The menu-screen framework's own lab game, and the level scene its levels load.
 inline constexpr const char* MenuScreensScene = "Menu Screens";
 inline constexpr const char* MenuScreensLevelScene = "Menu Screens Level";
+/// Point-and-click walking in a garden with world buttons.
+inline constexpr const char* WalkAboutScene = "Walk About";
 
 void BuildRegionColoring();
 void BuildLayerColoring();
@@ -21,5 +23,6 @@ void BuildParallaxColoring();
 void BuildParallaxColoringPage();
 void BuildMenuScreens();
 void BuildMenuScreensLevel();
+void BuildWalkAbout();
 
 }  // namespace content::scenes

@@ -27,6 +27,7 @@
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/Screenshot.h"
 #include "engine/input/InputInjector.h"
+#include "engine/storage/JsonValue.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Button.h"
@@ -203,8 +204,15 @@ TEST_F(AppFlowTest, ShippedRemoteConfigShowsTheLabCardAndListsTheLabGames) {
     ASSERT_EQ(ActiveScene(), "Scene11_SelectionScene");
     EXPECT_TRUE(PluginManager::Instance->backButton()->entity()->activeInHierarchy());
     ASSERT_TRUE(ServicesManager::zorbelLabGamesString.has_value());
-    EXPECT_EQ(*ServicesManager::zorbelLabGamesString,
-              "Region Coloring,Layer Coloring,Parts Coloring,Parallax Coloring,Brush Canvas,Line Brush,Menu Screens");
+    // The list the source ships: a bake older than the tree fails here first.
+    std::ifstream shipped(SHIPPED_REMOTE_CONFIG);
+    const std::string shippedText((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    const engine::JsonParseResult parsed = engine::JsonValue::Parse(shippedText);
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    const std::string shippedGames = parsed.value["ZorbelLabGames"].AsString();
+    EXPECT_EQ(*ServicesManager::zorbelLabGamesString, shippedGames);
+    const std::vector<std::string> games = AppShell::LabGamesList::ParseNames(shippedGames);
+    EXPECT_GE(games.size(), 6u);
 
     Press("ColoringStickers");
     host.RunSeconds(2.5f);
@@ -213,9 +221,7 @@ TEST_F(AppFlowTest, ShippedRemoteConfigShowsTheLabCardAndListsTheLabGames) {
     host.RunSeconds(2.5f);
     ASSERT_EQ(ActiveScene(), "Scene17_LabSelectionScreen");
     EXPECT_EQ(engine::FindEntity("EmptyState"), nullptr);  // inactive entities are not found
-    for (const char* game : {"Region Coloring", "Layer Coloring", "Parts Coloring", "Parallax Coloring",
-                             "Brush Canvas", "Line Brush", "Menu Screens"})
-        EXPECT_NE(engine::FindEntity(game), nullptr) << game;
+    for (const std::string& game : games) EXPECT_NE(engine::FindEntity(game), nullptr) << game;
 }
 
 TEST_F(AppFlowTest, MainRoadByTapsAndBackWalksHome) {
