@@ -49,7 +49,9 @@ TEST_F(CharacterSetupManagerTest, GenerateControllerAddsWhatIsMissingAndWarnsOfT
             EXPECT_EQ(host->GetComponents<PointClickManager>().size(), 1u);
             EXPECT_EQ(host->GetComponents<PointClickInput>().size(), 1u);
         }
-        if (!c.overSelected) EXPECT_EQ(engine::FindAll<PointClickManager>().size(), 2u) << "the parent is left alone";
+        if (!c.overSelected) {
+            EXPECT_EQ(engine::FindAll<PointClickManager>().size(), 2u) << "the parent is left alone";
+        }
     }
 }
 
