@@ -10,11 +10,14 @@ inline constexpr const char* PartsColoringScene = "Parts Coloring";
 inline constexpr const char* ParallaxColoringScene = "Parallax Coloring";
 /// The page the parallax loader opens beside itself.
 inline constexpr const char* ParallaxColoringPageScene = "Parallax Coloring Page";
+/// The garden plot laid out with the level-editor tools.
+inline constexpr const char* LevelEditorScene = "Level Editor";
 
 void BuildRegionColoring();
 void BuildLayerColoring();
 void BuildPartsColoring();
 void BuildParallaxColoring();
 void BuildParallaxColoringPage();
+void BuildLevelEditor();
 
 }  // namespace content::scenes
