@@ -32,7 +32,7 @@ constexpr Vector3 LookDown{90, 0, 0};
 constexpr engine::Color LawnGreen{0x9D / 255.f, 0xEB / 255.f, 0x7E / 255.f, 1};
 // The lawn covers a 16:9 window's view of the reference screen.
 constexpr float LawnScale = 1.2f;
-constexpr int LawnOrder = -20, MarkOrder = -4;
+constexpr int LawnOrder = -20, HighlightOrder = -5, MarkOrder = -4;
 // The plot's box, between the tool columns and under the title.
 constexpr Vector2 PlotCentre{0, -0.8f};
 constexpr Vector2 PlotBox{13.6f, 11.0f};
@@ -102,7 +102,7 @@ void BuildLevelEditor() {
     ring->transform()->SetLocalEulerAngles({90, 0, 0});
     auto* ringRenderer = ring->AddComponent<engine::SpriteRenderer>();
     ringRenderer->sprite = kit::LoadSprite(Art + "CellHighlight.png");
-    ringRenderer->sortingOrder = -5;
+    ringRenderer->sortingOrder = HighlightOrder;
     kit::Pulse(ring->transform(), 1.08f, 1.2f);
     highlight->SetActive(false);
     plot->highlight = highlight;

@@ -66,6 +66,8 @@ void TransformSequencer::StartNext() {
         return;
     }
     Unbind();
+    // No step is current any more: a resume now has nothing to end.
+    tempTargetSequence.reset();
     if (loopSequence) {
         if (!SequenceInArray.empty()) Initialise(false);
         return;

@@ -12,6 +12,7 @@
 // - A step's request is queued by a timed wait (at least one frame), never inside the
 //   controller's pass that ended the step before it. Starting a step cancels a wait still
 //   pending for an earlier one, so a Play during a start delay queues nothing twice.
+// - Once the list has run out no step is current, so a resume then ends nothing.
 // - An empty list never starts over: a looping one stays idle and reports nothing, as a looping
 //   list never reports its end; one that does not loop reports its end once.
 #pragma once

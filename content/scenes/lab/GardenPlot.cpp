@@ -36,8 +36,8 @@ constexpr float TapSlop = 24;
 // Shuffled things keep this share of a bed apart, with so many tries a bed.
 constexpr float ShuffleSpacing = 0.75f;
 constexpr int ShuffleTries = 6;
-// Sorting of the ground art, under the things (sorting order 1).
-constexpr int BedOrder = -10, HighlightOrder = -5, FenceOrder = 0, ThingOrder = 1;
+// Sorting of the ground art under the things; the scene puts the bed mark and the grid marks between.
+constexpr int BedOrder = -10, FenceOrder = 0, ThingOrder = 1;
 
 struct Thing {
     const char* key;

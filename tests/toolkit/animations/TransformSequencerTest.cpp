@@ -113,6 +113,10 @@ TEST_F(TransformSequencerTest, PauseHoldsTheAdvanceNotTheMotion) {
     EXPECT_EQ(log, Log{"step 1"});
     Seconds(0.5f);
     EXPECT_EQ(log, (Log{"step 1", "step 2", "list"}));
+    // With the list done there is no step left to end.
+    sequencer->PauseSequence();
+    sequencer->ResumeSequecnce();
+    EXPECT_EQ(log, (Log{"step 1", "step 2", "list"}));
 }
 
 TEST_F(TransformSequencerTest, LoopingAndReplaying) {
