@@ -25,6 +25,7 @@ void RegisterAll() {
     engine::SceneManager::Register(scenes::MenuScreensScene, scenes::BuildMenuScreens);
     engine::SceneManager::Register(scenes::MenuScreensLevelScene, scenes::BuildMenuScreensLevel);
     engine::SceneManager::Register(scenes::WalkAboutScene, scenes::BuildWalkAbout);
+    engine::SceneManager::Register(scenes::LevelEditorScene, scenes::BuildLevelEditor);
 }
 
 }  // namespace content

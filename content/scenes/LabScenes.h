@@ -15,6 +15,8 @@ inline constexpr const char* MenuScreensScene = "Menu Screens";
 inline constexpr const char* MenuScreensLevelScene = "Menu Screens Level";
 /// Point-and-click walking in a garden with world buttons.
 inline constexpr const char* WalkAboutScene = "Walk About";
+/// The garden plot laid out with the level-editor tools.
+inline constexpr const char* LevelEditorScene = "Level Editor";
 
 void BuildRegionColoring();
 void BuildLayerColoring();
@@ -24,5 +26,6 @@ void BuildParallaxColoringPage();
 void BuildMenuScreens();
 void BuildMenuScreensLevel();
 void BuildWalkAbout();
+void BuildLevelEditor();
 
 }  // namespace content::scenes
