@@ -10,11 +10,14 @@ inline constexpr const char* PartsColoringScene = "Parts Coloring";
 inline constexpr const char* ParallaxColoringScene = "Parallax Coloring";
 /// The page the parallax loader opens beside itself.
 inline constexpr const char* ParallaxColoringPageScene = "Parallax Coloring Page";
+/// Looking round a picture larger than the screen with the drag and orbit cameras.
+inline constexpr const char* CameraPanScene = "Camera Pan";
 
 void BuildRegionColoring();
 void BuildLayerColoring();
 void BuildPartsColoring();
 void BuildParallaxColoring();
 void BuildParallaxColoringPage();
+void BuildCameraPan();
 
 }  // namespace content::scenes
