@@ -8,6 +8,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Transform.h"
 #include "engine/gfx/scene/Camera.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputInjector.h"
 #include "tests/content/scenes/lab/LabFlowFixture.h"
 
@@ -142,8 +143,10 @@ TEST_F(CameraPanFlow, DragZoomOrbitPopAndBack) {
     EXPECT_EQ(panel->mode(), CameraPanPanel::Mode::Drag);
     ExpectInsideTheValley();
     EXPECT_EQ(AppErrors(log), 0u);
+    EXPECT_TRUE(engine::Input::multiTouchEnabled) << "pinches need the second finger";
     Back();
     EXPECT_EQ(ActiveScene(), "Scene17_LabSelectionScreen");
+    EXPECT_FALSE(engine::Input::multiTouchEnabled) << "the app's one-finger input is not given back";
 }
 
 }  // namespace
