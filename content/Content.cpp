@@ -26,6 +26,7 @@ void RegisterAll() {
     engine::SceneManager::Register(scenes::MenuScreensLevelScene, scenes::BuildMenuScreensLevel);
     engine::SceneManager::Register(scenes::WalkAboutScene, scenes::BuildWalkAbout);
     engine::SceneManager::Register(scenes::LevelEditorScene, scenes::BuildLevelEditor);
+    engine::SceneManager::Register(scenes::CameraPanScene, scenes::BuildCameraPan);
 }
 
 }  // namespace content

@@ -17,6 +17,8 @@ inline constexpr const char* MenuScreensLevelScene = "Menu Screens Level";
 inline constexpr const char* WalkAboutScene = "Walk About";
 /// The garden plot laid out with the level-editor tools.
 inline constexpr const char* LevelEditorScene = "Level Editor";
+/// Looking round a picture larger than the screen with the drag and orbit cameras.
+inline constexpr const char* CameraPanScene = "Camera Pan";
 
 void BuildRegionColoring();
 void BuildLayerColoring();
@@ -27,5 +29,6 @@ void BuildMenuScreens();
 void BuildMenuScreensLevel();
 void BuildWalkAbout();
 void BuildLevelEditor();
+void BuildCameraPan();
 
 }  // namespace content::scenes

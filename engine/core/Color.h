@@ -29,7 +29,7 @@ struct Color {
     float grayscale() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
     float maxColorComponent() const;
     operator Vector4() const { return {r, g, b, a}; }
-    /// "#RRGGBB" or "#RRGGBBAA"; false on anything else.
+    /// "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" or a colour name ("red", "navy"...); false otherwise.
     static bool TryParseHtmlString(const char* text, Color& out);
 };
 

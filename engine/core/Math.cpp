@@ -1,3 +1,4 @@
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -336,21 +337,55 @@ Color Color::HSVToRGB(float h, float s, float v) {
     }
 }
 
+namespace {
+int HexDigit(char ch) {
+    if (ch >= '0' && ch <= '9') return ch - '0';
+    if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+    if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+    return -1;
+}
+
+// The colour names the HTML notation knows besides hex, matched without regard to case.
+struct NamedColor {
+    const char* name;
+    uint8_t r, g, b;
+};
+constexpr NamedColor ColorNames[] = {
+    {"red", 255, 0, 0},        {"cyan", 0, 255, 255},    {"blue", 0, 0, 255},      {"darkblue", 0, 0, 160},
+    {"lightblue", 173, 216, 230}, {"purple", 128, 0, 128}, {"yellow", 255, 255, 0}, {"lime", 0, 255, 0},
+    {"fuchsia", 255, 0, 255},  {"white", 255, 255, 255}, {"silver", 192, 192, 192}, {"grey", 128, 128, 128},
+    {"black", 0, 0, 0},        {"orange", 255, 165, 0},  {"brown", 165, 42, 42},   {"maroon", 128, 0, 0},
+    {"green", 0, 128, 0},      {"olive", 128, 128, 0},   {"navy", 0, 0, 128},      {"teal", 0, 128, 128},
+    {"aqua", 0, 255, 255},     {"magenta", 255, 0, 255}};
+
+bool SameName(const char* a, const char* b) {
+    for (; *a && *b; ++a, ++b)
+        if (std::tolower(static_cast<unsigned char>(*a)) != *b) return false;
+    return *a == *b;
+}
+}  // namespace
+
 bool Color::TryParseHtmlString(const char* text, Color& out) {
-    if (!text || text[0] != '#') return false;
-    size_t n = std::strlen(text + 1);
-    if (n != 6 && n != 8) return false;
+    if (!text) return false;
+    if (text[0] != '#') {
+        for (const NamedColor& c : ColorNames)
+            if (SameName(text, c.name)) {
+                out = {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1};
+                return true;
+            }
+        return false;
+    }
+    const size_t n = std::strlen(text + 1);
+    if (n != 3 && n != 4 && n != 6 && n != 8) return false;
+    // #RGB and #RGBA repeat each digit: F is FF.
+    const size_t per = n <= 4 ? 1 : 2;
     unsigned v[4] = {0, 0, 0, 255};
-    for (size_t i = 0; i < n / 2; ++i) {
+    for (size_t i = 0; i < n / per; ++i) {
         unsigned byte = 0;
-        for (int k = 0; k < 2; ++k) {
-            char ch = text[1 + i * 2 + k];
-            unsigned d;
-            if (ch >= '0' && ch <= '9') d = ch - '0';
-            else if (ch >= 'a' && ch <= 'f') d = ch - 'a' + 10;
-            else if (ch >= 'A' && ch <= 'F') d = ch - 'A' + 10;
-            else return false;
-            byte = byte * 16 + d;
+        for (size_t k = 0; k < 2; ++k) {
+            const int d = HexDigit(text[1 + i * per + (per == 2 ? k : 0)]);
+            if (d < 0) return false;
+            byte = byte * 16 + unsigned(d);
         }
         v[i] = byte;
     }

@@ -107,7 +107,17 @@ bool Shape2D::OverlapPoint(Vector2 p) const {
 
 bool Shape2D::Raycast(Vector2 origin, Vector2 direction, float maxDistance, RaycastHit2D& hit, bool startInside) const {
     Vector2 dir = direction.normalized();
-    if (dir == Vector2() || maxDistance < 0) return false;
+    if (maxDistance < 0) return false;
+    // A ray with no direction in the plane (a camera ray straight along z) is the point test:
+    // it hits what contains its origin.
+    if (dir == Vector2()) {
+        if (!startInside || !OverlapPoint(origin)) return false;
+        hit.point = origin;
+        hit.normal = Vector2();
+        hit.distance = 0;
+        hit.fraction = 0;
+        return true;
+    }
     auto found = [&](float t, Vector2 normal) {
         hit.point = origin + dir * t;
         hit.normal = normal;

@@ -39,8 +39,9 @@ public:
     bool closed() const { return _kind != Kind::Edges; }
 
     bool OverlapPoint(Vector2 p) const;
-    /// Casts a ray (any non-zero direction) up to maxDistance. A ray that starts inside the shape
-    /// hits at once when startInside allows it (distance 0), otherwise it finds the way out.
+    /// Casts a ray up to maxDistance. A ray that starts inside the shape hits at once when
+    /// startInside allows it (distance 0), otherwise it finds the way out. A zero direction tests
+    /// the origin only: a hit at distance 0 when the shape contains it (and startInside allows).
     bool Raycast(Vector2 origin, Vector2 direction, float maxDistance, RaycastHit2D& hit, bool startInside = true) const;
     static bool Overlaps(const Shape2D& a, const Shape2D& b);
 

@@ -77,6 +77,22 @@ TEST(Color, HsvAndBytes) {
     EXPECT_FALSE(Color::TryParseHtmlString("FF8000", c));
 }
 
+TEST(Color, HtmlNotation) {
+    struct Case { const char* text; bool ok; Color32 expect; };
+    for (const Case& k : {Case{"#FF0000", true, {255, 0, 0, 255}}, Case{"#F00", true, {255, 0, 0, 255}},
+                          Case{"#0F08", true, {0, 255, 0, 136}}, Case{"#12345678", true, {0x12, 0x34, 0x56, 0x78}},
+                          Case{"red", true, {255, 0, 0, 255}}, Case{"Navy", true, {0, 0, 128, 255}},
+                          Case{"#FF00", true, {255, 255, 0, 0}}, Case{"#FF000", false, {}},
+                          Case{"#GG0000", false, {}}, Case{"reddish", false, {}}, Case{"", false, {}},
+                          Case{"#", false, {}}}) {
+        Color c = Color::white();
+        EXPECT_EQ(Color::TryParseHtmlString(k.text, c), k.ok) << k.text;
+        if (k.ok) {
+            EXPECT_EQ(Color32(c), k.expect) << k.text;
+        }
+    }
+}
+
 TEST(Random, SeededRanges) {
     Random::InitState(42);
     int a = Random::Range(0, 1000);

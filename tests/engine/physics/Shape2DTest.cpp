@@ -84,6 +84,24 @@ TEST(Shape2D, CircleRaycastEdgeCases) {
     EXPECT_EQ(hit.fraction, 0.0f);
 }
 
+// A camera looking straight along z casts with no direction in the plane: the point under it.
+TEST(Shape2D, RaycastWithNoDirectionTestsTheOrigin) {
+    struct Case { Shape2D shape; Vector2 origin; bool startInside; bool hits; };
+    for (const Case& c : {Case{Shape2D::Circle({0, 0}, 1), {0.5f, 0.2f}, true, true},
+                          Case{Shape2D::Circle({0, 0}, 1), {2, 0}, true, false},
+                          Case{UShape(), {1.5f, 2}, true, false},    // in the notch
+                          Case{UShape(), {0.5f, 2}, true, true},
+                          Case{Shape2D::Circle({0, 0}, 1), {0, 0}, false, false}}) {
+        RaycastHit2D hit;
+        EXPECT_EQ(c.shape.Raycast(c.origin, {0, 0}, Mathf::Infinity, hit, c.startInside), c.hits)
+            << c.origin.x << "," << c.origin.y;
+        if (c.hits) {
+            ExpectNear(hit.point, c.origin, "point");
+            EXPECT_EQ(hit.distance, 0.0f);
+        }
+    }
+}
+
 TEST(Shape2D, RaycastConcaveAndEdges) {
     RaycastHit2D hit;
     // Down into the notch of the U, onto its floor.
