@@ -75,6 +75,7 @@ bool ParseCommandLine(int argc, const char* const* argv, HostOptions& o, std::st
             }
             o.width = w;
             o.height = h;
+            o.sizeGiven = true;
         } else if (a == "--datadir") {
             const char* v = value("a folder");
             if (!v) return false;

@@ -24,6 +24,7 @@ struct HostOptions {
     bool verbose = false;       // every log line on the terminal, not only warnings and errors
     int frames = -1;            // headless: frames to run; -1 = until the app quits
     int width = 1024, height = 768;
+    bool sizeGiven = false;     // --size asked for width x height (the default is not held to a display)
     std::string dataDir;
     std::string screenshot;     // headless: PNG of the last frame
     std::string script;         // headless: timed input script

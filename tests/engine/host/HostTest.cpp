@@ -54,6 +54,7 @@ TEST(CommandLine, Options) {
     EXPECT_TRUE(o.verbose);
     EXPECT_EQ(o.frames, 7);
     EXPECT_EQ(o.width, 800);
+    EXPECT_TRUE(o.sizeGiven);  // only an asked-for size is held to the displays
     ASSERT_EQ(o.settings.size(), 1u);
     EXPECT_EQ(o.settings[0].second, "v=w");
     // The help names the real limits and the new switch.
