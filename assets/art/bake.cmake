@@ -126,6 +126,8 @@ zorbel_bake_atlas(NAME Decorations OUTPUT_DIR atlases SPRITES ${_decor_pngs}
 
 include(${_art_src}/paint/bake.cmake)
 
+include(${_art_src}/icon/bake.cmake)
+
 # The lab games' own art: one rules file per game under lab/.
 file(GLOB _lab_art_rules CONFIGURE_DEPENDS ${_art_src}/lab/*.cmake)
 foreach(_rules ${_lab_art_rules})

@@ -8,7 +8,10 @@ std::mutex g_mutex;
 std::vector<std::pair<int, Log::Sink>> g_sinks;
 int g_nextId = 1;
 std::atomic<bool> g_console{true};
+std::atomic<LogLevel> g_consoleLevel{LogLevel::Info};
 }  // namespace
+
+bool Log::ShowsOnConsole(LogLevel level) { return g_console.load() && level >= g_consoleLevel.load(); }
 
 void Log::Write(LogLevel level, std::string_view line) {
     std::string text(line);
@@ -17,7 +20,7 @@ void Log::Write(LogLevel level, std::string_view line) {
         std::lock_guard lock(g_mutex);
         for (auto& s : g_sinks) sinks.push_back(s.second);
     }
-    if (g_console.load()) {
+    if (ShowsOnConsole(level)) {
         const char* tag = level == LogLevel::Error ? "error: " : (level == LogLevel::Warning ? "warning: " : "");
         std::fprintf(stderr, "%s%s\n", tag, text.c_str());
     }
@@ -28,6 +31,7 @@ void Log::Info(std::string_view line) { Write(LogLevel::Info, line); }
 void Log::Warning(std::string_view line) { Write(LogLevel::Warning, line); }
 void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
 void Log::SetConsole(bool on) { g_console = on; }
+void Log::SetConsoleLevel(LogLevel least) { g_consoleLevel = least; }
 
 int Log::AddSink(Sink sink) {
     std::lock_guard lock(g_mutex);

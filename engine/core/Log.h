@@ -1,4 +1,5 @@
-// The engine log: one line per call, to stderr and to an optional sink that tests capture.
+// The engine log: one line per call, to stderr and to the sinks (the log file, tests' captures).
+// The terminal shows the lines at or above its level; the sinks get every line.
 #pragma once
 #include <functional>
 #include <mutex>
@@ -16,8 +17,12 @@ void Info(std::string_view line);
 void Warning(std::string_view line);
 void Error(std::string_view line);
 void Write(LogLevel level, std::string_view line);
-/// Lines still go to the sink when console output is off (the headless host's --quiet).
+/// Lines still go to the sinks when console output is off (the headless host's --quiet).
 void SetConsole(bool on);
+/// The least level the terminal shows while it is on: Info shows every line (--verbose).
+void SetConsoleLevel(LogLevel least);
+/// Whether a line of this level reaches the terminal now.
+bool ShowsOnConsole(LogLevel level);
 using Sink = std::function<void(LogLevel, const std::string&)>;
 /// Adds a sink; returns an id for RemoveSink. Sinks run on the calling thread under a lock.
 int AddSink(Sink sink);

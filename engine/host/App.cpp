@@ -6,12 +6,15 @@
 #include <optional>
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogFile.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/host/HeadlessHost.h"
+#include "engine/host/HostServices.h"
 #include "engine/host/InputScript.h"
 #include "engine/host/Screenshot.h"
 #include "engine/host/ScriptPlayer.h"
+#include "engine/storage/Paths.h"
 
 namespace engine {
 namespace {
@@ -75,12 +78,16 @@ int RunApp(int argc, const char* const* argv, const AppDefinition& app) {
         std::printf("%s %s\n", app.program.c_str(), Application::version.c_str());
         return 0;
     }
-    if (options.headless) return RunHeadless(options, app);
-    if (!g_windowed) {
-        Log::Error("this build has no window support; run with --headless");
-        return 1;
-    }
-    return g_windowed(options, app);
+    HostServices::ApplyLogOptions(options);
+    if (!options.dataDir.empty()) Paths::SetDataFolder(options.dataDir);
+    LogFile::Open(Paths::LogFolder() / (app.program + ".log"));
+    Log::Info(Str(app.program, " ", Application::version, " starts"));
+    int code = 1;
+    if (options.headless) code = RunHeadless(options, app);
+    else if (g_windowed) code = g_windowed(options, app);
+    else Log::Error("this build has no window support; run with --headless");
+    LogFile::Close();
+    return code;
 }
 
 }  // namespace engine

@@ -9,6 +9,8 @@ namespace engine {
 struct AppDefinition {
     std::string program = "zorbel-coloring";
     std::string title = "Zorbel Coloring";
+    /// The window's icon, a PNG in the content folder.
+    std::string icon = "icons/AppIcon.png";
     /// Registers scenes, templates and shaders; runs once before the first scene loads.
     std::function<void()> registerContent;
     std::string firstScene;

@@ -1,6 +1,7 @@
 #include "engine/host/CommandLine.h"
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace engine {
 namespace {
@@ -11,6 +12,21 @@ bool ParseInt(const char* s, int& out) {
     out = static_cast<int>(v);
     return true;
 }
+
+// "WIDTHxHEIGHT" in plain digits, nothing before or after.
+bool ParseSize(const std::string& s, int& w, int& h) {
+    size_t x = s.find('x');
+    if (x == std::string::npos) return false;
+    auto number = [](const std::string& digits, int& out) {
+        if (digits.empty() || digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        out = std::stoi(digits);
+        return true;
+    };
+    return number(s.substr(0, x), w) && number(s.substr(x + 1), h);
+}
+
+std::string SizeText(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
 }  // namespace
 
 bool ParseCommandLine(int argc, const char* const* argv, HostOptions& o, std::string& error) {
@@ -28,6 +44,7 @@ bool ParseCommandLine(int argc, const char* const* argv, HostOptions& o, std::st
         else if (a == "--nosound") o.nosound = true;
         else if (a == "--offline") o.offline = true;
         else if (a == "--quiet") o.quiet = true;
+        else if (a == "--verbose") o.verbose = true;
         else if (a == "--frames") {
             const char* v = value("a number");
             if (!v) return false;
@@ -42,12 +59,23 @@ bool ParseCommandLine(int argc, const char* const* argv, HostOptions& o, std::st
             const char* v = value("WIDTHxHEIGHT");
             if (!v) return false;
             int w = 0, h = 0;
-            if (std::sscanf(v, "%dx%d", &w, &h) != 2 || w < 320 || h < 240 || w > 16384 || h > 16384) {
-                error = "--size needs WIDTHxHEIGHT, at least 320x240";
+            if (!ParseSize(v, w, h)) {
+                error = std::string("--size needs WIDTHxHEIGHT in pixels, such as 1024x768 (got '") + v + "')";
+                return false;
+            }
+            if (w < MinWindowWidth || h < MinWindowHeight) {
+                error = "--size " + SizeText(w, h) + " is too small: the window is at least " +
+                        SizeText(MinWindowWidth, MinWindowHeight);
+                return false;
+            }
+            if (w > MaxWindowSide || h > MaxWindowSide) {
+                error = "--size " + SizeText(w, h) + " is too large: the window is at most " +
+                        SizeText(MaxWindowSide, MaxWindowSide);
                 return false;
             }
             o.width = w;
             o.height = h;
+            o.sizeGiven = true;
         } else if (a == "--datadir") {
             const char* v = value("a folder");
             if (!v) return false;
@@ -82,7 +110,10 @@ std::string UsageText(const std::string& program) {
            "  --version             show the version and exit\n"
            "  --fullscreen          start in full screen\n"
            "  --windowed            start in a window (the default)\n"
-           "  --size WxH            window size in pixels (default 1024x768)\n"
+           "  --size WxH            window size in pixels (default 1024x768), from " +
+           SizeText(MinWindowWidth, MinWindowHeight) + " up to\n"
+           "                        the largest display mode (" + SizeText(MaxWindowSide, MaxWindowSide) +
+           " with no display)\n"
            "  --nosound             run without sound\n"
            "  --offline             make no network requests\n"
            "  --datadir DIR         keep the app's data in DIR instead of the XDG data folder\n"
@@ -92,7 +123,11 @@ std::string UsageText(const std::string& program) {
            "  --seed N              headless: random seed\n"
            "  --script FILE         headless: play timed taps, drags and keys from FILE\n"
            "  --screenshot FILE     headless: save the last frame as a PNG\n"
-           "  --quiet               log only to the log sinks, not to the terminal\n";
+           "  --verbose             show every log line in the terminal, not only warnings and errors\n"
+           "  --quiet               show no log lines in the terminal\n"
+           "\n"
+           "Every log line also goes to " + program + ".log in $XDG_STATE_HOME/" + program + "\n"
+           "(default ~/.local/state/" + program + "), or in the data folder when --datadir moves it.\n";
 }
 
 }  // namespace engine

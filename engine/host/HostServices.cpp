@@ -26,13 +26,18 @@ void Begin(const HostOptions& o) {
     device::ui::Install();
     // Numbers are read and written with a '.' whatever the user's locale says.
     std::setlocale(LC_NUMERIC, "C");
-    Log::SetConsole(!o.quiet);
+    ApplyLogOptions(o);
     if (!o.dataDir.empty()) Paths::SetDataFolder(o.dataDir);
     Settings::Load();
     for (auto& [k, v] : o.settings) Settings::Set(k, v);
     if (o.offline) Settings::Set("network.reachable", "false");
     if (o.nosound) Settings::Set("audio.enabled", "false");
     Prefs::Load();
+}
+
+void ApplyLogOptions(const HostOptions& o) {
+    Log::SetConsole(!o.quiet);
+    Log::SetConsoleLevel(o.verbose ? LogLevel::Info : LogLevel::Warning);
 }
 
 void End() { Prefs::Save(); }

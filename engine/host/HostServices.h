@@ -6,6 +6,9 @@
 namespace engine::HostServices {
 
 void Begin(const HostOptions& options);
+/// The terminal's share of the log: warnings and errors, every line with --verbose, none with
+/// --quiet. Begin applies it too.
+void ApplyLogOptions(const HostOptions& options);
 void End();
 
 }  // namespace engine::HostServices

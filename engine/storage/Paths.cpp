@@ -65,22 +65,37 @@ fs::path Paths::HomeFolder() {
     return "/";
 }
 
-fs::path Paths::DataFolder() {
+namespace {
+// $<variable>/zorbel-coloring, else ~/<fallback>/zorbel-coloring.
+fs::path XdgFolder(const char* variable, const fs::path& fallback) {
+    fs::path xdg = FromEnv(variable);
+    // The XDG rules say a relative value is invalid and is to be ignored.
+    if (xdg.empty() || !xdg.is_absolute()) xdg = Paths::HomeFolder() / fallback;
+    return xdg / AppFolderName;
+}
+
+// The data folder asked for by the environment or SetDataFolder(), or empty.
+fs::path MovedDataFolder() {
     fs::path folder = FromEnv("ZORBEL_DATA_DIR");
     std::lock_guard lock(g_mutex);
-    if (folder.empty()) folder = g_dataOverride;
-    if (folder.empty()) {
-        fs::path xdg = FromEnv("XDG_DATA_HOME");
-        // The XDG rules say a relative value is invalid and is to be ignored.
-        if (xdg.empty() || !xdg.is_absolute()) xdg = HomeFolder() / ".local" / "share";
-        folder = xdg / AppFolderName;
-    }
+    return folder.empty() ? g_dataOverride : folder;
+}
+}  // namespace
+
+fs::path Paths::DataFolder() {
+    fs::path folder = MovedDataFolder();
+    if (folder.empty()) folder = XdgFolder("XDG_DATA_HOME", fs::path(".local") / "share");
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) {
         fs::create_directories(folder, ec);
         if (ec) Log::Error(Str("Paths: cannot create the data folder ", folder.string(), ": ", ec.message()));
     }
     return folder;
+}
+
+fs::path Paths::LogFolder() {
+    fs::path folder = MovedDataFolder();
+    return folder.empty() ? XdgFolder("XDG_STATE_HOME", fs::path(".local") / "state") : folder;
 }
 
 void Paths::SetDataFolder(const fs::path& folder) {

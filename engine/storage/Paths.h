@@ -18,6 +18,15 @@ public:
     /// An empty path forgets the override.
     static void SetDataFolder(const std::filesystem::path& folder);
 
+    /// Where the log file goes. The first of:
+    ///   1. the data folder, when env ZORBEL_DATA_DIR or SetDataFolder() moved it: a test run or
+    ///      a run kept in one folder leaves nothing in the real home, and its log is found
+    ///      beside what it wrote,
+    ///   2. $XDG_STATE_HOME/zorbel-coloring, $XDG_STATE_HOME taken only when absolute,
+    ///   3. ~/.local/state/zorbel-coloring.
+    /// Not created here: the log file makes it, and says so once when it cannot.
+    static std::filesystem::path LogFolder();
+
     /// The shipped, read-only content. The first of:
     ///   1. env ZORBEL_CONTENT_DIR,
     ///   2. SetContentFolder(),

@@ -210,7 +210,8 @@ void BM_RoadPeakMemory(benchmark::State& state) {
             state.SkipWithError("cannot read the road script");
             return;
         }
-        std::vector<std::string> args = {ZORBEL_APP_BINARY, "--headless", "--frames", "2700",
+        // --verbose: the road's scene lines are info lines, which the terminal shows only then.
+        std::vector<std::string> args = {ZORBEL_APP_BINARY, "--headless", "--verbose", "--frames", "2700",
                                          "--size", size, "--script", script, "--datadir", dataDir,
                                          "--set", "links.dryRun=true"};
         std::vector<char*> argv;

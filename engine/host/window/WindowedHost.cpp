@@ -14,7 +14,9 @@
 #include "engine/gfx/RenderTexture.h"
 #include "engine/host/FramePacer.h"
 #include "engine/host/HostServices.h"
+#include "engine/host/window/DisplayFit.h"
 #include "engine/host/window/SdlInput.h"
+#include "engine/host/window/WindowIcon.h"
 #include "engine/host/window/WindowPresenter.h"
 #include "engine/input/InputInjector.h"
 
@@ -67,6 +69,7 @@ private:
             return false;
         }
         _sdl = true;
+        if (!SizeFitsDisplays(_options)) return false;
         uint32_t flags = SDL_WINDOW_RESIZABLE;
         int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = _options.width, h = _options.height;
         if (_options.fullscreen) {
@@ -89,6 +92,7 @@ private:
             return false;
         }
         SDL_SetWindowMinimumSize(_window, 320, 240);
+        SetWindowIcon(_window, _app.icon);
         if (!_presenter.Open(_window)) return false;
         SDL_GetWindowSize(_window, &w, &h);
         Resize(w, h);

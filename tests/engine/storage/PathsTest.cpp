@@ -40,6 +40,32 @@ TEST(Paths, DataFolderOrderAndCreation) {
     EXPECT_EQ(Paths::DataFolder(), byHome);
 }
 
+TEST(Paths, LogFolderIsTheStateFolderUnlessTheDataFolderMoved) {
+    TempDir tmp;
+    ScopedEnv home("HOME", tmp.path().string());
+    ScopedEnv noEnv("ZORBEL_DATA_DIR", std::nullopt);
+    ScopedEnv noXdg("XDG_STATE_HOME", std::nullopt);
+    Paths::SetDataFolder({});
+
+    fs::path byHome = tmp.path() / ".local/state/zorbel-coloring";
+    EXPECT_EQ(Paths::LogFolder(), byHome);
+    EXPECT_FALSE(fs::exists(byHome));  // the log file makes it
+    {
+        ScopedEnv xdg("XDG_STATE_HOME", (tmp.path() / "state").string());
+        EXPECT_EQ(Paths::LogFolder(), tmp.path() / "state/zorbel-coloring");
+        ScopedEnv relative("XDG_STATE_HOME", "relative/dir");
+        EXPECT_EQ(Paths::LogFolder(), byHome);
+    }
+    // A moved data folder takes the log with it, whichever way it moved.
+    Paths::SetDataFolder(tmp.path() / "flag");
+    EXPECT_EQ(Paths::LogFolder(), tmp.path() / "flag");
+    {
+        ScopedEnv env("ZORBEL_DATA_DIR", (tmp.path() / "env").string());
+        EXPECT_EQ(Paths::LogFolder(), tmp.path() / "env");
+    }
+    Paths::SetDataFolder({});
+}
+
 TEST(Paths, DataFolderThatCannotBeMadeIsLogged) {
     TempDir tmp;
     storage_test::WriteText(tmp / "file", "x");
