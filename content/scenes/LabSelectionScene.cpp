@@ -7,7 +7,7 @@
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SceneKit.h"
 #include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/GridLayoutGroup.h"
 
 using namespace AppShell;
 
@@ -16,11 +16,13 @@ namespace content::scenes {
 using engine::Vector2;
 
 namespace {
+constexpr Vector2 CardSize{620, 214};
+
 engine::Entity* MakeGameCard(engine::RectTransform* content, const std::string& gameName, int index) {
     static const char* pills[] = {"ButtonPillSky", "ButtonPillBerry", "ButtonPillSunny", "ButtonPillLeaf",
                                   "ButtonPillGrape"};
     const std::string sprite = std::string("Assets/Sprites/UI/") + pills[index % 5] + ".png";
-    engine::Button* b = kit::MakeButton(content, gameName, kit::LoadSprite(sprite), kit::Centre, {}, {620, 214});
+    engine::Button* b = kit::MakeButton(content, gameName, kit::LoadSprite(sprite), kit::Centre, {}, CardSize);
     kit::MakeText(b->transform(), "Label", gameName, 56, kit::Centre, {0, 14}, {540, 120}, engine::Color::white());
     b->onClick.AddBound([gameName] { LabGamesList::OpenGame(gameName); });
     return b->entity();
@@ -46,18 +48,14 @@ void BuildLabSelectionScreen() {
     engine::RectTransform* canvas = kit::MakeCanvas("LabSelectionCanvas");
     hub::MakeBackdrop(canvas, "Assets/Sprites/Hub/HubBackgroundMain.png", "Lab Games");
 
-    // The row rides above the hub's mascot star on the left, so no card passes over it.
-    engine::ScrollRect* scroll = hub::MakeScrollBand(canvas, "GameScroll", 40, 700);
+    // Two rows of cards that scroll sideways, filled a column at a time so the first games share the
+    // first screen; the band rides above the hub's mascot star on the left, so no card passes over it.
+    engine::ScrollRect* scroll = hub::MakeCardScroll(canvas, 2, CardSize, {60, 56}, 150, 560);
     engine::RectTransform* content = scroll->content.get();
-    auto* row = content->entity()->AddComponent<engine::HorizontalLayoutGroup>();
-    row->spacing = 60;
-    row->childAlignment = engine::TextAlignment::MiddleCenter;
-    row->childControlWidth = false;
-    row->childControlHeight = false;
-    row->childForceExpandWidth = false;
-    row->childForceExpandHeight = false;
-    // As wide as its cards, so a list longer than the screen scrolls to every one of them.
-    row->padding.left = row->padding.right = 120;
+    auto* grid = content->entity()->GetComponent<engine::GridLayoutGroup>();
+    grid->startAxis = engine::GridLayoutGroup::Axis::Vertical;
+    // As wide as its columns, so a list longer than the screen scrolls to every one of them.
+    grid->padding.left = grid->padding.right = 120;
     content->entity()->AddComponent<engine::ContentSizeFitter>()->horizontalFit =
         engine::ContentSizeFitter::FitMode::PreferredSize;
 
