@@ -22,6 +22,7 @@ void RegisterAll() {
     engine::SceneManager::Register(scenes::ParallaxColoringPageScene, scenes::BuildParallaxColoringPage);
     engine::SceneManager::Register("Brush Canvas", scenes::BuildBrushCanvas);
     engine::SceneManager::Register("Line Brush", scenes::BuildLineBrush);
+    engine::SceneManager::Register(scenes::DragDropScene, scenes::BuildDragDrop);
 }
 
 }  // namespace content

@@ -10,11 +10,14 @@ inline constexpr const char* PartsColoringScene = "Parts Coloring";
 inline constexpr const char* ParallaxColoringScene = "Parallax Coloring";
 /// The page the parallax loader opens beside itself.
 inline constexpr const char* ParallaxColoringPageScene = "Parallax Coloring Page";
+/// Fruit sorted into picnic baskets by drag and drop.
+inline constexpr const char* DragDropScene = "Drag and Drop";
 
 void BuildRegionColoring();
 void BuildLayerColoring();
 void BuildPartsColoring();
 void BuildParallaxColoring();
 void BuildParallaxColoringPage();
+void BuildDragDrop();
 
 }  // namespace content::scenes
