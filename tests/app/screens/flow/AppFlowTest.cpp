@@ -204,7 +204,7 @@ TEST_F(AppFlowTest, ShippedRemoteConfigShowsTheLabCardAndListsTheLabGames) {
     EXPECT_TRUE(PluginManager::Instance->backButton()->entity()->activeInHierarchy());
     ASSERT_TRUE(ServicesManager::zorbelLabGamesString.has_value());
     EXPECT_EQ(*ServicesManager::zorbelLabGamesString,
-              "Region Coloring,Layer Coloring,Parts Coloring,Parallax Coloring,Brush Canvas,Line Brush");
+              "Region Coloring,Layer Coloring,Parts Coloring,Parallax Coloring,Brush Canvas,Line Brush,Drag and Drop");
 
     Press("ColoringStickers");
     host.RunSeconds(2.5f);
@@ -214,7 +214,7 @@ TEST_F(AppFlowTest, ShippedRemoteConfigShowsTheLabCardAndListsTheLabGames) {
     ASSERT_EQ(ActiveScene(), "Scene17_LabSelectionScreen");
     EXPECT_EQ(engine::FindEntity("EmptyState"), nullptr);  // inactive entities are not found
     for (const char* game : {"Region Coloring", "Layer Coloring", "Parts Coloring", "Parallax Coloring",
-                             "Brush Canvas", "Line Brush"})
+                             "Brush Canvas", "Line Brush", "Drag and Drop"})
         EXPECT_NE(engine::FindEntity(game), nullptr) << game;
 }
 
