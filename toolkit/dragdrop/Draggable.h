@@ -38,10 +38,11 @@ public:
         OnPointerDown = 7,
         OnPointerClickHandler = 8,
     };
-    /// The element, its drag type, the event, and the event system's data for it.
-    using OnDraggable = engine::Event<engine::Entity*, DragObjectType, DragBehaviour, engine::PointerEventData&>;
+    using DraggableEvent = engine::Event<engine::Entity*, DragObjectType, DragBehaviour, engine::PointerEventData&>;
+    /// A handler: the element, its drag type, the event, and the event system's data for it.
+    using OnDraggable = DraggableEvent::Handler;
 
-    static inline OnDraggable OnDraggableEvent;
+    static inline DraggableEvent OnDraggableEvent;
 
     // from the scene content
     DragObjectType _DragType = DragObjectType::Button;
