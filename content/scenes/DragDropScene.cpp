@@ -101,13 +101,16 @@ void BuildDragDrop() {
     engine::Image* blanket = kit::MakeImage(canvas, "Blanket", Art("Blanket"), kit::Centre, {0, 30});
     for (const BasketArt& b : Baskets) {
         engine::RectTransform* holder = kit::MakeRect(blanket->transform(), b.name, kit::Centre, {b.x, 130}, {460, 380});
-        // Fruit in the basket sit behind its front.
-        engine::RectTransform* contents = kit::MakeRect(holder, "Contents", kit::Centre, {}, {});
-        engine::Image* img = kit::MakeImage(holder, "Basket", Art(b.art), kit::Centre, {}, {460, 380});
-        img->raycastTarget = true;
-        img->entity()->AddComponent<Tervane::Draggable>();   // a Button: tapped, and dropped onto
+        // The basket is its back (the handle), then what it holds, then its front: a drag of the
+        // basket carries its fruit along.
+        engine::Image* basket = kit::MakeImage(holder, "Basket", Art("BasketBack"), kit::Centre, {}, {460, 380});
+        basket->raycastTarget = true;
+        basket->entity()->AddComponent<engine::CanvasGroup>();
+        basket->entity()->AddComponent<Tervane::Draggable>();   // a Button: tapped, and dropped onto
+        engine::RectTransform* contents = kit::MakeRect(basket->transform(), "Contents", kit::Centre, {}, {});
+        kit::MakeImage(basket->transform(), "Front", Art(b.art), kit::Centre, {}, {460, 380});
         kit::Sway(holder, 1.5f, 3.2f, 0.4f * (b.x / 500 + 1));
-        picnic->baskets.push_back({img->entity(), contents});
+        picnic->baskets.push_back({basket->entity(), contents});
     }
     // The pear lies on the blanket itself.
     picnic->fruit.push_back({MakeDraggable(blanket->transform(), "Pear", Art("Pear"), {-560, -190}, FruitSize,

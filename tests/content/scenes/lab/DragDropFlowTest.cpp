@@ -31,7 +31,7 @@ protected:
     }
     static engine::Entity* BasketTarget(const std::string& basket) {
         engine::Entity* holder = Named(basket);
-        return holder ? holder->transform()->GetChild(1)->entity() : nullptr;
+        return holder ? holder->transform()->GetChild(0)->entity() : nullptr;
     }
     // A finger's drag from a to b in steps, one frame each, then a little time to settle.
     void DragBetween(Vector2 a, Vector2 b, int steps = 12) {
@@ -96,9 +96,25 @@ TEST_F(DragDropFlow, SortTheFruitPlayAgainAndGoBack) {
         DragOnto(m.fruit, m.basket);
         host.RunSeconds(0.5f);
         EXPECT_EQ(picnic->placed(), ++count) << m.fruit;
-        engine::Transform* contents = Named(m.basket)->transform()->GetChild(0);
+        engine::Transform* contents = BasketTarget(m.basket)->transform()->GetChild(0);
         EXPECT_EQ(Named(m.fruit)->transform()->parent(), contents) << m.fruit;
-        if (count == 3) Shot("drag-drop-half");
+        if (count != 3) continue;
+        Shot("drag-drop-half");
+        // A basket dragged about goes home with its fruit in it.
+        engine::Entity* red = BasketTarget("RedBasket");
+        const Vector2 redAt = CentreOf(red);
+        const Vector2 grabRed = redAt - Vector2{85, 0};   // beside the ladybug parked on it
+        engine::InputInjector::TouchBegin(0, grabRed.x, grabRed.y);
+        host.RunFrames(1);
+        engine::InputInjector::TouchMove(0, WindowW * 0.5f, WindowH * 0.3f);
+        host.RunFrames(1);
+        EXPECT_EQ(red->transform()->parent(), Named("DragLayer")->transform());
+        engine::InputInjector::TouchEnd(0, WindowW * 0.5f, WindowH * 0.3f);
+        host.RunSeconds(0.5f);
+        EXPECT_EQ(red->transform()->parent(), Named("RedBasket")->transform());
+        EXPECT_NEAR(CentreOf(red).x, redAt.x, 0.5f);
+        EXPECT_NEAR(CentreOf(red).y, redAt.y, 0.5f);
+        EXPECT_EQ(Named("Apple")->transform()->parent(), red->transform()->GetChild(0));
     }
     host.RunSeconds(1.5f);
     EXPECT_TRUE(picnic->won());
