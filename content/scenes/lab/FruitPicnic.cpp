@@ -124,14 +124,13 @@ void FruitPicnic::OnDraggable(engine::Entity* element, Type type, Drag behaviour
     }
     const int b = BasketIndex(element);
     if (b < 0) return;
-    engine::Transform* holder = element->transform()->parent();
     if (behaviour == Drag::OnDrop) {
         const int d = FruitIndex(e.pointerDrag.get());
         if (d < 0 || _inBasket[size_t(d)] || fruit[size_t(d)].basket != b) return;
         if (std::none_of(_landings.begin(), _landings.end(), [d](const Landing& l) { return l.fruit == d; }))
             _landings.push_back({d, {e.position.x, e.position.y, 0}});
-    } else if (behaviour == Drag::OnPointerClickHandler && holder) {
-        Hop(holder);
+    } else if (behaviour == Drag::OnPointerClickHandler) {
+        Hop(element->transform());
         Play(tapSound);
     }
 }
@@ -189,9 +188,9 @@ void FruitPicnic::Land(const Landing& l) {
     _inBasket[size_t(l.fruit)] = true;
     ++_placed;
     Play(rightSound);
-    if (engine::Transform* holder = basket.target ? basket.target->transform()->parent() : nullptr) {
-        Hop(holder);
-        Sparkle(holder);
+    if (basket.target) {
+        Hop(basket.target->transform());
+        Sparkle(basket.target->transform());
     }
     ShowCounter();
     if (won()) Win();
