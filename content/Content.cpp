@@ -27,6 +27,7 @@ void RegisterAll() {
     engine::SceneManager::Register(scenes::WalkAboutScene, scenes::BuildWalkAbout);
     engine::SceneManager::Register(scenes::LevelEditorScene, scenes::BuildLevelEditor);
     engine::SceneManager::Register(scenes::CameraPanScene, scenes::BuildCameraPan);
+    engine::SceneManager::Register(scenes::DragDropScene, scenes::BuildDragDrop);
 }
 
 }  // namespace content

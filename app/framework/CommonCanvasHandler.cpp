@@ -1,5 +1,6 @@
 // app/framework/CommonCanvasHandler.cpp
 #include "app/framework/CommonCanvasHandler.h"
+#include <algorithm>
 #include <cmath>
 #include "app/framework/PluginManager.h"
 #include "engine/anim/Tweens.h"
@@ -64,6 +65,12 @@ void CommonCanvasHandler::OnSceneLoaded() {
     }
 }
 
+bool CommonCanvasHandler::OtherPanelShown(const engine::Entity* panel) {
+    std::erase_if(_shownPanels, [](const engine::Ref<engine::Entity>& p) { return !p || !p->activeInHierarchy(); });
+    return std::any_of(_shownPanels.begin(), _shownPanels.end(),
+                       [panel](const engine::Ref<engine::Entity>& p) { return p.get() != panel; });
+}
+
 void CommonCanvasHandler::InitPanel(engine::Entity* panel) {
     const VisibilityState& hidden = visibilityState(PanelVisibility::Hide);
     if (engine::Image* image = ImageOf(panel)) image->color = hidden.PanelColor;
@@ -91,10 +98,15 @@ void CommonCanvasHandler::SetVisibility(PanelVisibility visibility, engine::Enti
     BlockTouch(true);
 
     panel->SetActive(true);
+    // A panel over another one (the gate over the settings) leaves the backdrop dimmed, coming and
+    // going: the one under it still needs it.
+    const bool keepBackdrop = OtherPanelShown(panel);
+    std::erase_if(_shownPanels, [panel](const engine::Ref<engine::Entity>& p) { return p.get() == panel; });
+    if (show) _shownPanels.emplace_back(panel);
     engine::Ref<engine::Entity> background = backgroundPanel;
     engine::Ref<engine::Image> backImage = ImageOf(background.get());
     if (background) background->SetActive(true);
-    if (backImage) {
+    if (backImage && !keepBackdrop) {
         engine::TweenManager::Kill(backImage.get());
         backImage->color = other.PanelColor;
     }
@@ -108,15 +120,15 @@ void CommonCanvasHandler::SetVisibility(PanelVisibility visibility, engine::Enti
     move->SetEase(show ? engine::Ease::OutBack : engine::Ease::InBack)
         ->SetTarget(rect)
         ->SetAlive([rectRef] { return static_cast<bool>(rectRef); })
-        ->OnComplete([show, panelRef, background] {
+        ->OnComplete([show, panelRef, background, self = engine::Ref<CommonCanvasHandler>(this)] {
             if (show) return;
-            if (background) background->SetActive(false);
+            if (background && !(self && self->OtherPanelShown(panelRef.get()))) background->SetActive(false);
             if (panelRef) panelRef->SetActive(false);
         })
         // OnKill runs however the slide ends, so a panel destroyed mid-slide still gives touch back.
         ->OnKill([] { BlockTouch(false); });
 
-    if (backImage) {
+    if (backImage && !keepBackdrop) {
         engine::Tweens::To<engine::Color>([backImage] { return backImage->color; },
                                           [backImage](engine::Color c) { backImage->color = c; }, entry.PanelColor,
                                           AnimDuration)

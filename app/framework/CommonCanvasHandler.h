@@ -1,6 +1,7 @@
 // app/framework/CommonCanvasHandler.h
 #pragma once
 #include <array>
+#include <vector>
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
@@ -52,9 +53,13 @@ protected:
 
 private:
     void OnSceneLoaded();
+    /// Whether a panel other than this one was shown and is still up.
+    bool OtherPanelShown(const engine::Entity* panel);
 
     std::array<VisibilityState, 2> _visibilityStates;
     engine::Fresh<engine::Subscription> _sceneLoaded;
+    /// Panels slid in and not yet sent out: they share the one backdrop.
+    engine::Fresh<std::vector<engine::Ref<engine::Entity>>> _shownPanels;
 };
 
 }  // namespace VazeDuzOzadiv

@@ -19,6 +19,8 @@ inline constexpr const char* WalkAboutScene = "Walk About";
 inline constexpr const char* LevelEditorScene = "Level Editor";
 /// Looking round a picture larger than the screen with the drag and orbit cameras.
 inline constexpr const char* CameraPanScene = "Camera Pan";
+/// Fruit sorted into picnic baskets by drag and drop.
+inline constexpr const char* DragDropScene = "Drag and Drop";
 
 void BuildRegionColoring();
 void BuildLayerColoring();
@@ -30,5 +32,6 @@ void BuildMenuScreensLevel();
 void BuildWalkAbout();
 void BuildLevelEditor();
 void BuildCameraPan();
+void BuildDragDrop();
 
 }  // namespace content::scenes

@@ -95,7 +95,7 @@ void MakeLabSky(const std::string& name, float pixelsPerUnit) {
     for (const Star& s : Stars) place(MakeSprite(name + "Star", star, {}, SkyOrder + 1), s.at, s.scale)->color = s.color;
 }
 
-LabWorld MakeLabWorld(const std::string& name, Vector2 centre, Vector2 paperSize) {
+LabWorld MakeLabSkyWorld(const std::string& name) {
     LabWorld world;
     engine::Entity* camEntity = engine::Entity::Create("Main Camera");
     camEntity->tag = "MainCamera";
@@ -108,6 +108,11 @@ LabWorld MakeLabWorld(const std::string& name, Vector2 centre, Vector2 paperSize
 
     // A little larger than the reference screen, so a wide window shows no edge of it.
     MakeLabSky(name, PixelsPerUnit);
+    return world;
+}
+
+LabWorld MakeLabWorld(const std::string& name, Vector2 centre, Vector2 paperSize) {
+    LabWorld world = MakeLabSkyWorld(name);
     MakeSprite(name + "Frame", kit::LoadSprite("Assets/Sprites/Palette/CanvasFrame.png"), centre, FrameOrder);
     world.paper = MakeSprite(name + "Paper", WhitePaper(paperSize), centre, PaperOrder)->entity();
     return world;

@@ -32,6 +32,8 @@ struct LabWorld {
     /// The white paper: a world sprite inside the frame's hole (sorted under the frame).
     engine::Ref<engine::Entity> paper;
 };
+/// The main camera over the hub's sky, with no paper: for the lab games played on the canvas.
+LabWorld MakeLabSkyWorld(const std::string& name);
 /// Paper of paperSize pixels centred at centre, a frame over it and the hub's sky behind.
 LabWorld MakeLabWorld(const std::string& name, engine::Vector2 centre, engine::Vector2 paperSize = {1380, 900});
 

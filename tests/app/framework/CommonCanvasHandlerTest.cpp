@@ -93,6 +93,32 @@ TEST_F(CommonCanvasHandlerTest, ALaterSlideReplacesOneStillRunning) {
     EXPECT_FALSE(TouchBlocked());
 }
 
+TEST_F(CommonCanvasHandlerTest, APanelClosingOverAnotherLeavesItsBackdrop) {
+    // The gate opens over the settings, and may come and go again while they stay up.
+    engine::Entity* under = settings->settings.get();
+    engine::Entity* over = gate->parentalGate.get();
+    common->SetVisibility(PanelVisibility::Show, under);
+    RunFor(1);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        common->SetVisibility(PanelVisibility::Show, over);
+        EXPECT_NEAR(BackdropAlpha(), 0.75f, 1e-4f);   // no flash of the scene as the gate comes in
+        RunFor(1);
+        common->SetVisibility(PanelVisibility::Hide, over);
+        RunFor(1);
+        EXPECT_FALSE(over->activeSelf());
+        EXPECT_TRUE(under->activeSelf());
+        EXPECT_TRUE(background->activeSelf());
+        EXPECT_NEAR(BackdropAlpha(), 0.75f, 1e-4f);
+        EXPECT_FALSE(TouchBlocked());
+    }
+    // The last panel to go takes the backdrop with it.
+    common->SetVisibility(PanelVisibility::Hide, under);
+    RunFor(1);
+    EXPECT_FALSE(background->activeSelf());
+    EXPECT_NEAR(BackdropAlpha(), 0, 1e-4f);
+}
+
 TEST_F(CommonCanvasHandlerTest, TapsDuringASlideAreSwallowed) {
     // A scene button under the overlay, where the dialog does not reach.
     engine::Entity* sceneCanvas = engine::Entity::Create<engine::RectTransform>("SceneCanvas");
