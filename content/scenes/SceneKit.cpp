@@ -113,7 +113,13 @@ engine::Image* MakeImage(engine::Transform* parent, const std::string& name, con
 }
 
 engine::Image* MakeStretchedImage(engine::Transform* parent, const std::string& name, const engine::SpritePtr& sprite) {
-    return AddImage(MakeStretched(parent, name), sprite);
+    engine::Image* image = AddImage(MakeStretched(parent, name), sprite);
+    // The parent takes the window's shape; art stretched with it would lose its own.
+    if (image->type == engine::Image::Type::Simple) {
+        image->preserveAspect = true;
+        image->aspectFit = engine::Image::AspectFit::Cover;
+    }
+    return image;
 }
 
 engine::Image* MakeBlocker(engine::Transform* parent, const std::string& name) {

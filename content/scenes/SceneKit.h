@@ -91,7 +91,8 @@ engine::RectTransform* MakeStretched(engine::Transform* parent, const std::strin
 /// An image of the sprite; no size takes the sprite's own.
 engine::Image* MakeImage(engine::Transform* parent, const std::string& name, const engine::SpritePtr& sprite,
                          engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size = {});
-/// An image stretched over its parent (a screen's background, a toggle's check).
+/// An image stretched over its parent (a screen's background, a toggle's check). Unsliced art keeps its
+/// aspect by covering the parent, cropped where the shapes differ.
 engine::Image* MakeStretchedImage(engine::Transform* parent, const std::string& name, const engine::SpritePtr& sprite);
 /// A clear rect over its parent that swallows every touch (a modal panel's root, a blocker).
 engine::Image* MakeBlocker(engine::Transform* parent, const std::string& name);

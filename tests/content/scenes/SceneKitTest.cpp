@@ -85,6 +85,26 @@ TEST_F(SceneKitTest, CanvasIsLaidOverTheWindowWhenMade) {
     }
 }
 
+// A backdrop stretched over a canvas takes the window's shape; its art must keep its own: the part
+// of the sprite it shows has the window's shape, so nothing is drawn wider or taller than drawn.
+TEST_F(SceneKitTest, StretchedArtKeepsItsAspectAtAnyWindowShape) {
+    auto tex = engine::Texture2D::Create(64, 48, engine::TextureFormat::RGBA32, false);
+    const engine::SpritePtr art = engine::Sprite::Create(tex, engine::Rect(0, 0, 64, 48), {0.5f, 0.5f});
+    struct Case { int width, height; };
+    for (const Case& c : {Case{1024, 768}, Case{1400, 700}, Case{1920, 1080}, Case{768, 1024}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        engine::World::Reset();
+        engine::Screen::width = c.width;
+        engine::Screen::height = c.height;
+        engine::RectTransform* canvas = kit::MakeCanvas("Canvas");
+        engine::Image* backdrop = kit::MakeStretchedImage(canvas, "Background", art);
+        Step();
+        const engine::Rect drawn = backdrop->DrawRect(), uv = backdrop->DrawUv();
+        EXPECT_NEAR(drawn.width / drawn.height, float(c.width) / float(c.height), 1e-3f);  // covers the window
+        EXPECT_NEAR(uv.width * 64 / (uv.height * 48), drawn.width / drawn.height, 1e-3f);
+    }
+}
+
 // Images never take a touch; a button takes it only on its opaque art; a blocker takes all.
 TEST_F(SceneKitTest, WhatATapLandsOn) {
     kit::EnsureEventSystem();
