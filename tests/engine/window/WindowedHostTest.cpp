@@ -38,6 +38,25 @@ TEST(SdlKeys, MapsTheKeysTheAppReads) {
 
 namespace {
 
+// Runs a windowed app whose one scene holds a Probe behaviour, in a data folder of its own, for at
+// most o.frames frames; the exit code.
+template <class Probe>
+int RunProbe(const char* title, HostOptions o) {
+    auto dir = fs::temp_directory_path() / (std::string("zorbel-window-test-") + std::to_string(::getpid()));
+    o.quiet = true;
+    o.nosound = true;
+    o.dataDir = dir.string();
+    AppDefinition app;
+    app.title = title;
+    app.firstScene = "Probe";
+    app.registerContent = [] { SceneManager::Register("Probe", [] { Entity::Create("p")->AddComponent<Probe>(); }); };
+    Application::quitRequested = false;
+    const int code = RunWindowed(o, app);
+    Log::SetConsole(true);
+    fs::remove_all(dir);
+    return code;
+}
+
 // Pushes window-system events from inside the running app and writes down what Input made of
 // them on the following frames.
 struct Prober : Behaviour {
@@ -100,23 +119,13 @@ struct Prober : Behaviour {
 }  // namespace
 
 TEST(WindowedHost, SdlEventsReachInputAndQuitEndsTheRun) {
-    auto dir = fs::temp_directory_path() / ("zorbel-window-test-" + std::to_string(::getpid()));
     HostOptions o;
-    o.quiet = true;
-    o.nosound = true;
     o.width = 640;
     o.height = 480;
     o.frames = 300;  // a safety net: the pushed quit should end it long before
-    o.dataDir = dir.string();
-    AppDefinition app;
-    app.title = "Window Test";
-    app.firstScene = "Probe";
-    app.registerContent = [] { SceneManager::Register("Probe", [] { Entity::Create("p")->AddComponent<Prober>(); }); };
     Prober::seen.clear();
-    Application::quitRequested = false;
 
-    EXPECT_EQ(RunWindowed(o, app), 0);
-    Log::SetConsole(true);
+    EXPECT_EQ(RunProbe<Prober>("Window Test", o), 0);
     EXPECT_TRUE(Application::quitRequested);
     EXPECT_EQ(Time::frameCount, 10);  // the quit pushed on frame 9 ends frame 10
     EXPECT_EQ(Prober::seen, (std::vector<std::string>{"down@4", "up@5", "esc@6", "escup@8"}));
@@ -130,7 +139,6 @@ TEST(WindowedHost, SdlEventsReachInputAndQuitEndsTheRun) {
     EXPECT_FALSE(Prober::focusedAt9);
     EXPECT_EQ(Graphics::windowTarget(), nullptr);  // the host let go of its frame buffer
     Application::isFocused = true;
-    fs::remove_all(dir);
 }
 
 TEST(WindowedHost, NoVideoIsAnErrorNotACrash) {
@@ -171,24 +179,14 @@ TEST(WindowedHost, FrameBufferIsTheDisplayInFullScreenAndTheAskedSizeInAWindow) 
     struct Case { bool fullscreen; int width, height; };
     for (const Case& c : std::vector<Case>{{true, 640, 480}, {false, 800, 600}}) {
         SCOPED_TRACE(c.fullscreen ? "fullscreen" : "windowed");
-        auto dir = fs::temp_directory_path() / ("zorbel-window-size-" + std::to_string(::getpid()));
         HostOptions o;
-        o.quiet = true;
-        o.nosound = true;
         o.fullscreen = c.fullscreen;
         o.width = c.width;
         o.height = c.height;
         o.frames = 60;
-        o.dataDir = dir.string();
-        AppDefinition app;
-        app.title = "Size Test";
-        app.firstScene = "Probe";
-        app.registerContent = [] { SceneManager::Register("Probe", [] { Entity::Create("p")->AddComponent<SizeProbe>(); }); };
         SizeProbe::screenW = SizeProbe::frameW = SizeProbe::displayW = 0;
-        Application::quitRequested = false;
 
-        EXPECT_EQ(RunWindowed(o, app), 0);
-        Log::SetConsole(true);
+        EXPECT_EQ(RunProbe<SizeProbe>("Size Test", o), 0);
         EXPECT_TRUE(Application::quitRequested);
         int wantW = c.fullscreen ? SizeProbe::displayW : c.width;
         int wantH = c.fullscreen ? SizeProbe::displayH : c.height;
@@ -198,7 +196,6 @@ TEST(WindowedHost, FrameBufferIsTheDisplayInFullScreenAndTheAskedSizeInAWindow) 
         EXPECT_EQ(SizeProbe::frameW, wantW);
         EXPECT_EQ(SizeProbe::frameH, wantH);
         EXPECT_EQ(Screen::fullScreen, c.fullscreen);
-        fs::remove_all(dir);
     }
     Screen::fullScreen = false;
 }
@@ -306,22 +303,12 @@ TEST(WindowedHost, F11SwitchesFullScreenAndTheScreensaverIsTheDesktops) {
     up.type = SDL_KEYUP;
     EXPECT_FALSE(TogglesFullScreen(up));
 
-    auto dir = fs::temp_directory_path() / ("zorbel-window-desktop-" + std::to_string(::getpid()));
     HostOptions o;
-    o.quiet = true;
-    o.nosound = true;
     o.width = 640;
     o.height = 480;
     o.frames = 60;
-    o.dataDir = dir.string();
-    AppDefinition app;
-    app.title = "Desktop Test";
-    app.firstScene = "Probe";
-    app.registerContent = [] { SceneManager::Register("Probe", [] { Entity::Create("p")->AddComponent<DesktopProbe>(); }); };
     DesktopProbe::seen.clear();
-    Application::quitRequested = false;
-    EXPECT_EQ(RunWindowed(o, app), 0);
-    Log::SetConsole(true);
+    EXPECT_EQ(RunProbe<DesktopProbe>("Desktop Test", o), 0);
     const int dw = DesktopProbe::displayW, dh = DesktopProbe::displayH;
     ASSERT_GT(dw, 0);
     ASSERT_NE(dw, 640);  // the display must differ from the window to tell them apart
@@ -348,5 +335,4 @@ TEST(WindowedHost, F11SwitchesFullScreenAndTheScreensaverIsTheDesktops) {
     }
     EXPECT_TRUE(ScreenSaver::allowed());
     Screen::fullScreen = false;
-    fs::remove_all(dir);
 }
