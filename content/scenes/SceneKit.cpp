@@ -63,8 +63,7 @@ engine::RectTransform* MakeCanvas(const std::string& name, int sortingOrder, eng
     auto* scaler = e->AddComponent<engine::CanvasScaler>();
     scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {ReferenceWidth, ReferenceHeight};
-    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
-    scaler->matchWidthOrHeight = MatchWidthOrHeight;
+    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
     if (touches == Touches::Taken) e->AddComponent<engine::CanvasRaycaster>();
     // The scale alone would leave the rect at the window's pixel size until the first frame.
     canvas->UpdateRect();

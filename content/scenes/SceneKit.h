@@ -3,9 +3,10 @@
 //
 // Rules:
 // - Places and sizes are units of the 2048 x 1536 reference screen the art is drawn for. Every
-//   canvas scales that screen to the window matching width and height half-way, so a wide window
-//   shows a little more at the sides and a little less at the top and bottom, and the art keeps
-//   its shape.
+//   canvas scales that screen to the window so the whole of it stays in view (the smaller of the
+//   width and height ratios): a wide window shows more at the sides, a tall one more above and
+//   below, never less, so a piece placed on the reference screen is on screen at any shape, and
+//   the art keeps its shape.
 // - A rect is placed by an anchor (a normalized point of its parent: TopLeft is {0, 1}) and the
 //   position of its centre from that point.
 // - Art and sounds are loaded by catalog address, at once. A missing or unreadable one is a fault
@@ -39,8 +40,6 @@ namespace content::kit {
 
 /// The reference screen the art is drawn for.
 inline constexpr float ReferenceWidth = 2048, ReferenceHeight = 1536;
-/// How every canvas weighs the window's width against its height in scaling that screen.
-inline constexpr float MatchWidthOrHeight = 0.5f;
 /// Ink, the colour of every outline and dark text.
 inline constexpr engine::Color Ink{46 / 255.f, 36 / 255.f, 87 / 255.f, 1};
 /// The face of every text of the app.

@@ -2,6 +2,7 @@
 // which pieces take a touch, and what missing content does.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -69,15 +70,15 @@ engine::SpritePtr Disc() {
 // screen's own code may read them while it is built.
 TEST_F(SceneKitTest, CanvasIsLaidOverTheWindowWhenMade) {
     struct Case { int width, height; };
-    for (const Case& c : {Case{1024, 768}, Case{1280, 720}, Case{2560, 1080}}) {
+    for (const Case& c : {Case{1024, 768}, Case{1280, 720}, Case{2560, 1080}, Case{768, 1024}}) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         engine::World::Reset();
         engine::Screen::width = c.width;
         engine::Screen::height = c.height;
         engine::RectTransform* canvas = kit::MakeCanvas("Canvas");
         engine::RectTransform* corner = kit::MakeRect(canvas, "Corner", kit::TopRight, {-100, -100}, {100, 100});
-        // Width and height matched half-way: the geometric mean of the two ratios.
-        const float scale = std::sqrt(c.width / kit::ReferenceWidth * (c.height / kit::ReferenceHeight));
+        // The whole reference screen in view: the smaller of the two ratios.
+        const float scale = std::min(c.width / kit::ReferenceWidth, c.height / kit::ReferenceHeight);
         EXPECT_NEAR(canvas->entity()->GetComponent<engine::Canvas>()->scaleFactor, scale, 1e-4f);
         const Vector2 at = Centre(corner);
         EXPECT_NEAR(at.x, c.width - 100 * scale, 0.5f);
