@@ -1,5 +1,6 @@
 // Every screen at every window shape: the buttons a child needs and the art that names a screen
-// stay inside the window, at the size the app opens with and after the window is resized.
+// stay inside the window, and a world's sky fills its view, at the size the app opens with and
+// after the window is resized.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "app/framework/SceneHandler.h"
 #include "content/scenes/LabScenes.h"
 #include "engine/core/Application.h"
+#include "engine/gfx/scene/Camera.h"
+#include "engine/gfx/scene/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
@@ -113,6 +116,22 @@ protected:
             if (!rt) continue;
             auto* scroll = e->GetComponentInParent<engine::ScrollRect>();
             ExpectInside(rt, scroll && scroll->horizontal, s);
+        }
+        // A world's sky covers the whole view of the main camera: no edge of it shows.
+        if (engine::Camera* cam = engine::Camera::main(); cam && cam->orthographic) {
+            const float halfH = cam->orthographicSize, halfW = halfH * cam->aspect();
+            const engine::Vector3 eye = cam->transform()->position();
+            for (engine::Entity* e : engine::World::AllEntities()) {
+                const std::string& n = e->name();
+                if (!e->activeInHierarchy() || n.size() < 3 || n.compare(n.size() - 3, 3, "Sky") != 0) continue;
+                auto* sky = e->GetComponent<engine::SpriteRenderer>();
+                if (!sky) continue;
+                const engine::Bounds b = sky->bounds();
+                EXPECT_LE(b.min().x, eye.x - halfW + 1e-3f) << n;
+                EXPECT_GE(b.max().x, eye.x + halfW - 1e-3f) << n;
+                EXPECT_LE(b.min().y, eye.y - halfH + 1e-3f) << n;
+                EXPECT_GE(b.max().y, eye.y + halfH - 1e-3f) << n;
+            }
         }
         for (const char* name : screen.art) {
             engine::Entity* e = engine::FindEntity(name);
