@@ -5,7 +5,7 @@
 // - Places and sizes are units of the 2048 x 1536 reference screen the art is drawn for. Every
 //   canvas scales that screen to the window so the whole of it stays in view (the smaller of the
 //   width and height ratios): a wide window shows more at the sides, a tall one more above and
-//   below, never less, so a piece placed on the reference screen is on screen at any shape, and
+//   below, never less, so whatever is placed on the reference screen is on screen at any shape, and
 //   the art keeps its shape.
 // - A rect is placed by an anchor (a normalized point of its parent: TopLeft is {0, 1}) and the
 //   position of its centre from that point.

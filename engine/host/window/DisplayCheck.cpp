@@ -15,7 +15,7 @@ bool DrawsNowhere(std::string_view driver) {
     return driver == "dummy" || driver == "offscreen" || driver == "evdev";
 }
 
-constexpr const char* Advice = "; start it from a desktop session, or use --headless to run without a window";
+constexpr const char* Advice = "; start it on a desktop with a display, or use --headless to run without a window";
 
 }  // namespace
 
