@@ -9,7 +9,7 @@ namespace content {
 
 void RegisterAll() {
     // The art is drawn for the kit's reference screen: decoded at the size each window shows it.
-    engine::gfx::SetArtReference(kit::ReferenceWidth, kit::ReferenceHeight, kit::MatchWidthOrHeight);
+    engine::gfx::SetArtReferenceExpand(kit::ReferenceWidth, kit::ReferenceHeight);
     engine::SceneManager::Register(FirstScene, scenes::BuildSplashScreen);
     engine::SceneManager::Register("Scene1_HomeScreen", scenes::BuildHomeScreen);
     engine::SceneManager::Register("Scene11_SelectionScene", scenes::BuildSelectionScene);

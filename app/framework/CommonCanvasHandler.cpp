@@ -1,6 +1,5 @@
 // app/framework/CommonCanvasHandler.cpp
 #include "app/framework/CommonCanvasHandler.h"
-#include <algorithm>
 #include <cmath>
 #include "app/framework/PluginManager.h"
 #include "engine/anim/Tweens.h"
@@ -65,10 +64,9 @@ void CommonCanvasHandler::OnSceneLoaded() {
     }
 }
 
-bool CommonCanvasHandler::OtherPanelShown(const engine::Entity* panel) {
-    std::erase_if(_shownPanels, [](const engine::Ref<engine::Entity>& p) { return !p || !p->activeInHierarchy(); });
-    return std::any_of(_shownPanels.begin(), _shownPanels.end(),
-                       [panel](const engine::Ref<engine::Entity>& p) { return p.get() != panel; });
+bool CommonCanvasHandler::AnyPanelUp() {
+    std::erase_if(_panelsUp.value(), [](const engine::Ref<engine::Entity>& p) { return !p || !p->activeInHierarchy(); });
+    return !_panelsUp.empty();
 }
 
 void CommonCanvasHandler::InitPanel(engine::Entity* panel) {
@@ -85,7 +83,6 @@ void CommonCanvasHandler::SetVisibility(PanelVisibility visibility, engine::Enti
     }
     const bool show = visibility == PanelVisibility::Show;
     const VisibilityState& entry = visibilityState(visibility);
-    const VisibilityState& other = visibilityState(show ? PanelVisibility::Hide : PanelVisibility::Show);
 
     // A panel counts as in place only while it is on screen; anchored positions are compared, so
     // the test holds whatever the window size.
@@ -97,40 +94,45 @@ void CommonCanvasHandler::SetVisibility(PanelVisibility visibility, engine::Enti
     engine::TweenManager::Kill(rect);
     BlockTouch(true);
 
+    std::erase_if(_panelsUp.value(), [panel](const engine::Ref<engine::Entity>& p) { return p.get() == panel; });
+    const bool othersUp = AnyPanelUp();
+    if (show) _panelsUp.emplace_back(panel);
+
     panel->SetActive(true);
-    // A panel over another one (the gate over the settings) leaves the backdrop dimmed, coming and
-    // going: the one under it still needs it.
-    const bool keepBackdrop = OtherPanelShown(panel);
-    std::erase_if(_shownPanels, [panel](const engine::Ref<engine::Entity>& p) { return p.get() == panel; });
-    if (show) _shownPanels.emplace_back(panel);
     engine::Ref<engine::Entity> background = backgroundPanel;
     engine::Ref<engine::Image> backImage = ImageOf(background.get());
+    // The backdrop goes from wherever it is: it starts clear only when it was not up at all, and
+    // stays dark while another panel is still up.
+    const bool backdropUp = background && background->activeInHierarchy();
     if (background) background->SetActive(true);
-    if (backImage && !keepBackdrop) {
+    if (backImage) {
         engine::TweenManager::Kill(backImage.get());
-        backImage->color = other.PanelColor;
+        if (!backdropUp) backImage->color = visibilityState(PanelVisibility::Hide).PanelColor;
     }
+    const engine::Color backdropTo = show || othersUp ? visibilityState(PanelVisibility::Show).PanelColor
+                                                      : visibilityState(PanelVisibility::Hide).PanelColor;
     rect->SetAnchoredPosition({entry.StartPos.x, entry.StartPos.y});
 
     engine::Ref<engine::RectTransform> rectRef = rect;
     engine::Ref<engine::Entity> panelRef = panel;
+    engine::Ref<CommonCanvasHandler> self = this;
     auto move = engine::Tweens::To<engine::Vector2>(
         [rectRef] { return rectRef->anchoredPosition(); }, [rectRef](engine::Vector2 v) { rectRef->SetAnchoredPosition(v); },
         engine::Vector2(entry.EndPos.x, entry.EndPos.y), AnimDuration);
     move->SetEase(show ? engine::Ease::OutBack : engine::Ease::InBack)
         ->SetTarget(rect)
         ->SetAlive([rectRef] { return static_cast<bool>(rectRef); })
-        ->OnComplete([show, panelRef, background, self = engine::Ref<CommonCanvasHandler>(this)] {
+        ->OnComplete([show, panelRef, background, self] {
             if (show) return;
-            if (background && !(self && self->OtherPanelShown(panelRef.get()))) background->SetActive(false);
             if (panelRef) panelRef->SetActive(false);
+            if (background && !(self && self->AnyPanelUp())) background->SetActive(false);
         })
         // OnKill runs however the slide ends, so a panel destroyed mid-slide still gives touch back.
         ->OnKill([] { BlockTouch(false); });
 
-    if (backImage && !keepBackdrop) {
+    if (backImage) {
         engine::Tweens::To<engine::Color>([backImage] { return backImage->color; },
-                                          [backImage](engine::Color c) { backImage->color = c; }, entry.PanelColor,
+                                          [backImage](engine::Color c) { backImage->color = c; }, backdropTo,
                                           AnimDuration)
             ->SetTarget(backImage.get())
             ->SetAlive([backImage] { return static_cast<bool>(backImage); });

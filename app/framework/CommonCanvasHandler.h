@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
+#include "engine/core/Fresh.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
 
@@ -19,7 +20,8 @@ enum class PanelVisibility { Show = 0, Hide = 1 };
 
 /// The overlay canvas kept across scenes that carries the framework's modal panels: a panel drops
 /// in from above or falls out below while a shared backdrop darkens or clears behind it. Touch is
-/// blocked for the length of every slide.
+/// blocked for the length of every slide. Panels may stack (the parental gate over the settings):
+/// the backdrop stays dark while any of them is up and clears only with the last.
 class CommonCanvasHandler : public engine::Behaviour {
 public:
     struct VisibilityState {
@@ -53,13 +55,12 @@ protected:
 
 private:
     void OnSceneLoaded();
-    /// Whether a panel other than this one was shown and is still up.
-    bool OtherPanelShown(const engine::Entity* panel);
+    /// Forgets panels that are gone or were switched off; true when one is still up.
+    bool AnyPanelUp();
 
     std::array<VisibilityState, 2> _visibilityStates;
     engine::Fresh<engine::Subscription> _sceneLoaded;
-    /// Panels slid in and not yet sent out: they share the one backdrop.
-    engine::Fresh<std::vector<engine::Ref<engine::Entity>>> _shownPanels;
+    engine::Fresh<std::vector<engine::Ref<engine::Entity>>> _panelsUp;
 };
 
 }  // namespace VazeDuzOzadiv

@@ -18,6 +18,8 @@
 #include "engine/core/Log.h"
 #include "engine/device/ui/BannerSpace.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SoftShadow.h"
@@ -50,8 +52,9 @@ constexpr const char* CloseState = "Close";
 constexpr const char* RevealState = "Reveal";
 constexpr const char* IdleState = "Idle";
 
-// The two doors overlap in the middle, so their wavy edges interlock and are tall and wide enough for any
-// screen from 4:3 to 21:9 at the scaler's half-way match.
+// The two doors overlap in the middle, so their wavy edges interlock. They are drawn to cover the
+// reference screen, and their canvas scales that screen to cover the window (cropped where the
+// shapes differ), so shut they hide every window and open they are off every one.
 constexpr Vector2 DoorSize{1300, 1760};
 constexpr float DoorClosedX = 530;
 constexpr float DoorOpenX = 2100;
@@ -91,6 +94,8 @@ std::vector<PluginManager::AudioPairs> LoadCommonSounds() {
 void BuildTransition(Entity* framework, SceneHandler* handler) {
     Entity* root = kit::MakeCanvas("SceneTransition", TransitionSortingOrder, framework->transform(),
                                    kit::Touches::PassThrough)->entity();
+    root->GetComponent<engine::CanvasScaler>()->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Shrink;
+    root->GetComponent<engine::Canvas>()->UpdateRect();
     auto* events = root->AddComponent<VazeDuzOzadiv::SceneTransitionEventHandler>();
     for (const char* side : {"LeftDoor", "RightDoor"}) {
         const bool left = side[0] == 'L';

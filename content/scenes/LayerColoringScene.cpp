@@ -7,6 +7,7 @@
 #include "content/scenes/LabScenes.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/TapToFillKit.h"
+#include "content/scenes/lab/LabKit.h"
 
 namespace content::scenes {
 
@@ -25,7 +26,7 @@ void BuildLayerColoring() {
     AppShell::GameSelectionManager::ColoringStickerIndex = 0;
 
     kit::EnsureEventSystem();
-    lab::MakePageCamera(lab::PageOrthographicSize, lab::PageBackground);
+    engine::Camera* camera = lab::MakePageCamera(lab::PageOrthographicSize, lab::PageBackground);
     engine::Entity* picture = lab::MakeLinePicture("Picture", Picture, lab::PageCentre, lab::PageFit);
     Template::ColoringMultipleSprites* coloring = nullptr;
     if (picture) {
@@ -37,6 +38,7 @@ void BuildLayerColoring() {
     }
 
     engine::RectTransform* canvas = kit::MakeCanvas("LayerColoringCanvas");
+    lab::FollowCanvas(camera, canvas);
     const lab::ToolBar tools = lab::MakeToolBar(canvas, true);
     const lab::Palettes palettes = lab::MakePalettes(canvas);
 

@@ -7,6 +7,7 @@
 #include "content/scenes/LabScenes.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/TapToFillKit.h"
+#include "content/scenes/lab/LabKit.h"
 
 namespace content::scenes {
 
@@ -18,7 +19,7 @@ constexpr const char* Picture = "Rocket";
 
 void BuildPartsColoring() {
     kit::EnsureEventSystem();
-    lab::MakePageCamera(lab::PageOrthographicSize, lab::PageBackground);
+    engine::Camera* camera = lab::MakePageCamera(lab::PageOrthographicSize, lab::PageBackground);
     Template::ColoringIndividualPart* coloring = nullptr;
     if (std::optional<::Coloring::StoredPicture> stored = Template::LoadLibraryPicture(Picture)) {
         engine::Entity* picture = engine::Entity::Create("Picture");
@@ -32,6 +33,7 @@ void BuildPartsColoring() {
     }
 
     engine::RectTransform* canvas = kit::MakeCanvas("PartsColoringCanvas");
+    lab::FollowCanvas(camera, canvas);
     const lab::ToolBar tools = lab::MakeToolBar(canvas, true);
     const lab::Palettes palettes = lab::MakePalettes(canvas);
     engine::Button* clear = lab::MakeToolButton(canvas, "ClearButton", "Assets/Sprites/Tools/ToolClear.png", "",

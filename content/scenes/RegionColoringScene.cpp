@@ -8,6 +8,7 @@
 #include "content/scenes/LabScenes.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/TapToFillKit.h"
+#include "content/scenes/lab/LabKit.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/scene/SpriteRenderer.h"
 #include "engine/paint/PaintManager.h"
@@ -55,10 +56,11 @@ Template::ColoringManager* MakeRegionPicture() {
 
 void BuildRegionColoring() {
     kit::EnsureEventSystem();
-    lab::MakePageCamera(lab::PageOrthographicSize, lab::PageBackground);
+    engine::Camera* camera = lab::MakePageCamera(lab::PageOrthographicSize, lab::PageBackground);
     Template::ColoringManager* coloring = MakeRegionPicture();
 
     engine::RectTransform* canvas = kit::MakeCanvas("RegionColoringCanvas");
+    lab::FollowCanvas(camera, canvas);
     engine::Entity* root = engine::Entity::Create<engine::RectTransform>("RegionColoring", canvas);
     root->SetActive(false);
     auto* driver = root->AddComponent<Template::ColoringTest>();

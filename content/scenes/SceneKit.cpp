@@ -63,8 +63,7 @@ engine::RectTransform* MakeCanvas(const std::string& name, int sortingOrder, eng
     auto* scaler = e->AddComponent<engine::CanvasScaler>();
     scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {ReferenceWidth, ReferenceHeight};
-    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
-    scaler->matchWidthOrHeight = MatchWidthOrHeight;
+    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
     if (touches == Touches::Taken) e->AddComponent<engine::CanvasRaycaster>();
     // The scale alone would leave the rect at the window's pixel size until the first frame.
     canvas->UpdateRect();
@@ -113,7 +112,13 @@ engine::Image* MakeImage(engine::Transform* parent, const std::string& name, con
 }
 
 engine::Image* MakeStretchedImage(engine::Transform* parent, const std::string& name, const engine::SpritePtr& sprite) {
-    return AddImage(MakeStretched(parent, name), sprite);
+    engine::Image* image = AddImage(MakeStretched(parent, name), sprite);
+    // The parent takes the window's shape; art stretched with it would lose its own.
+    if (image->type == engine::Image::Type::Simple) {
+        image->preserveAspect = true;
+        image->aspectFit = engine::Image::AspectFit::Cover;
+    }
+    return image;
 }
 
 engine::Image* MakeBlocker(engine::Transform* parent, const std::string& name) {

@@ -3,9 +3,10 @@
 //
 // Rules:
 // - Places and sizes are units of the 2048 x 1536 reference screen the art is drawn for. Every
-//   canvas scales that screen to the window matching width and height half-way, so a wide window
-//   shows a little more at the sides and a little less at the top and bottom, and the art keeps
-//   its shape.
+//   canvas scales that screen to the window so the whole of it stays in view (the smaller of the
+//   width and height ratios): a wide window shows more at the sides, a tall one more above and
+//   below, never less, so whatever is placed on the reference screen is on screen at any shape, and
+//   the art keeps its shape.
 // - A rect is placed by an anchor (a normalized point of its parent: TopLeft is {0, 1}) and the
 //   position of its centre from that point.
 // - Art and sounds are loaded by catalog address, at once. A missing or unreadable one is a fault
@@ -39,8 +40,6 @@ namespace content::kit {
 
 /// The reference screen the art is drawn for.
 inline constexpr float ReferenceWidth = 2048, ReferenceHeight = 1536;
-/// How every canvas weighs the window's width against its height in scaling that screen.
-inline constexpr float MatchWidthOrHeight = 0.5f;
 /// Ink, the colour of every outline and dark text.
 inline constexpr engine::Color Ink{46 / 255.f, 36 / 255.f, 87 / 255.f, 1};
 /// The face of every text of the app.
@@ -91,7 +90,8 @@ engine::RectTransform* MakeStretched(engine::Transform* parent, const std::strin
 /// An image of the sprite; no size takes the sprite's own.
 engine::Image* MakeImage(engine::Transform* parent, const std::string& name, const engine::SpritePtr& sprite,
                          engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size = {});
-/// An image stretched over its parent (a screen's background, a toggle's check).
+/// An image stretched over its parent (a screen's background, a toggle's check). Unsliced art keeps its
+/// aspect by covering the parent, cropped where the shapes differ.
 engine::Image* MakeStretchedImage(engine::Transform* parent, const std::string& name, const engine::SpritePtr& sprite);
 /// A clear rect over its parent that swallows every touch (a modal panel's root, a blocker).
 engine::Image* MakeBlocker(engine::Transform* parent, const std::string& name);

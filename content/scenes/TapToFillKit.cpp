@@ -3,6 +3,7 @@
 #include "coloring/VoskBase/GameTemplates/Coloring/Scripts/LibraryPicture.h"
 #include "coloring/palettes/ColorPlateScript.h"
 #include "content/scenes/SceneKit.h"
+#include "content/scenes/lab/CanvasCamera.h"
 #include "content/scenes/lab/LabKit.h"
 #include "engine/gfx/scene/SpriteRenderer.h"
 #include "engine/physics/ui/Physics2DRaycaster.h"
@@ -60,7 +61,10 @@ engine::Camera* MakePageCamera(float orthographicSize, engine::Color background,
     cam->orthographicSize = orthographicSize;
     cam->backgroundColor = background;
     e->AddComponent<engine::Physics2DRaycaster>();
-    MakeLabSky("Page", ReferenceHalfHeight / orthographicSize);
+    // The camera keeps the sky over the whole view, however wide or tall the window (or zoomed).
+    auto* follow = e->AddComponent<CanvasCamera>();
+    follow->fit = CanvasCamera::Fit::SceneSize;
+    follow->backdrop = MakeLabSky("Page", ReferenceHalfHeight / orthographicSize);
     return cam;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/anim/TransformTweens.h"
+#include <memory>
 #include "engine/core/Ref.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine::Tweens {
 namespace {
@@ -42,8 +44,49 @@ TweenPtr RotateOn(Transform* t, Vector3 endValue, float duration, RotateMode mod
 
 std::function<Vector3()> LocalScaleGet(Handle h) { return [h] { return h->localScale(); }; }
 std::function<void(Vector3)> LocalScaleSet(Handle h) { return [h](Vector3 v) { h->SetLocalScale(v); }; }
-std::function<Vector3()> LocalPosGet(Handle h) { return [h] { return h->localPosition(); }; }
-std::function<void(Vector3)> LocalPosSet(Handle h) { return [h](Vector3 v) { h->SetLocalPosition(v); }; }
+// A rect's local position is its anchor point in the parent's rect plus its anchored position, and
+// the anchor point moves whenever the parent's rect does (a resized window lays every canvas out
+// again). A tween that wrote local positions would pin a rect where the old layout had put it, so
+// it writes them against the anchor point it last read them at: a re-layout carries the motion
+// along, and between re-layouts nothing differs from a plain local move.
+class LocalPlace {
+public:
+    Vector3 Get(Transform& x) {
+        Vector3 p = x.localPosition();
+        if (auto* rt = dynamic_cast<RectTransform*>(&x)) _anchor = Vector2(p.x, p.y) - rt->anchoredPosition();
+        return p;
+    }
+    /// Writes the axes of v that mask marks (x, y, z); the others stay as they are.
+    void Set(Transform& x, Vector3 v, Vector3 mask = Vector3::one()) {
+        auto* rt = dynamic_cast<RectTransform*>(&x);
+        Vector3 cur = rt ? rt->anchoredPosition3D() : x.localPosition();
+        Vector3 want = rt ? Vector3(v.x - _anchor.x, v.y - _anchor.y, v.z) : v;
+        for (int i = 0; i < 3; ++i)
+            if (mask[i] == 0) want[i] = cur[i];
+        if (rt)
+            rt->SetAnchoredPosition3D(want);
+        else
+            x.SetLocalPosition(want);
+    }
+
+private:
+    Vector2 _anchor;
+};
+
+template <class T, class G, class S>
+TweenPtr LocalPlaceOn(Transform* t, G get, S set, T endValue, float duration) {
+    auto place = std::make_shared<LocalPlace>();
+    return ToOn<T>(
+        t, [place, get](Transform& x) { return get(x, *place); },
+        [place, set](Transform& x, T v) { set(x, *place, v); }, endValue, duration);
+}
+
+std::function<Vector3()> LocalPosGet(Handle h, std::shared_ptr<LocalPlace> place) {
+    return [h, place] { return place->Get(*h); };
+}
+std::function<void(Vector3)> LocalPosSet(Handle h, std::shared_ptr<LocalPlace> place) {
+    return [h, place](Vector3 v) { place->Set(*h, v); };
+}
 
 }  // namespace
 
@@ -63,20 +106,20 @@ TweenPtr MoveY(Transform* t, float endValue, float duration) {
 }
 
 TweenPtr LocalMove(Transform* t, Vector3 endValue, float duration) {
-    return ToOn<Vector3>(t, [](Transform& x) { return x.localPosition(); },
-                         [](Transform& x, Vector3 v) { x.SetLocalPosition(v); }, endValue, duration);
+    return LocalPlaceOn<Vector3>(t, [](Transform& x, LocalPlace& p) { return p.Get(x); },
+                                 [](Transform& x, LocalPlace& p, Vector3 v) { p.Set(x, v); }, endValue, duration);
 }
 
 TweenPtr LocalMoveX(Transform* t, float endValue, float duration) {
-    return ToOn<float>(t, [](Transform& x) { return x.localPosition().x; },
-                       [](Transform& x, float v) { x.SetLocalPosition(WithX(x.localPosition(), v)); }, endValue,
-                       duration);
+    return LocalPlaceOn<float>(t, [](Transform& x, LocalPlace& p) { return p.Get(x).x; },
+                               [](Transform& x, LocalPlace& p, float v) { p.Set(x, {v, 0, 0}, {1, 0, 0}); },
+                               endValue, duration);
 }
 
 TweenPtr LocalMoveY(Transform* t, float endValue, float duration) {
-    return ToOn<float>(t, [](Transform& x) { return x.localPosition().y; },
-                       [](Transform& x, float v) { x.SetLocalPosition(WithY(x.localPosition(), v)); }, endValue,
-                       duration);
+    return LocalPlaceOn<float>(t, [](Transform& x, LocalPlace& p) { return p.Get(x).y; },
+                               [](Transform& x, LocalPlace& p, float v) { p.Set(x, {0, v, 0}, {0, 1, 0}); },
+                               endValue, duration);
 }
 
 TweenPtr Scale(Transform* t, Vector3 endValue, float duration) {
@@ -103,7 +146,8 @@ TweenPtr PunchScale(Transform* t, Vector3 punch, float duration, int vibrato, fl
 
 TweenPtr PunchPosition(Transform* t, Vector3 punch, float duration, int vibrato, float elasticity) {
     Handle h(t);
-    return Bind(Punch(LocalPosGet(h), LocalPosSet(h), punch, duration, vibrato, elasticity), t);
+    auto place = std::make_shared<LocalPlace>();
+    return Bind(Punch(LocalPosGet(h, place), LocalPosSet(h, place), punch, duration, vibrato, elasticity), t);
 }
 
 TweenPtr ShakeScale(Transform* t, Vector3 strength, float duration, int vibrato, float randomness, bool fadeOut) {
@@ -117,7 +161,9 @@ TweenPtr ShakeScale(Transform* t, float strength, float duration, int vibrato, f
 
 TweenPtr ShakePosition(Transform* t, Vector3 strength, float duration, int vibrato, float randomness, bool fadeOut) {
     Handle h(t);
-    return Bind(Shake(LocalPosGet(h), LocalPosSet(h), strength, duration, vibrato, randomness, fadeOut), t);
+    auto place = std::make_shared<LocalPlace>();
+    return Bind(Shake(LocalPosGet(h, place), LocalPosSet(h, place), strength, duration, vibrato, randomness, fadeOut),
+                t);
 }
 
 TweenPtr ShakePosition(Transform* t, float strength, float duration, int vibrato, float randomness, bool fadeOut) {

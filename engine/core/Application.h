@@ -30,7 +30,8 @@ struct Screen {
     static inline int height = 768;
     static inline float dpi = 96;
     static inline bool fullScreen = false;
-    /// -1 = never sleep; the host turns the screensaver off for it.
+    /// -1 = never sleep: a phone's setting. The desktop host leaves the screensaver to the desktop
+    /// and holds it off only while a video plays (ScreenSaver.h).
     static inline int sleepTimeout = -2;
     static inline int multiTouchEnabled = 1;
 };

@@ -41,8 +41,15 @@ Rect Image::DrawRect() const {
     RectTransform* rt = rectTransform();
     if (!rt) return {};
     Rect r = rt->rect();
-    if (preserveAspect && sprite && type != Type::Sliced) r = ImageGeometry::PreserveAspect(r, rt->pivot(), sprite->rect().size());
+    if (preserveAspect && aspectFit == AspectFit::Fit && sprite && type != Type::Sliced)
+        r = ImageGeometry::PreserveAspect(r, rt->pivot(), sprite->rect().size());
     return r;
+}
+
+Rect Image::DrawUv() const {
+    RectTransform* rt = rectTransform();
+    if (!rt || !preserveAspect || aspectFit != AspectFit::Cover || !sprite || type == Type::Sliced) return OuterUv();
+    return ImageGeometry::CoverUv(OuterUv(), rt->pivot(), rt->rect().size(), sprite->rect().size());
 }
 
 bool Image::GetSlices(ImageGeometry::Slices& p, ImageGeometry::Slices& uv) const {
@@ -71,13 +78,13 @@ void Image::PopulateMesh(UiMesh& mesh) const {
         }
         case Type::Filled:
             if (fillMethod == FillMethod::Radial360)
-                ImageGeometry::FilledRadial(mesh, DrawRect(), OuterUv(), fillOrigin, fillClockwise, fillAmount, c);
+                ImageGeometry::FilledRadial(mesh, DrawRect(), DrawUv(), fillOrigin, fillClockwise, fillAmount, c);
             else
-                ImageGeometry::FilledLinear(mesh, DrawRect(), OuterUv(), fillMethod == FillMethod::Vertical,
+                ImageGeometry::FilledLinear(mesh, DrawRect(), DrawUv(), fillMethod == FillMethod::Vertical,
                                             fillOrigin == 1, fillAmount, c);
             return;
         case Type::Simple:
-            mesh.AddQuad(DrawRect(), OuterUv(), c);
+            mesh.AddQuad(DrawRect(), DrawUv(), c);
             return;
     }
 }
@@ -96,7 +103,7 @@ bool Image::HitTest(Vector2 p) const {
     } else {
         Rect r = DrawRect();
         if (r.width <= 0 || r.height <= 0 || !r.Contains(p)) return false;
-        Rect o = OuterUv();
+        Rect o = DrawUv();
         uv = {o.x + (p.x - r.x) / r.width * o.width, o.y + (p.y - r.y) / r.height * o.height};
     }
     return sprite->texture()->GetPixelBilinear(uv.x, uv.y).a >= alphaHitTestMinimumThreshold;

@@ -1,7 +1,9 @@
 // A sprite (or a plain colour) in a rect.
 //
 // - Simple: the sprite stretched over the rect; with preserveAspect it keeps its aspect and the
-//   spare space is split by the pivot.
+//   spare space is split by the pivot. With aspectFit Cover it keeps its aspect by filling the
+//   whole rect instead, the part of the sprite that overflows cropped (split by the pivot too):
+//   the way for art that must cover a rect of any shape, like a screen's backdrop.
 // - Sliced: 9-slice from the sprite's border; corners keep their size (border pixels divided by
 //   pixelsPerUnit = sprite ppu / canvas reference ppu * pixelsPerUnitMultiplier), edges stretch
 //   one way, the middle both (drawn only with fillCenter). Borders wider than the rect shrink
@@ -22,6 +24,9 @@ class Image : public Graphic, public ILayoutElement {
 public:
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
+    /// How preserveAspect keeps the aspect: the whole sprite inside the rect, or the whole rect
+    /// covered by the sprite.
+    enum class AspectFit { Fit, Cover };
     static constexpr int OriginLeft = 0, OriginRight = 1;    // Horizontal
     static constexpr int OriginBottom = 0, OriginTop = 1;    // Vertical
     // Radial360: 0 bottom, 1 right, 2 top, 3 left.
@@ -31,6 +36,7 @@ public:
     SpritePtr sprite;
     Type type = Type::Simple;
     bool preserveAspect = false;
+    AspectFit aspectFit = AspectFit::Fit;
     bool fillCenter = true;
     FillMethod fillMethod = FillMethod::Radial360;
     float fillAmount = 1;
@@ -55,6 +61,8 @@ public:
     Rect DrawRect() const;
     /// The sprite's rect in uv (0..1 without a sprite).
     Rect OuterUv() const;
+    /// The part of OuterUv the simple or filled quad shows (all of it unless cropped to cover).
+    Rect DrawUv() const;
 
     // ILayoutElement: the sprite's size; sliced images need at least their borders.
     float minWidth() const override;

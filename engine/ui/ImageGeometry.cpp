@@ -46,6 +46,21 @@ Rect ImageGeometry::PreserveAspect(Rect r, Vector2 pivot, Vector2 size) {
     return r;
 }
 
+Rect ImageGeometry::CoverUv(Rect uv, Vector2 pivot, Vector2 rectSize, Vector2 size) {
+    if (size.x <= 0 || size.y <= 0 || rectSize.x <= 0 || rectSize.y <= 0) return uv;
+    float contentRatio = size.x / size.y, rectRatio = rectSize.x / rectSize.y;
+    if (contentRatio > rectRatio) {
+        float keep = rectRatio / contentRatio;
+        uv.x += uv.width * (1 - keep) * pivot.x;
+        uv.width *= keep;
+    } else {
+        float keep = contentRatio / rectRatio;
+        uv.y += uv.height * (1 - keep) * pivot.y;
+        uv.height *= keep;
+    }
+    return uv;
+}
+
 Vector4 ImageGeometry::FitBorders(Vector4 b, Vector2 size) {
     float w = b.x + b.z, h = b.y + b.w;
     if (w > size.x && w > 0) {

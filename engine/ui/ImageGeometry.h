@@ -14,6 +14,9 @@ struct ImageGeometry {
 
     /// Fits a size's aspect inside rect; the spare space is split by the pivot (0.5 centres).
     static Rect PreserveAspect(Rect rect, Vector2 pivot, Vector2 contentSize);
+    /// The part of uv that covers a rect of rectSize with content of contentSize at its aspect:
+    /// what overflows is cropped, split by the pivot.
+    static Rect CoverUv(Rect uv, Vector2 pivot, Vector2 rectSize, Vector2 contentSize);
 
     /// Borders (left, bottom, right, top) scaled down together on an axis where they are wider
     /// than the rect, so the corners never overlap.

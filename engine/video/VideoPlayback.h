@@ -6,6 +6,7 @@
 #include <string>
 #include "engine/audio/AudioStream.h"
 #include "engine/audio/Mixer.h"
+#include "engine/core/ScreenSaver.h"
 #include "engine/video/VideoDecoder.h"
 
 namespace engine {
@@ -84,7 +85,7 @@ private:
 
     Phase _phase = Phase::Idle;
     bool _prepared = false;
-    bool _playing = false;
+    ScreenSaver::Hold _playing;  // a playing video keeps the display awake
     bool _ended = false;        // stopped on the last frame of a clip that does not loop
     bool _soundAttached = false;
     bool _reopening = false;    // opened again after its end: prepared already, told no more

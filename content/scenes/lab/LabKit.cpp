@@ -81,7 +81,7 @@ engine::SpritePtr WhitePaper(Vector2 size) {
 }
 }  // namespace
 
-void MakeLabSky(const std::string& name, float pixelsPerUnit) {
+engine::SpriteRenderer* MakeLabSky(const std::string& name, float pixelsPerUnit) {
     // The art is drawn at PixelsPerUnit; a world of another scale grows it to match.
     const float grow = PixelsPerUnit / pixelsPerUnit;
     auto place = [&](engine::SpriteRenderer* r, Vector2 at, float scale) {
@@ -89,10 +89,12 @@ void MakeLabSky(const std::string& name, float pixelsPerUnit) {
         r->transform()->SetLocalScale({scale * grow, scale * grow, 1});
         return r;
     };
-    place(MakeSprite(name + "Sky", kit::LoadSprite("Assets/Sprites/Hub/HubBackgroundMain.png"), {}, SkyOrder), SkyCentre,
-          SkyScale);
+    engine::SpriteRenderer* sky = place(
+        MakeSprite(name + "Sky", kit::LoadSprite("Assets/Sprites/Hub/HubBackgroundMain.png"), {}, SkyOrder), SkyCentre,
+        SkyScale);
     const engine::SpritePtr star = kit::LoadSprite("Assets/Sprites/Effects/TouchStar.png");
     for (const Star& s : Stars) place(MakeSprite(name + "Star", star, {}, SkyOrder + 1), s.at, s.scale)->color = s.color;
+    return sky;
 }
 
 LabWorld MakeLabSkyWorld(const std::string& name) {
@@ -106,8 +108,10 @@ LabWorld MakeLabSkyWorld(const std::string& name) {
     cam->backgroundColor = engine::Color(0xEA / 255.f, 0xF6 / 255.f, 0xFF / 255.f, 1);
     world.camera = cam;
 
-    // A little larger than the reference screen, so a wide window shows no edge of it.
-    MakeLabSky(name, PixelsPerUnit);
+    // The camera keeps the sky over the whole view, however wide or tall the window.
+    auto* follow = camEntity->AddComponent<CanvasCamera>();
+    follow->fit = CanvasCamera::Fit::SceneSize;
+    follow->backdrop = MakeLabSky(name, PixelsPerUnit);
     return world;
 }
 
@@ -186,12 +190,14 @@ PaintRig MakePaintRig(const LabWorld& world) {
     return rig;
 }
 
-void FollowCanvas(const LabWorld& world, engine::RectTransform* canvas) {
-    if (!world.camera) return;
-    auto* follow = world.camera->entity()->AddComponent<CanvasCamera>();
+void FollowCanvas(const LabWorld& world, engine::RectTransform* canvas) { FollowCanvas(world.camera.get(), canvas); }
+
+void FollowCanvas(engine::Camera* camera, engine::RectTransform* canvas) {
+    if (!camera) return;
+    auto* follow = camera->entity()->GetOrAddComponent<CanvasCamera>();
     follow->fit = CanvasCamera::Fit::CanvasUnits;
     follow->scaler = canvas->entity()->GetComponent<engine::CanvasScaler>();
-    follow->pixelsPerUnit = PixelsPerUnit;
+    follow->pixelsPerUnit = ReferenceHalfHeight / camera->orthographicSize;
 }
 
 void MakeTitle(engine::RectTransform* canvas, const std::string& title) {

@@ -38,11 +38,14 @@ LabWorld MakeLabSkyWorld(const std::string& name);
 LabWorld MakeLabWorld(const std::string& name, engine::Vector2 centre, engine::Vector2 paperSize = {1380, 900});
 
 /// The hub's sky behind the lab games, with stars where no control is (sorted under everything), in
-/// a world of pixelsPerUnit reference pixels a unit.
-void MakeLabSky(const std::string& name, float pixelsPerUnit);
+/// a world of pixelsPerUnit reference pixels a unit; the sky's renderer, for the camera to keep
+/// it covering the view.
+engine::SpriteRenderer* MakeLabSky(const std::string& name, float pixelsPerUnit);
 
 /// Keeps the world's camera scaled as the canvas scales the reference screen.
 void FollowCanvas(const LabWorld& world, engine::RectTransform* canvas);
+/// The same for a camera made by MakePageCamera.
+void FollowCanvas(engine::Camera* camera, engine::RectTransform* canvas);
 
 /// The painting engine on the paper.
 struct PaintRig {

@@ -15,6 +15,7 @@ namespace {
 
 struct Reference {
     float width = 0, height = 0, match = 0.5f;
+    bool expand = false;
 } g_reference;
 const ResetEntry reset{"gfx.artReference", ResetPhase::Services, [] { g_reference = {}; }};
 
@@ -56,7 +57,11 @@ SpritePtr LoadSprite(const AssetLocation& loc, std::string& error) {
 }  // namespace
 
 void SetArtReference(float width, float height, float matchWidthOrHeight) {
-    g_reference = {std::max(width, 0.0f), std::max(height, 0.0f), std::clamp(matchWidthOrHeight, 0.0f, 1.0f)};
+    g_reference = {std::max(width, 0.0f), std::max(height, 0.0f), std::clamp(matchWidthOrHeight, 0.0f, 1.0f), false};
+}
+
+void SetArtReferenceExpand(float width, float height) {
+    g_reference = {std::max(width, 0.0f), std::max(height, 0.0f), 0.5f, true};
 }
 
 float ArtLoadScale() {
@@ -64,7 +69,7 @@ float ArtLoadScale() {
     // The canvas scaler's mean of the two ratios, in log space.
     const float lw = std::log2(float(Screen::width) / g_reference.width);
     const float lh = std::log2(float(Screen::height) / g_reference.height);
-    const float scale = std::exp2(lw + (lh - lw) * g_reference.match);
+    const float scale = g_reference.expand ? std::exp2(std::min(lw, lh)) : std::exp2(lw + (lh - lw) * g_reference.match);
     return std::clamp(scale, 1.0f / 64, 1.0f);
 }
 

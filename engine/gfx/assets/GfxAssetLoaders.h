@@ -16,6 +16,9 @@ void InstallAssetLoaders();
 /// code that reads them. A window resized afterwards applies to the art loaded after it. No
 /// reference (the default, and after a reset): art is kept as baked.
 void SetArtReference(float width, float height, float matchWidthOrHeight);
+/// The same for canvases that keep the whole reference screen in view (a scaler's Expand: the
+/// smaller of the two ratios).
+void SetArtReferenceExpand(float width, float height);
 /// The scale art loaded now is decoded at, in (0, 1].
 float ArtLoadScale();
 /// Reduces a freshly decoded texture to the art scale; the scale it took on each axis (the sizes

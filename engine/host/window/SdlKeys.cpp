@@ -52,4 +52,8 @@ KeyCode KeyCodeFromSdl(SDL_Keycode key) {
     }
 }
 
+bool TogglesFullScreen(const SDL_Event& e) {
+    return e.type == SDL_KEYDOWN && e.key.repeat == 0 && KeyCodeFromSdl(e.key.keysym.sym) == KeyCode::F11;
+}
+
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
+#include "engine/core/ScreenSaver.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -14,8 +15,10 @@
 #include "engine/gfx/RenderTexture.h"
 #include "engine/host/FramePacer.h"
 #include "engine/host/HostServices.h"
+#include "engine/host/window/DisplayCheck.h"
 #include "engine/host/window/DisplayFit.h"
 #include "engine/host/window/SdlInput.h"
+#include "engine/host/window/SdlKeys.h"
 #include "engine/host/window/WindowIcon.h"
 #include "engine/host/window/WindowPresenter.h"
 #include "engine/input/InputInjector.h"
@@ -63,23 +66,32 @@ private:
     bool Open() {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+        // SDL holds the screensaver off by default; a desktop app leaves it to the desktop
+        // (ScreenSaver.h says when it is held off).
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        const DisplayEnvironment env = DisplayEnvironment::Current();
+        if (std::string why = NoDisplayReason(env); !why.empty()) {
+            Log::Error(Str("window: ", why));
+            return false;
+        }
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             Log::Error(Str("window: cannot start video: ", SDL_GetError()));
             return false;
         }
         _sdl = true;
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (std::string why = NoDisplayReason(env, driver ? driver : ""); !why.empty()) {
+            Log::Error(Str("window: ", why));
+            return false;
+        }
+        ScreenSaver::SetBackend([](bool allowed) { allowed ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver(); });
         if (!SizeFitsDisplays(_options)) return false;
         uint32_t flags = SDL_WINDOW_RESIZABLE;
         int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = _options.width, h = _options.height;
+        _windowed = {x, y, w, h};
         if (_options.fullscreen) {
             flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-            // Desktop full screen is a request to the window manager; with none (a bare X server,
-            // a kiosk) SDL still reports the display's size while the window keeps the size it was
-            // made with, so the frame is cut off. Made at the display's bounds, it fills the
-            // screen either way.
-            SDL_Rect display{};
-            if (SDL_GetDisplayBounds(0, &display) == 0 && display.w > 0 && display.h > 0) {
+            if (SDL_Rect display = DisplayBounds(0); display.w > 0) {
                 x = display.x;
                 y = display.y;
                 w = display.w;
@@ -100,6 +112,41 @@ private:
         return true;
     }
 
+    // Desktop full screen is a request to the window manager; with none (a bare X server, a
+    // kiosk) SDL still reports the display's size while the window keeps the size it had, so the
+    // frame is cut off. At the display's bounds, the window fills the screen either way.
+    static SDL_Rect DisplayBounds(int display) {
+        SDL_Rect r{};
+        if (display < 0 || SDL_GetDisplayBounds(display, &r) != 0 || r.w <= 0 || r.h <= 0) return {};
+        return r;
+    }
+
+    void SetFullScreen(bool on) {
+        if (on == Screen::fullScreen) return;
+        if (on) {
+            SDL_GetWindowPosition(_window, &_windowed.x, &_windowed.y);
+            SDL_GetWindowSize(_window, &_windowed.w, &_windowed.h);
+            if (SDL_Rect d = DisplayBounds(SDL_GetWindowDisplayIndex(_window)); d.w > 0) {
+                SDL_SetWindowPosition(_window, d.x, d.y);
+                SDL_SetWindowSize(_window, d.w, d.h);
+            }
+        }
+        if (SDL_SetWindowFullscreen(_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+            Log::Warning(Str("window: cannot ", on ? "enter" : "leave", " full screen: ", SDL_GetError()));
+            return;
+        }
+        if (!on) {
+            SDL_SetWindowSize(_window, _windowed.w, _windowed.h);
+            SDL_SetWindowPosition(_window, _windowed.x, _windowed.y);
+        }
+        Screen::fullScreen = on;
+        // The window system confirms with a size event later; the next frame is laid out now.
+        int w = 0, h = 0;
+        SDL_GetWindowSize(_window, &w, &h);
+        Resize(w, h);
+        _presenter.Expose();
+    }
+
     void Resize(int w, int h) {
         w = std::max(w, 1);
         h = std::max(h, 1);
@@ -116,6 +163,10 @@ private:
     void PollEvents() {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
+            if (TogglesFullScreen(e)) {
+                SetFullScreen(!Screen::fullScreen);
+                continue;
+            }
             if (_input.Handle(e)) continue;
             if (e.type == SDL_QUIT) {
                 Application::Quit();
@@ -176,6 +227,7 @@ private:
             _started = false;
         }
         audio::Output().Close();
+        ScreenSaver::SetBackend(nullptr);
         Graphics::SetWindowTarget(nullptr);
         _frame.reset();
         _presenter.Close();
@@ -192,6 +244,7 @@ private:
     FramePacer _pacer;
     SdlInput _input;
     RenderTexturePtr _frame;
+    SDL_Rect _windowed{};  // where the window goes back to when it leaves full screen
     bool _sdl = false, _started = false, _minimized = false;
 };
 

@@ -156,6 +156,38 @@ TEST_F(CommonCanvasHandlerTest, TouchBlockIsOneSwitchTheLastCallerWins) {
     }
 }
 
+// The panels share one backdrop: a panel opened over another (the gate over the settings) keeps
+// it dark all the way, and closing the upper one leaves it dark behind the one still up.
+TEST_F(CommonCanvasHandlerTest, TheBackdropStaysWhilePanelsAreStacked) {
+    engine::Entity* lower = settings->settings.get();
+    ASSERT_NE(lower, nullptr);
+    common->SetVisibility(PanelVisibility::Show, lower);
+    RunFor(1);
+    ASSERT_NEAR(BackdropAlpha(), 0.75f, 1e-4f);
+
+    common->SetVisibility(PanelVisibility::Show, Panel());
+    float darkest = BackdropAlpha(), lightest = BackdropAlpha();
+    for (int i = 0; i < 60; ++i) {
+        Step();
+        darkest = std::max(darkest, BackdropAlpha());
+        lightest = std::min(lightest, BackdropAlpha());
+    }
+    EXPECT_NEAR(lightest, 0.75f, 1e-4f) << "the backdrop flickered as the upper panel came";
+    EXPECT_NEAR(darkest, 0.75f, 1e-4f);
+
+    common->SetVisibility(PanelVisibility::Hide, Panel());
+    RunFor(1);
+    EXPECT_FALSE(Panel()->activeSelf());
+    EXPECT_TRUE(lower->activeSelf());
+    EXPECT_TRUE(background->activeSelf()) << "the panel still up lost its backdrop";
+    EXPECT_NEAR(BackdropAlpha(), 0.75f, 1e-4f);
+
+    common->SetVisibility(PanelVisibility::Hide, lower);
+    RunFor(1);
+    EXPECT_FALSE(background->activeSelf());
+    EXPECT_NEAR(BackdropAlpha(), 0, 1e-4f);
+}
+
 TEST_F(CommonCanvasHandlerTest, InitPanelClearsTheImageAndParksThePanelBelow) {
     engine::RectTransform* panel = Box(canvas->transform(), "Extra", {30, 40}, {100, 100}, engine::Color::white());
     common->InitPanel(panel->entity());

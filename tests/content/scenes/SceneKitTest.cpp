@@ -2,6 +2,7 @@
 // which pieces take a touch, and what missing content does.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -69,19 +70,39 @@ engine::SpritePtr Disc() {
 // screen's own code may read them while it is built.
 TEST_F(SceneKitTest, CanvasIsLaidOverTheWindowWhenMade) {
     struct Case { int width, height; };
-    for (const Case& c : {Case{1024, 768}, Case{1280, 720}, Case{2560, 1080}}) {
+    for (const Case& c : {Case{1024, 768}, Case{1280, 720}, Case{2560, 1080}, Case{768, 1024}}) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         engine::World::Reset();
         engine::Screen::width = c.width;
         engine::Screen::height = c.height;
         engine::RectTransform* canvas = kit::MakeCanvas("Canvas");
         engine::RectTransform* corner = kit::MakeRect(canvas, "Corner", kit::TopRight, {-100, -100}, {100, 100});
-        // Width and height matched half-way: the geometric mean of the two ratios.
-        const float scale = std::sqrt(c.width / kit::ReferenceWidth * (c.height / kit::ReferenceHeight));
+        // The whole reference screen in view: the smaller of the two ratios.
+        const float scale = std::min(c.width / kit::ReferenceWidth, c.height / kit::ReferenceHeight);
         EXPECT_NEAR(canvas->entity()->GetComponent<engine::Canvas>()->scaleFactor, scale, 1e-4f);
         const Vector2 at = Centre(corner);
         EXPECT_NEAR(at.x, c.width - 100 * scale, 0.5f);
         EXPECT_NEAR(at.y, c.height - 100 * scale, 0.5f);
+    }
+}
+
+// A backdrop stretched over a canvas takes the window's shape; its art must keep its own: the part
+// of the sprite it shows has the window's shape, so nothing is drawn wider or taller than drawn.
+TEST_F(SceneKitTest, StretchedArtKeepsItsAspectAtAnyWindowShape) {
+    auto tex = engine::Texture2D::Create(64, 48, engine::TextureFormat::RGBA32, false);
+    const engine::SpritePtr art = engine::Sprite::Create(tex, engine::Rect(0, 0, 64, 48), {0.5f, 0.5f});
+    struct Case { int width, height; };
+    for (const Case& c : {Case{1024, 768}, Case{1400, 700}, Case{1920, 1080}, Case{768, 1024}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        engine::World::Reset();
+        engine::Screen::width = c.width;
+        engine::Screen::height = c.height;
+        engine::RectTransform* canvas = kit::MakeCanvas("Canvas");
+        engine::Image* backdrop = kit::MakeStretchedImage(canvas, "Background", art);
+        Step();
+        const engine::Rect drawn = backdrop->DrawRect(), uv = backdrop->DrawUv();
+        EXPECT_NEAR(drawn.width / drawn.height, float(c.width) / float(c.height), 1e-3f);  // covers the window
+        EXPECT_NEAR(uv.width * 64 / (uv.height * 48), drawn.width / drawn.height, 1e-3f);
     }
 }
 

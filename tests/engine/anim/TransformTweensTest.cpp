@@ -9,6 +9,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/core/Application.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/support/AppFixture.h"
 
 using namespace engine;
@@ -161,4 +165,53 @@ TEST_F(TransformTweensTest, PunchesAndShakesComeBackExactly) {
     Frames(30);
     EXPECT_EQ(t->localPosition(), Vector3(1, 2, 3));
     EXPECT_EQ(t->localScale(), Vector3(2, 2, 2));
+}
+
+// Screen-space canvases lay out again when the window changes size; a rect moving on a tween
+// must keep its place against its anchors, not the place the old layout gave it.
+TEST_F(TransformTweensTest, LocalMovesOfARectFollowItsLayoutWhenTheWindowResizes) {
+    struct Case {
+        const char* name;
+        std::function<TweenPtr(Transform*)> make;
+        Vector2 anchor;
+    };
+    const Case cases[] = {
+        {"bob on y", [](Transform* t) { return Tweens::LocalMoveY(t, 14, 1.6f)->SetRelative()->SetLoops(-1, LoopType::Yoyo); },
+         {0.5f, 1}},
+        {"drift on x", [](Transform* t) { return Tweens::LocalMoveX(t, 90, 1.6f)->SetRelative()->SetLoops(-1, LoopType::Yoyo); },
+         {0, 0}},
+        {"move", [](Transform* t) { return Tweens::LocalMove(t, {0, -20, 0}, 1.6f)->SetRelative(); }, {1, 1}},
+        {"punch", [](Transform* t) { return Tweens::PunchPosition(t, {0, 30, 0}, 1.6f, 4, 0.5f); }, {0, 1}},
+    };
+    const Vector2 placed(60, -330);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen::width = 1024;
+        Screen::height = 768;
+        Entity* root = Entity::Create<RectTransform>("Canvas");
+        auto* canvas = root->AddComponent<Canvas>();
+        auto* scaler = root->AddComponent<CanvasScaler>();
+        scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+        scaler->matchWidthOrHeight = 0.5f;
+        Entity* child = Entity::Create<RectTransform>("Logo", root->transform());
+        auto* rt = static_cast<RectTransform*>(child->transform());
+        rt->SetAnchors(c.anchor, c.anchor);
+        rt->SetAnchoredPosition(placed);
+        c.make(rt);
+        Frames(20);
+
+        Screen::width = 1400;
+        Screen::height = 700;
+        Frames(1);
+        const float factor = scaler->ComputeScaleFactor({1400, 700});
+        EXPECT_NEAR(canvas->scaleFactor, factor, 1e-5f);
+        // Within the tween's reach of where it was placed, in the new layout.
+        EXPECT_LT((rt->anchoredPosition() - placed).magnitude(), 95.0f);
+        const Rect parent = rt->parentRect();
+        const Vector3 at = rt->localPosition();
+        EXPECT_NEAR(at.x, parent.x + parent.width * c.anchor.x + rt->anchoredPosition().x, 1e-2f);
+        EXPECT_NEAR(at.y, parent.y + parent.height * c.anchor.y + rt->anchoredPosition().y, 1e-2f);
+        Destroy(root);
+        Frames(1);
+    }
 }

@@ -105,18 +105,22 @@ TEST(GfxAssetLoaders, ArtIsDecodedAtTheSizeTheWindowShowsIt) {
     AssetLocation texture = sprite;
     texture.address = "Assets/Textures/S.png";
 
-    struct Case { int w, h; bool reference; float scale; };
+    struct Case { int w, h; bool reference; float scale; bool expand = false; };
     for (const Case& c : std::vector<Case>{{1024, 768, true, 0.5f},
                                            {1280, 960, true, 0.625f},
                                            {1600, 900, true, 0.6766f},
+                                           {1600, 900, true, 0.5859f, true},  // the height decides
+                                           {512, 900, true, 0.25f, true},     // the width decides
                                            {2048, 1536, true, 1},
                                            {4096, 3072, true, 1},
                                            {1024, 768, false, 1}}) {
-        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + (c.reference ? "" : " without reference"));
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + (c.reference ? "" : " without reference") +
+                     (c.expand ? " expanding" : ""));
         World::Reset();  // forgets the reference and the loads
         Screen::width = c.w;
         Screen::height = c.h;
-        if (c.reference) gfx::SetArtReference(2048, 1536, 0.5f);
+        if (c.reference && c.expand) gfx::SetArtReferenceExpand(2048, 1536);
+        else if (c.reference) gfx::SetArtReference(2048, 1536, 0.5f);
         EXPECT_NEAR(gfx::ArtLoadScale(), c.scale, 0.001f);
         std::string err;
 

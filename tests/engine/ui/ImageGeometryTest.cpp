@@ -70,5 +70,34 @@ TEST(ImageGeometry, LinearFillAndBorders) {
     EXPECT_FLOAT_EQ(r.width, 50);
 }
 
+// Covering keeps the content's aspect: the uv part shown, in content pixels, has the rect's shape,
+// and the pivot says which side keeps its edge.
+TEST(ImageGeometry, CoverCropsToTheRectsShape) {
+    struct Case {
+        Vector2 rect, content, pivot;
+        Rect uv;
+    };
+    const Case cases[] = {
+        {{1600, 900}, {2048, 1536}, {0.5f, 0.5f}, {0, 0.125f, 1, 0.75f}},     // a wide window: top and bottom go
+        {{768, 1024}, {2048, 1536}, {0.5f, 0.5f}, {0.21875f, 0, 0.5625f, 1}},  // a tall one: the sides
+        {{1600, 900}, {2048, 1536}, {0.5f, 1}, {0, 0.25f, 1, 0.75f}},          // pivot at the top: the bottom goes
+        {{400, 300}, {2048, 1536}, {0.5f, 0.5f}, {0, 0, 1, 1}},                // same shape: all of it
+    };
+    for (const Case& c : cases) {
+        Rect got = ImageGeometry::CoverUv({0, 0, 1, 1}, c.pivot, c.rect, c.content);
+        EXPECT_NEAR(got.x, c.uv.x, 1e-5f) << c.rect.x << "x" << c.rect.y;
+        EXPECT_NEAR(got.y, c.uv.y, 1e-5f) << c.rect.x << "x" << c.rect.y;
+        EXPECT_NEAR(got.width, c.uv.width, 1e-5f) << c.rect.x << "x" << c.rect.y;
+        EXPECT_NEAR(got.height, c.uv.height, 1e-5f) << c.rect.x << "x" << c.rect.y;
+        EXPECT_NEAR(got.width * c.content.x / (got.height * c.content.y), c.rect.x / c.rect.y, 1e-3f);
+    }
+    // Inside an atlas the crop stays within the sprite's own uv rect.
+    Rect atlas = ImageGeometry::CoverUv({0.5f, 0.25f, 0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {100, 100});
+    EXPECT_FLOAT_EQ(atlas.x, 0.5f);
+    EXPECT_FLOAT_EQ(atlas.width, 0.5f);
+    EXPECT_FLOAT_EQ(atlas.y, 0.375f);
+    EXPECT_FLOAT_EQ(atlas.height, 0.25f);
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Log.h"
+#include "engine/core/ScreenSaver.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -195,6 +199,45 @@ TEST(VideoPlayback, PauseHoldsAndStopReleases) {
     ASSERT_TRUE(UntilPrepared(p, c));
     EXPECT_EQ(c.prepared, 2);
     EXPECT_EQ(p.frame()->time, 0.0);
+}
+
+// The display stays awake while a video plays and only then: every way play ends lets the
+// screensaver back, and the backend hears each change once.
+TEST(VideoPlayback, KeepsTheDisplayAwakeOnlyWhilePlaying) {
+    REQUIRE_TEST_VIDEOS();
+    std::vector<bool> told;
+    ScreenSaver::SetBackend([&told](bool allowed) { told.push_back(allowed); });
+    struct Case {
+        const char* name;
+        std::function<void(VideoPlayback&)> end;  // null: the player goes while it plays
+    };
+    const Case cases[] = {
+        {"pause", [](VideoPlayback& p) { p.Pause(); }},
+        {"stop", [](VideoPlayback& p) { p.Stop(); }},
+        {"end of the clip", [](VideoPlayback& p) { Frames(p, 20); }},
+        {"player gone", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        told.clear();
+        {
+            VideoPlayback p;
+            Counts n;
+            Watch(p, n);
+            p.SetSource(TestVideos().silent);
+            p.Play();
+            ASSERT_TRUE(UntilPrepared(p, n));
+            Frames(p, 2);
+            EXPECT_FALSE(ScreenSaver::allowed());
+            if (c.end) {
+                c.end(p);
+                EXPECT_TRUE(ScreenSaver::allowed());
+            }
+        }
+        EXPECT_TRUE(ScreenSaver::allowed());
+        EXPECT_EQ(told, (std::vector<bool>{false, true}));
+    }
+    ScreenSaver::SetBackend(nullptr);
 }
 
 TEST(VideoPlayback, ErrorEventForFilesThatCannotPlay) {

@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 #include <SDL.h>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 #include <unistd.h>
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/ScreenSaver.h"
 #include "engine/core/Time.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/RenderTexture.h"
+#include "engine/host/window/DisplayCheck.h"
 #include "engine/host/window/SdlKeys.h"
 #include "engine/host/window/WindowedHost.h"
 #include "engine/input/Input.h"
@@ -31,6 +37,25 @@ TEST(SdlKeys, MapsTheKeysTheAppReads) {
 }
 
 namespace {
+
+// Runs a windowed app whose one scene holds a Probe behaviour, in a data folder of its own, for at
+// most o.frames frames; the exit code.
+template <class Probe>
+int RunProbe(const char* title, HostOptions o) {
+    auto dir = fs::temp_directory_path() / (std::string("zorbel-window-test-") + std::to_string(::getpid()));
+    o.quiet = true;
+    o.nosound = true;
+    o.dataDir = dir.string();
+    AppDefinition app;
+    app.title = title;
+    app.firstScene = "Probe";
+    app.registerContent = [] { SceneManager::Register("Probe", [] { Entity::Create("p")->AddComponent<Probe>(); }); };
+    Application::quitRequested = false;
+    const int code = RunWindowed(o, app);
+    Log::SetConsole(true);
+    fs::remove_all(dir);
+    return code;
+}
 
 // Pushes window-system events from inside the running app and writes down what Input made of
 // them on the following frames.
@@ -94,23 +119,13 @@ struct Prober : Behaviour {
 }  // namespace
 
 TEST(WindowedHost, SdlEventsReachInputAndQuitEndsTheRun) {
-    auto dir = fs::temp_directory_path() / ("zorbel-window-test-" + std::to_string(::getpid()));
     HostOptions o;
-    o.quiet = true;
-    o.nosound = true;
     o.width = 640;
     o.height = 480;
     o.frames = 300;  // a safety net: the pushed quit should end it long before
-    o.dataDir = dir.string();
-    AppDefinition app;
-    app.title = "Window Test";
-    app.firstScene = "Probe";
-    app.registerContent = [] { SceneManager::Register("Probe", [] { Entity::Create("p")->AddComponent<Prober>(); }); };
     Prober::seen.clear();
-    Application::quitRequested = false;
 
-    EXPECT_EQ(RunWindowed(o, app), 0);
-    Log::SetConsole(true);
+    EXPECT_EQ(RunProbe<Prober>("Window Test", o), 0);
     EXPECT_TRUE(Application::quitRequested);
     EXPECT_EQ(Time::frameCount, 10);  // the quit pushed on frame 9 ends frame 10
     EXPECT_EQ(Prober::seen, (std::vector<std::string>{"down@4", "up@5", "esc@6", "escup@8"}));
@@ -124,7 +139,6 @@ TEST(WindowedHost, SdlEventsReachInputAndQuitEndsTheRun) {
     EXPECT_FALSE(Prober::focusedAt9);
     EXPECT_EQ(Graphics::windowTarget(), nullptr);  // the host let go of its frame buffer
     Application::isFocused = true;
-    fs::remove_all(dir);
 }
 
 TEST(WindowedHost, NoVideoIsAnErrorNotACrash) {
@@ -165,24 +179,14 @@ TEST(WindowedHost, FrameBufferIsTheDisplayInFullScreenAndTheAskedSizeInAWindow) 
     struct Case { bool fullscreen; int width, height; };
     for (const Case& c : std::vector<Case>{{true, 640, 480}, {false, 800, 600}}) {
         SCOPED_TRACE(c.fullscreen ? "fullscreen" : "windowed");
-        auto dir = fs::temp_directory_path() / ("zorbel-window-size-" + std::to_string(::getpid()));
         HostOptions o;
-        o.quiet = true;
-        o.nosound = true;
         o.fullscreen = c.fullscreen;
         o.width = c.width;
         o.height = c.height;
         o.frames = 60;
-        o.dataDir = dir.string();
-        AppDefinition app;
-        app.title = "Size Test";
-        app.firstScene = "Probe";
-        app.registerContent = [] { SceneManager::Register("Probe", [] { Entity::Create("p")->AddComponent<SizeProbe>(); }); };
         SizeProbe::screenW = SizeProbe::frameW = SizeProbe::displayW = 0;
-        Application::quitRequested = false;
 
-        EXPECT_EQ(RunWindowed(o, app), 0);
-        Log::SetConsole(true);
+        EXPECT_EQ(RunProbe<SizeProbe>("Size Test", o), 0);
         EXPECT_TRUE(Application::quitRequested);
         int wantW = c.fullscreen ? SizeProbe::displayW : c.width;
         int wantH = c.fullscreen ? SizeProbe::displayH : c.height;
@@ -192,7 +196,143 @@ TEST(WindowedHost, FrameBufferIsTheDisplayInFullScreenAndTheAskedSizeInAWindow) 
         EXPECT_EQ(SizeProbe::frameW, wantW);
         EXPECT_EQ(SizeProbe::frameH, wantH);
         EXPECT_EQ(Screen::fullScreen, c.fullscreen);
-        fs::remove_all(dir);
     }
+    Screen::fullScreen = false;
+}
+
+TEST(DisplayCheck, AWindowNeedsADisplayUnlessADriverIsAskedFor) {
+    struct Case {
+        const char* name;
+        DisplayEnvironment env;
+        const char* chosen;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"nothing set", {}, "", false},
+        {"nothing set, SDL fell back", {}, "offscreen", false},
+        {"X11", {"", ":0", "", false}, "", true},
+        {"X11, started", {"", ":0", "", false}, "x11", true},
+        {"Wayland", {"", "", "wayland-1", false}, "wayland", true},
+        {"Wayland's default socket", {"", "", "", true}, "", true},
+        {"a display that did not answer", {"", ":9", "", false}, "offscreen", false},
+        {"the dummy driver as a fallback", {"", ":9", "", false}, "dummy", false},
+        {"the dummy driver asked for", {"dummy", "", "", false}, "dummy", true},
+        {"the offscreen driver asked for", {"offscreen", "", "", false}, "offscreen", true},
+    };
+    for (const Case& c : cases) {
+        const std::string why = NoDisplayReason(c.env, c.chosen);
+        EXPECT_EQ(why.empty(), c.opens) << c.name << ": " << why;
+        if (!c.opens) {
+            EXPECT_NE(why.find("--headless"), std::string::npos) << c.name;
+        }
+    }
+}
+
+TEST(WindowedHost, NoDisplayEndsTheRunWithAReason) {
+    struct Saved {
+        const char* name;
+        std::optional<std::string> value;
+    };
+    std::vector<Saved> saved;
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) {
+        const char* v = std::getenv(name);
+        saved.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
+        unsetenv(name);
+    }
+    HostOptions o;
+    o.quiet = true;
+    o.frames = 5;
+    AppDefinition app;
+    LogCapture log;
+    EXPECT_EQ(RunWindowed(o, app), 1);
+    EXPECT_TRUE(log.Contains("no display"));
+    for (const Saved& s : saved)
+        if (s.value) setenv(s.name, s.value->c_str(), 1);
+}
+
+namespace {
+
+SDL_Event KeyDown(SDL_Keycode k, bool repeat = false) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = k;
+    e.key.repeat = repeat ? 1 : 0;
+    return e;
+}
+
+// Presses F11 twice and holds the screensaver off for a while, noting what the window and the
+// app saw after each step.
+struct DesktopProbe : Behaviour {
+    struct Seen {
+        bool fullScreen, screensaver;
+        int screenW, screenH, frameW, frameH;
+    };
+    static inline std::vector<Seen> seen;
+    static inline int displayW = 0, displayH = 0;
+    static inline ScreenSaver::Hold hold;
+
+    void OnFrame() override {
+        const int64_t f = Time::frameCount;
+        if (f < 2) return;
+        RenderTexture* rt = Graphics::windowTarget();
+        seen.push_back({Screen::fullScreen, SDL_IsScreenSaverEnabled() == SDL_TRUE, Screen::width, Screen::height,
+                        rt ? rt->width() : 0, rt ? rt->height() : 0});
+        SDL_Event e{};
+        switch (f) {
+            case 2: e = KeyDown(SDLK_F11); break;
+            case 3: e = KeyDown(SDLK_F11, true); break;  // a held key does not switch back
+            case 4: e = KeyDown(SDLK_F11); break;
+            case 5: hold = true; break;
+            case 6: hold = false; break;
+            default: Application::Quit(); break;
+        }
+        if (e.type) SDL_PushEvent(&e);
+        SDL_Rect d{};
+        if (SDL_GetDisplayBounds(0, &d) == 0) { displayW = d.w; displayH = d.h; }
+    }
+};
+
+}  // namespace
+
+TEST(WindowedHost, F11SwitchesFullScreenAndTheScreensaverIsTheDesktops) {
+    const struct { SDL_Event e; bool toggles; } keys[] = {
+        {KeyDown(SDLK_F11), true}, {KeyDown(SDLK_F11, true), false}, {KeyDown(SDLK_F10), false}, {KeyDown(SDLK_ESCAPE), false},
+    };
+    for (const auto& k : keys) EXPECT_EQ(TogglesFullScreen(k.e), k.toggles) << SDL_GetKeyName(k.e.key.keysym.sym);
+    SDL_Event up = KeyDown(SDLK_F11);
+    up.type = SDL_KEYUP;
+    EXPECT_FALSE(TogglesFullScreen(up));
+
+    HostOptions o;
+    o.width = 640;
+    o.height = 480;
+    o.frames = 60;
+    DesktopProbe::seen.clear();
+    EXPECT_EQ(RunProbe<DesktopProbe>("Desktop Test", o), 0);
+    const int dw = DesktopProbe::displayW, dh = DesktopProbe::displayH;
+    ASSERT_GT(dw, 0);
+    ASSERT_NE(dw, 640);  // the display must differ from the window to tell them apart
+    using Seen = DesktopProbe::Seen;
+    const std::vector<Seen> want = {
+        {false, true, 640, 480, 640, 480},  // a window; the screensaver is allowed
+        {true, true, dw, dh, dw, dh},       // F11: full screen, laid out at once
+        {true, true, dw, dh, dw, dh},       // the repeat changed nothing
+        {false, true, 640, 480, 640, 480},  // F11 again: the window as it was
+        {false, false, 640, 480, 640, 480},  // held off while something holds it
+        {false, true, 640, 480, 640, 480},
+    };
+    ASSERT_GE(DesktopProbe::seen.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        const Seen& g = DesktopProbe::seen[i];
+        const Seen& w = want[i];
+        SCOPED_TRACE("frame " + std::to_string(i + 2));
+        EXPECT_EQ(g.fullScreen, w.fullScreen);
+        EXPECT_EQ(g.screensaver, w.screensaver);
+        EXPECT_EQ(g.screenW, w.screenW);
+        EXPECT_EQ(g.screenH, w.screenH);
+        EXPECT_EQ(g.frameW, w.frameW);
+        EXPECT_EQ(g.frameH, w.frameH);
+    }
+    EXPECT_TRUE(ScreenSaver::allowed());
     Screen::fullScreen = false;
 }

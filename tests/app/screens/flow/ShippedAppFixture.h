@@ -52,7 +52,7 @@ protected:
     }
 
     // Every run starts from nothing: no catalog, settings, remote values or facade kept.
-    void Start() {
+    void Start(int width = WindowW, int height = WindowH) {
         engine::Catalog::Clear();
         engine::Settings::Clear();
         engine::device::RemoteConfig::Reset();
@@ -61,6 +61,8 @@ protected:
         VazeDuzOzadiv::SceneTransitionEventHandler::IsLoadAnimationComplete = false;
         engine::HostOptions options;
         options.dataDir = data.string();
+        options.width = width;
+        options.height = height;
         host.Start(options, content::RegisterAll, content::FirstScene);
     }
 
