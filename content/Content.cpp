@@ -2,6 +2,7 @@
 #include "content/scenes/LabScenes.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SceneKit.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
 #include "engine/gfx/assets/GfxAssetLoaders.h"
 
@@ -10,11 +11,14 @@ namespace content {
 void RegisterAll() {
     // The art is drawn for the kit's reference screen: decoded at the size each window shows it.
     engine::gfx::SetArtReferenceExpand(kit::ReferenceWidth, kit::ReferenceHeight);
+    // The coloring pages' layer: what a page's thumbnail renders, and nothing else.
+    engine::Layers::Define(8, "Character");
     engine::SceneManager::Register(FirstScene, scenes::BuildSplashScreen);
     engine::SceneManager::Register("Scene1_HomeScreen", scenes::BuildHomeScreen);
     engine::SceneManager::Register("Scene11_SelectionScene", scenes::BuildSelectionScene);
     engine::SceneManager::Register("Scene2_MainSelectionScreen", scenes::BuildMainSelectionScreen);
     engine::SceneManager::Register("Scene17_LabSelectionScreen", scenes::BuildLabSelectionScreen);
+    engine::SceneManager::Register("Scene5_ColoringGameScreen", scenes::BuildColoringGameScreen);
     engine::SceneManager::Register(scenes::RegionColoringScene, scenes::BuildRegionColoring);
     engine::SceneManager::Register(scenes::LayerColoringScene, scenes::BuildLayerColoring);
     engine::SceneManager::Register(scenes::PartsColoringScene, scenes::BuildPartsColoring);

@@ -361,11 +361,24 @@ void ColoringScreenHandler::SaveToGallery() {
 }
 
 void ColoringScreenHandler::SetExcludedShown(bool shown) {
-    for (const auto& e : screenshotExclusionObjects)
-        if (e) e->SetActive(shown);
-    if (PluginManager::Instance)
-        if (engine::Ref<engine::Button> back = PluginManager::Instance->backButton()) back->entity()->SetActive(shown);
-    if (cameraButton) cameraButton->SetActive(shown);
+    if (!shown) {
+        // Only what was showing comes back: a panel the child had closed stays closed.
+        std::vector<engine::Ref<engine::Entity>> hidden;
+        auto hide = [&hidden](engine::Entity* e) {
+            if (!e || !e->activeSelf()) return;
+            e->SetActive(false);
+            hidden.emplace_back(e);
+        };
+        for (const auto& e : screenshotExclusionObjects) hide(e.get());
+        if (PluginManager::Instance)
+            if (engine::Ref<engine::Button> back = PluginManager::Instance->backButton()) hide(back->entity());
+        hide(cameraButton.get());
+        _hiddenForCapture = std::move(hidden);
+        return;
+    }
+    for (const auto& e : _hiddenForCapture.value())
+        if (e) e->SetActive(true);
+    _hiddenForCapture.value().clear();
 }
 
 engine::Routine ColoringScreenHandler::CaptureScreen() {

@@ -138,6 +138,7 @@ private:
     void SetExcludedShown(bool shown);
 
     engine::Fresh<bool> _loading{false};
+    engine::Fresh<std::vector<engine::Ref<engine::Entity>>> _hiddenForCapture;
     engine::Fresh<engine::Subscription> _back;
 
     static inline const engine::ResetEntry _reset{"coloring.character-coloring-screen", engine::ResetPhase::Scene, [] {

@@ -1,0 +1,129 @@
+// content/scenes/ColoringGameScene.cpp
+// "Scene5_ColoringGameScreen": the page of the chosen category on the lab pages' sky, the tap-to-fill
+// tools down the left, undo, done and stickers down the right, the camera in the top corner, prev
+// and next beside the picture, the palettes along the bottom, confetti above, and the native ad
+// card in the top bar. The page itself is the template the screen loads by key.
+#include "app/framework/PluginManager.h"
+#include "coloring/character_coloring/ColoringScreenHandler.h"
+#include "coloring/palettes/RightPanelItems.h"
+#include "content/scenes/SceneBuilders.h"
+#include "content/scenes/SceneKit.h"
+#include "content/scenes/TapToFillKit.h"
+#include "content/scenes/lab/LabKit.h"
+#include "content/templates/NativeAdPanel.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/gfx/scene/ParticleSystem.h"
+
+namespace content::scenes {
+
+using engine::Vector2;
+namespace Template = VoskBase::Core::GameTemplates::Coloring;
+using ColoringGames::ColoringScreenHandler;
+
+namespace {
+const std::string Ui = "Assets/Sprites/UI/";
+constexpr Vector2 RoundButton{200, 214};
+
+std::shared_ptr<engine::AudioClip> Sound(const std::string& name) { return kit::Load<engine::AudioClip>("Assets/Audio/SFX/" + name + ".wav"); }
+
+// A burst of paper bits falling from above one side of the page.
+engine::ParticleSystem* MakeConfetti(const std::string& name, float x, float spread, engine::Color a, engine::Color b) {
+    engine::Entity* e = engine::Entity::Create(name);
+    e->transform()->SetPosition({x, 8.5f, 0});
+    // The cone points along local +z; turned to point down the screen.
+    e->transform()->SetRotation(engine::Quaternion::Euler(90, 0, 0));
+    auto* ps = e->AddComponent<engine::ParticleSystem>();
+    ps->main.playOnAwake = false;
+    ps->main.loop = false;
+    ps->main.duration = 1;
+    ps->main.startLifetime = engine::MinMaxFloat(3.5f);
+    ps->main.startSpeed = engine::MinMaxFloat(4);
+    ps->main.startSize = engine::MinMaxFloat(0.35f);
+    ps->main.startColor.random = true;
+    ps->main.startColor.min = a;
+    ps->main.startColor.max = b;
+    ps->main.gravityModifier = 0.25f;
+    ps->main.simulationSpace = engine::ParticleSimulationSpace::World;
+    ps->emission.rateOverTime = engine::MinMaxFloat(0);
+    ps->emission.bursts = {engine::ParticleBurst{0, 90, 1, 0.01f}};
+    ps->shape.angle = spread;
+    ps->shape.radius = 3;
+    return ps;
+}
+}  // namespace
+
+void BuildColoringGameScreen() {
+    kit::EnsureEventSystem();
+    engine::Camera* camera = lab::MakePageCamera(lab::PageOrthographicSize, lab::PageBackground);
+    engine::RectTransform* canvas = kit::MakeCanvas("ColoringGameCanvas");
+    lab::FollowCanvas(camera, canvas);
+
+    // The screen's own entity: the page it loads becomes its child.
+    engine::Entity* screenRoot = engine::Entity::Create("ColoringScreen");
+    screenRoot->SetActive(false);
+    auto* screen = screenRoot->AddComponent<ColoringScreenHandler>();
+
+    const lab::ToolBar tools = lab::MakeToolBar(canvas, true);
+    const lab::Palettes palettes = lab::MakePalettes(canvas);
+    // One undo list, the screen's: the page controller keeps no history of its own here.
+    tools.redo->entity()->SetActive(false);
+    tools.save->entity()->SetActive(false);
+
+    engine::Entity* gameRoot = engine::Entity::Create<engine::RectTransform>("ColoringGame", canvas);
+    gameRoot->SetActive(false);
+    auto* game = gameRoot->AddComponent<Template::ColoringGameManager>();
+    lab::WireManager(*game, canvas, tools, palettes);
+    game->_undoButton = nullptr;
+    game->_redoButton = nullptr;
+    auto* undo = gameRoot->AddComponent<Template::UnRedoHandler>();
+    undo->_undoButton = tools.undo;
+    gameRoot->AddComponent<PaintingGame::RightPanelItems>();
+    gameRoot->SetActive(true);
+
+    engine::Ref<ColoringScreenHandler> ref(screen);
+    auto bind = [ref](engine::Button* b, void (ColoringScreenHandler::*f)()) {
+        b->onClick.AddBound([ref, f] { if (ref) ((*ref).*f)(); });
+    };
+
+    engine::Button* complete = lab::MakeToolButton(canvas, "CompleteButton", Ui + "OkButton.png", "", kit::Right,
+                                                   {-150, -20});
+    bind(complete, &ColoringScreenHandler::CompleteButtonClicked);
+    bind(complete, &ColoringScreenHandler::OnCompleteButtonClicked);
+    bind(complete, &ColoringScreenHandler::OnDrawingComplete);
+    engine::Button* stickers = lab::MakeToolButton(canvas, "StickerButton", Ui + "ButtonRoundSunny.png", "Stickers",
+                                                   kit::Right, {-150, -240});
+    bind(stickers, &ColoringScreenHandler::LoadStickerColoring);
+    engine::Button* cameraButton = kit::MakeButton(canvas, "CameraButton", kit::LoadSprite(Ui + "CameraButton.png"),
+                                                   kit::TopRight, {-150, -130}, RoundButton);
+    bind(cameraButton, &ColoringScreenHandler::SaveToGallery);
+    engine::Button* prev = kit::MakeButton(canvas, "PrevButton", kit::LoadSprite(Ui + "PrevButton.png"), kit::Left,
+                                           {380, 60}, {150, 160});
+    bind(prev, &ColoringScreenHandler::LoadPrevCharacter);
+    engine::Button* next = kit::MakeButton(canvas, "NextButton", kit::LoadSprite(Ui + "NextButton.png"), kit::Right,
+                                           {-380, 60}, {150, 160});
+    bind(next, &ColoringScreenHandler::LoadNextCharacter);
+
+    screen->prevButton = prev;
+    screen->nextButton = next;
+    screen->ColoringGame = game;
+    screen->confettiSound = Sound("ColoringComplete");
+    screen->confettiList = {MakeConfetti("ConfettiLeft", -6, 30, {1, 0.35f, 0.45f, 1}, {1, 0.85f, 0.2f, 1}),
+                            MakeConfetti("ConfettiRight", 6, 30, {0.3f, 0.75f, 1, 1}, {0.55f, 1, 0.45f, 1})};
+    // What a photo of the child's picture leaves out: every control around it.
+    for (engine::Button* b : {tools.brush, tools.bucket, tools.colors, tools.patterns, tools.undo, complete, stickers,
+                              prev, next})
+        screen->screenshotExclusionObjects.emplace_back(b->entity());
+    for (engine::RectTransform* marker : {tools.toolMarker, tools.modeMarker})
+        screen->screenshotExclusionObjects.emplace_back(marker->entity());
+    for (engine::Transform* palette : {palettes.colors, palettes.patterns})
+        screen->screenshotExclusionObjects.emplace_back(palette->parent()->parent()->entity());
+    screen->_unredoHandler = undo;
+    screen->victory = Sound("ColoringComplete");
+    screen->cameraButton = cameraButton->entity();
+    screen->compeleteButton = complete->entity();
+
+    templates::BuildNativeAdPanel(canvas);
+    screenRoot->SetActive(true);
+}
+
+}  // namespace content::scenes

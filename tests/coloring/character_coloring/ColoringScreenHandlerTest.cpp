@@ -1,0 +1,284 @@
+// The character coloring screen in the whole app: small fixture pages listed as the category's
+// templates, opened as the selection screen opens them, colored with real taps.
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+#include "app/foundation/selection/GameSelectionManager.h"
+#include "app/framework/PluginManager.h"
+#include "coloring/character_coloring/ColoringScreenHandler.h"
+#include "coloring/palettes/ColorPlateScript.h"
+#include "engine/assets/Catalog.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/device/ui/Alerts.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture2D.h"
+#include "engine/storage/Paths.h"
+#include "engine/storage/Settings.h"
+#include "tests/app/screens/flow/ShippedAppFixture.h"
+#include "tests/content/scenes/lab/PageSpots.h"
+
+namespace fs = std::filesystem;
+using ColoringGames::ColoringScreenHandler;
+using VazeDuzOzadiv::PluginManager;
+using pagespots::LayerAt;
+using pagespots::Spot;
+using pagespots::SpotIn;
+namespace Template = VoskBase::Core::GameTemplates::Coloring;
+
+namespace {
+
+constexpr const char* Screen = "Scene5_ColoringGameScreen";
+constexpr const char* PageKey = "TestPage";
+constexpr const char* BlankKey = "TestBlank";  // a template with no coloring picture
+constexpr int Pages = 2;
+
+// Three regions side by side, framed and parted by dark lines.
+engine::SpritePtr PageSprite() {
+    constexpr int W = 120, H = 64;
+    auto tex = engine::Texture2D::Create(W, H, engine::TextureFormat::RGBA32, false);
+    std::vector<engine::Color32> px(size_t(W * H), engine::Color32{255, 255, 255, 255});
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            if (x < 2 || x >= W - 2 || y < 2 || y >= H - 2 || x / 2 == 20 || x / 2 == 40)
+                px[size_t(x + y * W)] = engine::Color32{20, 20, 20, 255};
+    tex->SetPixels32(px);
+    tex->Apply(false);
+    return engine::Sprite::Create(tex, engine::Rect(0, 0, W, H), {0.5f, 0.5f}, 24);
+}
+
+class ColoringScreenTest : public ShippedAppFixture {
+protected:
+    void SetUp() override {
+        ShippedAppFixture::SetUp();
+        if (!frame) return;
+        SetEnv("HOME", (data / "home").string());
+        SetEnv("XDG_CONFIG_HOME", (data / "config").string());
+        Start();
+        // Listed before the facade resolves its labels on the next frame.
+        engine::Templates::Register(PageKey, [](engine::Entity& root) {
+            root.AddComponent<engine::SpriteRenderer>()->sprite = PageSprite();
+            auto* page = root.AddComponent<Template::ColoringMultipleSprites>();
+            page->UniqueId = PageKey;
+        });
+        engine::Templates::Register(BlankKey, [](engine::Entity&) {});
+        for (int i = 1; i <= Pages; ++i) List(engine::Str("Animals_", i, ".prefab"), PageKey);
+        List("Foods_1.prefab", BlankKey);
+        host.RunSeconds(7);
+        ASSERT_EQ(ActiveScene(), "Scene1_HomeScreen");
+    }
+
+    void List(const std::string& name, const std::string& key) {
+        const fs::path file = data / ("template-" + name + ".txt");
+        std::ofstream(file) << key;
+        engine::AssetLocation loc;
+        loc.address = "Assets/GamePrefabs/Coloring/" + name;
+        loc.labels = {"GamePrefabs"};
+        loc.kind = "Template";
+        loc.file = file;
+        engine::Catalog::Add(loc);
+    }
+
+    // As the selection screen opens a page.
+    ColoringScreenHandler* Open(AppShell::Category category, int index) {
+        AppShell::GameSelectionManager::ColoringSelectedCategory = category;
+        AppShell::GameSelectionManager::ColoringStickerIndex = index;
+        PluginManager::Instance->SwitchScene(Screen, true, 0.5f);
+        // Past the banner's second, which moves the back button.
+        host.RunSeconds(2);
+        EXPECT_EQ(ActiveScene(), Screen);
+        auto* screen = engine::FindFirst<ColoringScreenHandler>();
+        EXPECT_GE(RunUntilDone([screen] { return screen && !screen->IsLoading() && Ready(screen); }, 10), 0);
+        return screen;
+    }
+    static bool Ready(ColoringScreenHandler* s) { return !s->coloringManager() || s->coloringManager()->_loadComplete; }
+
+    static engine::Button* Plate(int i) {
+        engine::Entity* palette = engine::FindEntity("ColorPalette");
+        return palette ? palette->transform()->GetChild(i)->entity()->GetComponent<engine::Button>() : nullptr;
+    }
+    static engine::Color32 PlateColor(int i) {
+        auto* script = Plate(i)->GetComponent<ColoringGames::ColorPlateScript>();
+        return engine::Color32(script->myColor);
+    }
+    static bool TouchBlocked() { return PluginManager::Instance->IsTouchEnabled(); }
+    static fs::path PageFile(int index) {
+        return engine::Paths::DataFolder() / "Thumbnails" / "Animals" / (std::to_string(index) + "_512.png");
+    }
+    void Back() {
+        Tap(PluginManager::Instance->backButton().get());
+        host.RunSeconds(2.5f);
+    }
+};
+
+}  // namespace
+
+// The road through the screen: the page is wired where the tools reach it, colored by bucket and
+// brush with one undo, written before back returns, and colored again when it is opened again.
+TEST_F(ColoringScreenTest, ColorsUndoesSavesOnBackAndResumes) {
+    engine::LogCapture log;
+    ColoringScreenHandler* screen = Open(AppShell::Category::Animals, 1);
+    ASSERT_NE(screen, nullptr);
+    Template::ColoringMultipleSprites* page = screen->coloringManager();
+    ASSERT_NE(page, nullptr);
+    engine::Entity* character = screen->characterObj();
+    EXPECT_EQ(character->transform()->parent(), screen->transform());
+    EXPECT_EQ(character->transform()->position(), engine::Vector3(-2, 0, 0));
+    EXPECT_EQ(character->transform()->localScale(), engine::Vector3(2, 2, 2));
+    EXPECT_EQ(character->layer, engine::Layers::NameToLayer("Character"));
+    EXPECT_EQ(engine::FindFirst<Template::ColoringGameManager>()->_coloringManger.at(0).get(), page);
+    EXPECT_FALSE(TouchBlocked());
+    ASSERT_EQ(page->PaintManagers().size(), 3u);
+    Shot("coloring-screen");
+
+    const Spot filled = SpotIn(*page);
+    const Spot brushed = SpotIn(*page, {filled.part});
+    const Spot undone = SpotIn(*page, {filled.part, brushed.part});
+    ASSERT_GE(undone.part, 0);
+    Tap("BucketTool");
+    Tap(Plate(0));
+    const engine::Color32 red = PlateColor(0), blue = PlateColor(8), white{255, 255, 255, 255};
+    Tap(filled.screen);
+    host.RunSeconds(1.5f);
+    EXPECT_EQ(LayerAt(*page, filled), red);
+    Tap("BrushTool");
+    Tap(Plate(8));
+    for (const Spot* s : {&brushed, &undone}) {
+        engine::InputInjector::Drag(s->screen, s->screen + engine::Vector2(3, 2), 6);
+        host.RunFrames(10);
+        EXPECT_EQ(LayerAt(*page, *s), blue);
+    }
+    Tap("UndoButton");
+    EXPECT_EQ(LayerAt(*page, undone), white);
+    EXPECT_EQ(LayerAt(*page, brushed), blue);
+    Shot("coloring-screen-painted");
+
+    // Written in the call, not over the frames that follow it.
+    screen->SaveCurrentCharacterState();
+    EXPECT_TRUE(fs::exists(PageFile(1)));
+    fs::remove(PageFile(1));
+    Back();
+    EXPECT_NE(ActiveScene(), Screen);
+    EXPECT_TRUE(fs::exists(PageFile(1)));
+    EXPECT_EQ(log.Count("Testing On back called in coloring scene and show Interstitial ad"), 1);
+
+    screen = Open(AppShell::Category::Animals, 1);
+    ASSERT_NE(screen, nullptr);
+    page = screen->coloringManager();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(LayerAt(*page, filled), red) << "the colours came back from the file";
+    EXPECT_EQ(LayerAt(*page, brushed), blue);
+    EXPECT_EQ(LayerAt(*page, undone), white);
+    EXPECT_EQ(AppErrors(log), 0u);
+}
+
+// A key that names no template, or a template without a coloring picture: touch comes back, the
+// failure is logged, and back still leaves the screen.
+TEST_F(ColoringScreenTest, PageThatDoesNotLoadLeavesTheScreenUsable) {
+    struct Case { AppShell::Category category; int index; };
+    for (const Case& c : {Case{AppShell::Category::Animals, 9}, Case{AppShell::Category::Foods, 1}}) {
+        SCOPED_TRACE(c.index);
+        engine::LogCapture log;
+        ColoringScreenHandler* screen = Open(c.category, c.index);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->characterObj(), nullptr);
+        EXPECT_EQ(screen->transform()->childCount(), 0);
+        EXPECT_FALSE(TouchBlocked());
+        EXPECT_EQ(log.Count("ColoringScreenHandler: no coloring picture for " + screen->GetCharacterName()), 1);
+        Back();
+        EXPECT_NE(ActiveScene(), Screen);
+    }
+}
+
+// Prev and next keep to the category's pages; the page leaving slides away from the button
+// pressed and is gone once the new one is wired.
+TEST_F(ColoringScreenTest, PrevAndNextStayWithinThePages) {
+    struct Case { int start; bool next; int expect; };
+    for (const Case& c : {Case{1, false, 1}, Case{1, true, 2}, Case{2, true, Pages}, Case{2, false, 1}}) {
+        SCOPED_TRACE(engine::Str(c.start, c.next ? " next" : " prev"));
+        ColoringScreenHandler* screen = Open(AppShell::Category::Animals, c.start);
+        ASSERT_NE(screen, nullptr);
+        engine::Ref<engine::Entity> old(screen->characterObj());
+        ASSERT_TRUE(old);
+        const float x0 = old->transform()->position().x;
+        Tap(c.next ? "NextButton" : "PrevButton");
+        // Left for prev, right for next; the old page moves the opposite way to make room.
+        if (old) EXPECT_EQ(old->transform()->position().x < x0, c.next);
+        EXPECT_GE(RunUntilDone([screen] { return !screen->IsLoading() && Ready(screen); }, 10), 0);
+        host.RunSeconds(0.5f);
+        EXPECT_FALSE(old);
+        EXPECT_EQ(screen->characterIndex(), c.expect);
+        EXPECT_EQ(screen->transform()->childCount(), 1);
+        EXPECT_EQ(AppShell::GameSelectionManager::ColoringStickerIndex, c.expect);
+        EXPECT_TRUE(fs::exists(PageFile(c.start))) << "the page left was saved";
+        Back();
+    }
+}
+
+// The banner comes a second after the screen opens, and never once the screen has gone.
+TEST_F(ColoringScreenTest, BannerWaitsASecondAndGoesWithTheScreen) {
+    constexpr const char* Shown = "Testing ADS :: Ads shown using BannerAdLoader";
+    {
+        engine::LogCapture log;
+        Open(AppShell::Category::Animals, 1);
+        host.RunSeconds(1);
+        EXPECT_EQ(log.Count(Shown), 1);
+        Back();
+    }
+    engine::LogCapture log;
+    AppShell::GameSelectionManager::ColoringStickerIndex = 1;
+    PluginManager::Instance->SwitchScene(Screen, true, 0.5f);
+    const float opened = RunUntilDone([] {
+        auto* s = engine::FindFirst<ColoringScreenHandler>();
+        return s && !s->IsLoading() && !TouchBlocked();
+    }, 5);
+    ASSERT_GE(opened, 0);
+    ASSERT_LT(opened, 0.9f);
+    PluginManager::Instance->OnBack();
+    host.RunSeconds(2);
+    EXPECT_NE(ActiveScene(), Screen);
+    EXPECT_EQ(log.Count(Shown), 0);
+}
+
+// The camera writes what the child sees into the album, without the controls, and puts back only
+// what was showing; without permission it asks for the settings and writes nothing.
+TEST_F(ColoringScreenTest, CameraSavesThePictureWithoutTheControls) {
+    struct Case { const char* permission; bool written; };
+    for (const Case& c : {Case{"granted", true}, Case{"denied", false}}) {
+        SCOPED_TRACE(c.permission);
+        engine::Settings::Set("gallery.permission", c.permission);
+        engine::LogCapture log;
+        ColoringScreenHandler* screen = Open(AppShell::Category::Animals, 1);
+        ASSERT_NE(screen, nullptr);
+        engine::Entity* patterns = nullptr;
+        for (engine::Entity* e : engine::World::AllEntities())
+            if (e->name() == "PatternPalettePanel") patterns = e;
+        ASSERT_NE(patterns, nullptr);
+        ASSERT_FALSE(patterns->activeSelf());
+        const fs::path album = engine::Paths::PicturesFolder() / "ZuzaviVtickerColoring";
+        fs::remove_all(album);
+
+        engine::Entity* camera = engine::FindEntity("CameraButton");
+        ASSERT_NE(camera, nullptr);
+        screen->SaveToGallery();
+        if (c.written) EXPECT_FALSE(camera->activeSelf()) << "hidden until the frame is read";
+        host.RunFrames(4);
+        int files = 0;
+        if (fs::exists(album))
+            for (const auto& f : fs::directory_iterator(album)) files += f.path().extension() == ".png";
+        EXPECT_EQ(files, c.written ? 1 : 0);
+        EXPECT_TRUE(camera->activeSelf());
+        EXPECT_TRUE(PluginManager::Instance->backButton()->entity()->activeSelf());
+        EXPECT_FALSE(patterns->activeSelf()) << "a closed panel stays closed";
+        EXPECT_EQ(engine::device::Alerts::OpenCount(), c.written ? 0 : 1);
+        EXPECT_EQ(log.Count("Media save result: True"), c.written ? 1 : 0);
+        if (!c.written) {
+            ColoringScreenHandler::OnAlertButton(0);
+            EXPECT_EQ(log.Count("the app's settings page would open here"), 1);
+        }
+        Back();
+    }
+}
