@@ -20,6 +20,8 @@ class RegionSearch {
 public:
     /// The flag of the first pixel of a word: the most significant bit stands for the lowest index.
     static constexpr uint32_t MaskOne = 0x80000000u;
+    /// Regions the spread-out search hands out a frame.
+    static constexpr size_t RegionsPerFrame = 8;
 
     /// inside: one entry per pixel, 1 for inside. A size that does not match, or a negative
     /// side, is logged and gives an empty picture.
@@ -52,8 +54,9 @@ public:
     /// visited. The same regions, in the same order, as growing one from each inside unvisited
     /// pixel in index order; only the order of pixels within a region differs.
     RegionList FindAll();
-    /// The same result spread over frames: after each region, kept or dropped, the task yields
-    /// to the frame loop once. The task holds the search, so it outlives its finder safely.
+    /// The same result spread over frames: after every RegionsPerFrame regions, kept or dropped
+    /// (and after the last), the task yields to the frame loop once. The task holds the search,
+    /// so it outlives its finder safely.
     static engine::Task<RegionList> FindAllAsync(std::shared_ptr<RegionSearch> search);
 
 private:
