@@ -13,6 +13,7 @@
 #include "content/templates/NativeAdPanel.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/gfx/scene/ParticleSystem.h"
+#include "services/ads/NativeAdLoader.h"
 
 namespace content::scenes {
 
@@ -96,11 +97,12 @@ void BuildColoringGameScreen() {
     engine::Button* cameraButton = kit::MakeButton(canvas, "CameraButton", kit::LoadSprite(Ui + "CameraButton.png"),
                                                    kit::TopRight, {-150, -130}, RoundButton);
     bind(cameraButton, &ColoringScreenHandler::SaveToGallery);
-    engine::Button* prev = kit::MakeButton(canvas, "PrevButton", kit::LoadSprite(Ui + "PrevButton.png"), kit::Left,
-                                           {380, 60}, {150, 160});
+    // Prev and next sit together under the right column, clear of the page on the left of centre.
+    engine::Button* prev = kit::MakeButton(canvas, "PrevButton", kit::LoadSprite(Ui + "PrevButton.png"), kit::Right,
+                                           {-520, -400}, {150, 160});
     bind(prev, &ColoringScreenHandler::LoadPrevCharacter);
     engine::Button* next = kit::MakeButton(canvas, "NextButton", kit::LoadSprite(Ui + "NextButton.png"), kit::Right,
-                                           {-380, 60}, {150, 160});
+                                           {-340, -400}, {150, 160});
     bind(next, &ColoringScreenHandler::LoadNextCharacter);
 
     screen->prevButton = prev;
@@ -122,7 +124,8 @@ void BuildColoringGameScreen() {
     screen->cameraButton = cameraButton->entity();
     screen->compeleteButton = complete->entity();
 
-    templates::BuildNativeAdPanel(canvas);
+    // The native ad card of the top bar is this screen's; it asks for an ad once the screen is up.
+    if (AppServices::NativeAdLoader* ads = templates::BuildNativeAdPanel(canvas)) ads->enableNativeAd = true;
     screenRoot->SetActive(true);
 }
 

@@ -18,6 +18,7 @@
 #include "engine/gfx/Texture2D.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Settings.h"
+#include "content/scenes/TapToFillKit.h"
 #include "tests/app/screens/flow/ShippedAppFixture.h"
 #include "tests/content/scenes/lab/PageSpots.h"
 
@@ -38,16 +39,16 @@ constexpr int Pages = 2;
 
 // Three regions side by side, framed and parted by dark lines.
 engine::SpritePtr PageSprite() {
-    constexpr int W = 120, H = 64;
+    constexpr int W = 480, H = 256;
     auto tex = engine::Texture2D::Create(W, H, engine::TextureFormat::RGBA32, false);
     std::vector<engine::Color32> px(size_t(W * H), engine::Color32{255, 255, 255, 255});
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x)
-            if (x < 2 || x >= W - 2 || y < 2 || y >= H - 2 || x / 2 == 20 || x / 2 == 40)
+            if (x < 8 || x >= W - 8 || y < 8 || y >= H - 8 || x / 8 == 20 || x / 8 == 40)
                 px[size_t(x + y * W)] = engine::Color32{20, 20, 20, 255};
     tex->SetPixels32(px);
     tex->Apply(false);
-    return engine::Sprite::Create(tex, engine::Rect(0, 0, W, H), {0.5f, 0.5f}, 24);
+    return engine::Sprite::Create(tex, engine::Rect(0, 0, W, H), {0.5f, 0.5f}, 96);
 }
 
 class ColoringScreenTest : public ShippedAppFixture {
@@ -63,6 +64,9 @@ protected:
             root.AddComponent<engine::SpriteRenderer>()->sprite = PageSprite();
             auto* page = root.AddComponent<Template::ColoringMultipleSprites>();
             page->UniqueId = PageKey;
+            page->FillDuration = content::lab::FillSeconds;
+            page->CurrentBrushData.BrushSize = content::lab::BrushSize;
+            content::lab::UsePaintingArt(page->CurrentBrushData);
         });
         engine::Templates::Register(BlankKey, [](engine::Entity&) {});
         for (int i = 1; i <= Pages; ++i) List(engine::Str("Animals_", i, ".prefab"), PageKey);
@@ -108,6 +112,19 @@ protected:
     static fs::path PageFile(int index) {
         return engine::Paths::DataFolder() / "Thumbnails" / "Animals" / (std::to_string(index) + "_512.png");
     }
+    // The colour of the part's texel farthest from the spot.
+    static engine::Color32 FarCorner(const Template::PartsColoringBase& page, const Spot& s) {
+        engine::PaintManager* pm = page.PaintManagers()[size_t(s.part)].get();
+        const std::vector<uint8_t> mask = pm->layer()->ReadMask();
+        const int w = pm->width();
+        size_t far = 0;
+        long best = -1;
+        for (size_t i = 0; i < mask.size(); ++i) {
+            const long dx = long(i % size_t(w)) - s.texel.x, dy = long(i / size_t(w)) - s.texel.y;
+            if (mask[i] == 255 && dx * dx + dy * dy > best) best = dx * dx + dy * dy, far = i;
+        }
+        return pm->ReadPixels()[far];
+    }
     void Back() {
         Tap(PluginManager::Instance->backButton().get());
         host.RunSeconds(2.5f);
@@ -144,6 +161,7 @@ TEST_F(ColoringScreenTest, ColorsUndoesSavesOnBackAndResumes) {
     Tap(filled.screen);
     host.RunSeconds(1.5f);
     EXPECT_EQ(LayerAt(*page, filled), red);
+    EXPECT_EQ(FarCorner(*page, filled), red) << "the fill reached the whole part of the page shown at twice its size";
     Tap("BrushTool");
     Tap(Plate(8));
     for (const Spot* s : {&brushed, &undone}) {
@@ -155,6 +173,7 @@ TEST_F(ColoringScreenTest, ColorsUndoesSavesOnBackAndResumes) {
     EXPECT_EQ(LayerAt(*page, undone), white);
     EXPECT_EQ(LayerAt(*page, brushed), blue);
     Shot("coloring-screen-painted");
+
 
     // Written in the call, not over the frames that follow it.
     screen->SaveCurrentCharacterState();

@@ -101,12 +101,14 @@ void BindPalettes(engine::Transform* colorPalette, engine::Transform* texturePal
     });
 }
 
-void BindTools(const Pictures& pictures, engine::Button* brushTool, engine::Button* bucketTool) {
-    for (const auto& p : pictures) {
-        engine::Ref<PartsColoringBase> picture = p;
-        if (brushTool) brushTool->onClick.Add([picture] { if (picture) picture->SetIsBucketColoring(false); });
-        if (bucketTool) bucketTool->onClick.Add([picture] { if (picture) picture->SetIsBucketColoring(true); });
-    }
+void BindTools(PictureSource pictures, engine::Button* brushTool, engine::Button* bucketTool) {
+    // Read at each click: a screen may hand its manager a picture after the set-up.
+    auto follow = [pictures](bool bucket) {
+        for (const auto& p : pictures())
+            if (p) p->SetIsBucketColoring(bucket);
+    };
+    if (brushTool) brushTool->onClick.Add([follow] { follow(false); });
+    if (bucketTool) bucketTool->onClick.Add([follow] { follow(true); });
 }
 
 void SnapTo(engine::ScrollRect* scroll, engine::RectTransform* selectorRect) {

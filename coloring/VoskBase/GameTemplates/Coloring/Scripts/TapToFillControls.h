@@ -61,8 +61,8 @@ void ApplyPlate(const Pictures& pictures, engine::Image* currentSelected, const 
 /// Gives every palette child's button its handler; the colour or sprite is read once, here.
 void BindPalettes(engine::Transform* colorPalette, engine::Transform* texturePalette, PictureSource pictures,
                   engine::Ref<engine::Image> currentSelected);
-/// Each picture follows the brush and bucket tool buttons.
-void BindTools(const Pictures& pictures, engine::Button* brushTool, engine::Button* bucketTool);
+/// The pictures of each click follow the brush and bucket tool buttons.
+void BindTools(PictureSource pictures, engine::Button* brushTool, engine::Button* bucketTool);
 
 /// Scrolls the content (0.5 s) so the button selected last lines up with the marker.
 void SnapTo(engine::ScrollRect* scroll, engine::RectTransform* selectorRect);
@@ -95,7 +95,7 @@ void SetUp(Manager& manager, std::vector<engine::Ref<Picture>> Manager::*picture
     engine::Ref<Manager> self(&manager);
     PictureSource source = [self, pictures] { return self ? AsPictures((*self).*pictures) : Pictures{}; };
     BindPalettes(manager._colorPalette.get(), manager._texturePalette.get(), source, manager._currentSelected);
-    BindTools(source(), manager._brushTool.get(), manager._bucketTool.get());
+    BindTools(source, manager._brushTool.get(), manager._bucketTool.get());
     for (const engine::Ref<Picture>& picture : manager.*pictures) {
         if (!picture) continue;
         engine::Ref<Picture> p = picture;
