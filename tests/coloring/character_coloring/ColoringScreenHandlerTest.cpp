@@ -301,3 +301,20 @@ TEST_F(ColoringScreenTest, CameraSavesThePictureWithoutTheControls) {
         Back();
     }
 }
+
+// Until the sticker scene ships, its button answers as an unknown scene does: one logged error,
+// the screen stays and stays touchable, and the child's picture is saved.
+TEST_F(ColoringScreenTest, StickerButtonKeepsThePictureWhileItsSceneIsMissing) {
+    ColoringScreenHandler* screen = Open(AppShell::Category::Animals, 2);
+    ASSERT_NE(screen, nullptr);
+    engine::LogCapture log;
+    Tap("StickerButton");
+    host.RunSeconds(1.5f);
+    EXPECT_EQ(log.Count("SceneHandler: there is no scene named 'Scene6_ExploreGameScreen'"), 1);
+    EXPECT_EQ(ActiveScene(), Screen);
+    EXPECT_FALSE(TouchBlocked());
+    EXPECT_FALSE(ColoringScreenHandler::openDecorationFromColoring);
+    EXPECT_TRUE(fs::exists(PageFile(2)));
+    Back();
+    EXPECT_NE(ActiveScene(), Screen);
+}
