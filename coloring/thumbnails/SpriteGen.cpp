@@ -19,7 +19,10 @@ void SpriteGen::GenerateMask() {
             engine::Log::Warning("SpriteGen: a source object has no sprite renderer");
             continue;
         }
-        engine::Entity* copy = engine::Instantiate(source.get(), source->transform());
+        // Cloned first and parented after: a clone made straight under its own original would
+        // copy itself among the original's children.
+        engine::Entity* copy = engine::Instantiate(source.get());
+        copy->transform()->SetParent(source->transform(), false);
         copy->transform()->SetLocalPosition(ShadowOffset);
         copy->transform()->SetLocalScale(engine::Vector3::one());
         auto* shadow = copy->GetComponent<engine::SpriteRenderer>();
