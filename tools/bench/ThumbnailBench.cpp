@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include "BenchCamera.h"
 #include "coloring/thumbnails/PaintableScreenshot.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Layers.h"
@@ -79,12 +80,7 @@ struct Page {
         engine::Graphics::SetWindowTarget(frame.get());
         host.Start(options, [] {}, "");
         engine::Layers::Define(CharacterLayer, "Character");
-        engine::Entity* cam = engine::Entity::Create("Main Camera");
-        cam->tag = "MainCamera";
-        cam->transform()->SetPosition({0, 0, -10});
-        auto* camera = cam->AddComponent<engine::Camera>();
-        camera->orthographic = true;
-        camera->orthographicSize = 7.68f;
+        bench::PageCamera();
         // The character stands at x = -2, as on the coloring screen; its parts, then the line art.
         engine::Entity* character = engine::Entity::Create("Character");
         character->layer = CharacterLayer;
