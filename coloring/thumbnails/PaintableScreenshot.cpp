@@ -148,23 +148,6 @@ void StartCapture(const std::string& folderName, const std::string& imagePrefix)
     if (!facade->StartRoutine(PaintableScreenshot::CaptureScreen(folderName, imagePrefix))) EndWithoutExport();
 }
 
-// The window's picture as it stands, as an RGB PNG; false when there is none or it cannot be
-// encoded.
-bool ReadScreen(std::vector<uint8_t>& png) {
-    engine::RenderTexture* frame = engine::Graphics::windowTarget();
-    if (!frame || !frame->IsCreated()) {
-        engine::Log::Error("PaintableScreenshot: there is no screen to capture");
-        return false;
-    }
-    TargetRestore restore;
-    engine::RenderTexture::active = nullptr;
-    auto shot = engine::Texture2D::Create(frame->width(), frame->height(), engine::TextureFormat::RGB24, false);
-    shot->ReadPixels({0, 0, static_cast<float>(frame->width()), static_cast<float>(frame->height())}, 0, 0, false);
-    shot->Apply(false);
-    png = shot->EncodeToPNG();
-    return !png.empty();
-}
-
 }  // namespace
 
 bool PaintableScreenshot::Save(const std::string& folderName, const std::string& fileName,
@@ -228,6 +211,22 @@ engine::SpritePtr PaintableScreenshot::Load(const std::string& folderName, const
     return sprite;
 }
 
+bool PaintableScreenshot::ReadScreenPng(std::vector<uint8_t>& png) {
+    engine::RenderTexture* frame = engine::Graphics::windowTarget();
+    if (!frame || !frame->IsCreated()) {
+        engine::Log::Error("PaintableScreenshot: there is no screen to capture");
+        return false;
+    }
+    TargetRestore restore;
+    engine::RenderTexture::active = nullptr;
+    auto shot = engine::Texture2D::Create(frame->width(), frame->height(), engine::TextureFormat::RGB24, false);
+    shot->ReadPixels({0, 0, static_cast<float>(frame->width()), static_cast<float>(frame->height())}, 0, 0, false);
+    shot->Apply(false);
+    png = shot->EncodeToPNG();
+    return !png.empty();
+}
+
+
 void PaintableScreenshot::Delete(const std::string& folderName, const std::string& fileName) {
     std::optional<fs::path> path = PicturePath(folderName, fileName);
     std::error_code ec;
@@ -243,7 +242,7 @@ engine::Routine PaintableScreenshot::CaptureScreen(std::string FolderName, std::
     co_await engine::EndOfFrame();
 
     std::vector<uint8_t> png;
-    const bool read = ReadScreen(png);
+    const bool read = ReadScreenPng(png);
     ShowBackButtonImage();  // the capture is read: the child may go back again
 
     // The gallery answers at the next frame at the earliest; the result is what the alert says.

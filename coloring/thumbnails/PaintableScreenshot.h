@@ -19,7 +19,9 @@
 //   or the export could not start. The confirmation says "Image Saved to Photos" only when the
 //   picture was written.
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
@@ -63,6 +65,11 @@ public:
     static engine::SpritePtr Load(const std::string& folderName, const std::string& fileName, int width, int height);
     /// Removes the file when it is there; its time stamp stays.
     static void Delete(const std::string& folderName, const std::string& fileName);
+
+    /// The window's picture as it stands, encoded as an RGB PNG (24-bit, as a capture is kept);
+    /// false (logged) when there is no window picture. Read it at the end of a frame, after the
+    /// screen has been drawn: a capture routine waits for EndOfFrame first.
+    static bool ReadScreenPng(std::vector<uint8_t>& png);
 
     /// The gallery export as a routine, not started: hides the native ad while it reads the
     /// screen, saves it to the album FolderName as ImagePrefix + "_" + the Unix time + ".png",
