@@ -40,6 +40,11 @@ TEST_F(PaintableScreenshotTest, SaveWritesOnlyTheLayerSeenFromTheGivenXResampled
     EXPECT_EQ(p.Count([](engine::Color32 c) { return c.b > 128 && c.a > 0; }), 0);
     EXPECT_EQ(engine::RenderTexture::active, nullptr);
     EXPECT_EQ(engine::FindEntity(PaintableScreenshot::CameraName), nullptr);
+    // What the selection screen then shows.
+    engine::SpritePtr shown = PaintableScreenshot::Load("Thumbnails/Animals", "3", 256, 256);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(IsRed(shown->texture()->GetPixel32(128, 128)));
+    EXPECT_TRUE(IsClear(shown->texture()->GetPixel32(10, 10)));
 
     // The same file again: replaced, one time stamp moved on.
     engine::Clock::SetFixed(2026, 5, 1, 10, 5, 0);
