@@ -41,8 +41,18 @@ constexpr const char* OkButton = "OK";
 // The back button image an export hid, so that only the export shows it again (a capture
 // started on its own leaves the button as it found it).
 engine::Ref<engine::Image> g_hiddenBackImage;
-const engine::ResetEntry resetHiddenBack{"coloring.thumbnails.backImage", engine::ResetPhase::Scene,
-                                         [] { g_hiddenBackImage = nullptr; }};
+// The export under way: waiting for the permission answer, or capturing until it has raised
+// sscompleted. A routine that dies with its object reads as ended, so a lost export never
+// blocks the next.
+bool g_asking = false;
+engine::RoutineHandle g_capture;
+const engine::ResetEntry resetExport{"coloring.thumbnails.export", engine::ResetPhase::Scene, [] {
+    g_hiddenBackImage = nullptr;
+    g_asking = false;
+    g_capture = {};
+}};
+
+bool Exporting() { return g_asking || g_capture.IsRunning(); }
 
 const char* PermissionName(Permission p) {
     switch (p) {
@@ -145,7 +155,8 @@ void StartCapture(const std::string& folderName, const std::string& imagePrefix)
         engine::Log::Error("PaintableScreenshot: no framework object to run the capture on");
         return EndWithoutExport();
     }
-    if (!facade->StartRoutine(PaintableScreenshot::CaptureScreen(folderName, imagePrefix))) EndWithoutExport();
+    g_capture = facade->StartRoutine(PaintableScreenshot::CaptureScreen(folderName, imagePrefix));
+    if (!g_capture) EndWithoutExport();
 }
 
 }  // namespace
@@ -262,6 +273,7 @@ engine::Routine PaintableScreenshot::CaptureScreen(std::string FolderName, std::
     co_await engine::EndOfFrame();
 
     const bool saved = read && answer->value_or(false);
+    g_capture = {};  // the next export may start from here on
     sscompleted.Raise(saved);
     co_await engine::Wait(AlertDelay);
     Alerts::Show(SavedTitle, saved ? SavedMessage : NotSavedMessage, {OkButton});
@@ -269,12 +281,20 @@ engine::Routine PaintableScreenshot::CaptureScreen(std::string FolderName, std::
 }
 
 void PaintableScreenshot::CheckPermission(const std::string& FolderName, const std::string& ImagePrefix) {
+    // One export at a time: a second one would show the back button the first hid, or hide the
+    // native ad for good. Its caller hears the running one's end.
+    if (Exporting()) {
+        engine::Log::Info("PaintableScreenshot: an export is already under way");
+        return;
+    }
     HideBackButtonImage();
     const Permission state = Gallery::CheckPermission();
     switch (state) {
         case Permission::ShouldAsk:
             engine::Log::Info("PaintableScreenshot: asking for the permission to save pictures");
+            g_asking = true;
             Gallery::RequestPermission([FolderName, ImagePrefix](Permission answer) {
+                g_asking = false;
                 if (answer == Permission::Granted) return StartCapture(FolderName, ImagePrefix);
                 engine::Log::Info(engine::Str("PaintableScreenshot: the permission was not given: ", PermissionName(answer)));
                 EndWithoutExport();

@@ -17,7 +17,8 @@
 //   screen has been read, shows it again after, and raises sscompleted exactly once per export
 //   attempt, with its success: after the gallery has answered, or when the permission is refused
 //   or the export could not start. The confirmation says "Image Saved to Photos" only when the
-//   picture was written.
+//   picture was written. One export runs at a time: a call while one is under way is ignored,
+//   and its caller hears the running export's end.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -154,6 +154,32 @@ TEST_F(GalleryExportTest, EveryAnswerEndsOnceWithItsResultTheButtonBackAndTheRig
     }
 }
 
+// A second press while an export runs would show the back button the first one hid.
+TEST_F(GalleryExportTest, AnExportUnderWayIgnoresTheNextCall) {
+    for (const char* permission : {"granted", "ask"}) {
+        SCOPED_TRACE(permission);
+        fs::remove_all(pictures);
+        engine::Settings::Set("gallery.permission", permission);
+        results.clear();
+        PaintableScreenshot::CheckPermission(Album, "Character");
+        PaintableScreenshot::CheckPermission(Album, "Character");
+        StepFrames();
+        PaintableScreenshot::CheckPermission(Album, "Character");
+        RunSeconds(1.5f);
+        EXPECT_EQ(results, std::vector<bool>{true});
+        const std::vector<fs::path> files = Exports();
+        ASSERT_EQ(files.size(), 1u);
+        EXPECT_EQ(ReadPicture(files[0]).Count(IsRed), 0);
+        EXPECT_TRUE(backImage->enabled());
+        TapAlertButton(0);
+    }
+    // Once it has ended, the next export runs.
+    PaintableScreenshot::CheckPermission(Album, "Later");
+    RunSeconds(1.5f);
+    EXPECT_EQ(results, (std::vector<bool>{true, true}));
+    TapAlertButton(0);
+}
+
 // The native ad is not in the capture, and comes back only when it was showing before.
 TEST_F(GalleryExportTest, TheNativeAdLeavesTheCaptureAndComesBackOnlyIfItWasShown) {
     backImage->color = {0, 0, 0, 0};
