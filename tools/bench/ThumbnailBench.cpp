@@ -4,17 +4,25 @@
 // with its time stamp flushed to the preferences. The whole save runs inside the frame that asks
 // for it, so its time is the longest a frame can freeze for it (goal: 50 ms).
 //
-//   BM_ThumbnailSave/256, /512   one whole Save at that size (render = final, as the callers ask).
+//   BM_ThumbnailSave/256, /512   one whole Save at that size (render = final, as the callers ask);
+//                                max_ms the slowest one.
 //   BM_ThumbnailEncode/256, /512 the PNG encode alone, for where the time goes.
+//   BM_ScreenCapture             the gallery export's read and encode of the whole screen.
 //
-// Measured here (Release): a save takes about 5 ms at 256 and 12 ms at 512 (wall clock; 3 and
-// 7 ms of CPU, the rest is the atomic write's flush), of which the encode is 0.9 and 3 ms. Far
-// inside a frame, so the save stays synchronous and the file exists when Save returns.
+// Measured here (Release, load average 10 to 24 from other builds): a save costs 3 ms of CPU at
+// 256 and 6 to 7 at 512, of which the encode is 0.9 and 3 ms. Its wall time is 5 to 16 ms at 256
+// and 12 to 24 at 512, the rest being the flushes to disk of the picture's atomic write and of
+// the time stamp's preferences; the slowest save of a run took 35 to 37 ms at 256 and 42 to 61 at
+// 512 while the disk was shared. So the save stays synchronous (the file exists when Save
+// returns, as its callers rely on); moving the two flushes off the main thread is what would
+// take the slow tail off the frame. The full-screen capture's read and encode: about 29 ms.
 //
 // Build with -DZORBEL_BENCH=ON in a Release build and run bench_thumbnails.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -108,11 +116,15 @@ void BM_ThumbnailSave(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
     Page page;
     int saved = 0;
+    double maxMs = 0;
     for (auto _ : state) {
+        const auto t = std::chrono::steady_clock::now();
         saved += ColoringGames::PaintableScreenshot::Save("Thumbnails/Animals", "3", engine::Color::clear(), "Character",
                                                           size, size, size, size, -1.8f);
+        maxMs = std::max(maxMs, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count());
     }
     if (saved != static_cast<int>(state.iterations())) state.SkipWithError("a save failed");
+    state.counters["max_ms"] = maxMs;
     state.counters["bytes"] = static_cast<double>(fs::file_size(page.data / "Thumbnails" / "Animals" / "3.png"));
 }
 BENCHMARK(BM_ThumbnailSave)->Arg(256)->Arg(512)->Unit(benchmark::kMillisecond);
@@ -130,5 +142,18 @@ void BM_ThumbnailEncode(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(png.size());
 }
 BENCHMARK(BM_ThumbnailEncode)->Arg(256)->Arg(512)->Unit(benchmark::kMillisecond);
+
+// The gallery export's read of the whole 2048 x 1536 screen and its RGB encode, in the frame
+// after the camera button.
+void BM_ScreenCapture(benchmark::State& state) {
+    Page page;
+    std::vector<uint8_t> png;
+    for (auto _ : state) {
+        if (!ColoringGames::PaintableScreenshot::ReadScreenPng(png)) state.SkipWithError("no screen");
+        benchmark::DoNotOptimize(png.data());
+    }
+    state.counters["bytes"] = static_cast<double>(png.size());
+}
+BENCHMARK(BM_ScreenCapture)->Unit(benchmark::kMillisecond);
 
 }  // namespace
