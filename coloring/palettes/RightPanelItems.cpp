@@ -129,7 +129,8 @@ void RightPanelItems::BindTools() {
 // ---- palettes -----------------------------------------------------------------------------------
 
 void RightPanelItems::BuildPalettes() {
-    if (colorPaletteListAsset) colorPaletteListAsset->LoadTheColorsFromAtlas();
+    // A list given without an atlas is kept as it is.
+    if (colorPaletteListAsset && colorPaletteListAsset->spriteAtlas) colorPaletteListAsset->LoadTheColorsFromAtlas();
     if (colorPalette.empty()) colorPalette = engine::Resources::LoadAll<engine::Sprite>(ColorsFolder);
 
     // Swatch i shows sprite i and paints colour i, so sprites whose names are not numbers cannot
