@@ -150,6 +150,15 @@ TweenPtr PunchPosition(Transform* t, Vector3 punch, float duration, int vibrato,
     return Bind(Punch(LocalPosGet(h, place), LocalPosSet(h, place), punch, duration, vibrato, elasticity), t);
 }
 
+TweenPtr PunchRotation(Transform* t, Vector3 punch, float duration, int vibrato, float elasticity) {
+    Handle h(t);
+    // The start angles are read once and every offset is laid on them, so angles that read back
+    // in 0..360 do no harm.
+    return Bind(Punch([h] { return h->localEulerAngles(); }, [h](Vector3 v) { h->SetLocalEulerAngles(v); }, punch,
+                      duration, vibrato, elasticity),
+                t);
+}
+
 TweenPtr ShakeScale(Transform* t, Vector3 strength, float duration, int vibrato, float randomness, bool fadeOut) {
     Handle h(t);
     return Bind(Shake(LocalScaleGet(h), LocalScaleSet(h), strength, duration, vibrato, randomness, fadeOut), t);

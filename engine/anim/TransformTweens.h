@@ -34,6 +34,8 @@ TweenPtr LocalRotate(Transform* t, Vector3 endValue, float duration, RotateMode 
 /// started. See Tweens::Punch and Tweens::Shake for the parameters.
 TweenPtr PunchScale(Transform* t, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
 TweenPtr PunchPosition(Transform* t, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
+/// A punch of the local euler angles, in degrees.
+TweenPtr PunchRotation(Transform* t, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
 TweenPtr ShakeScale(Transform* t, Vector3 strength, float duration, int vibrato = 10, float randomness = 90,
                     bool fadeOut = true);
 TweenPtr ShakeScale(Transform* t, float strength, float duration, int vibrato = 10, float randomness = 90,
