@@ -6,6 +6,8 @@
 #include "app/foundation/selection/GameSelectionManager.h"
 #include "app/framework/PluginManager.h"
 #include "app/framework/SceneHandler.h"
+#include "coloring/palettes/RightPanelItems.h"
+#include "coloring/thumbnails/PaintableScreenshot.h"
 #include "engine/anim/TransformTweens.h"
 #include "engine/anim/UiTweens.h"
 #include "engine/core/Application.h"
@@ -17,10 +19,6 @@
 #include "engine/core/World.h"
 #include "engine/device/Gallery.h"
 #include "engine/device/ui/Alerts.h"
-#include "engine/gfx/Graphics.h"
-#include "engine/gfx/RenderTexture.h"
-#include "engine/gfx/Texture2D.h"
-#include "engine/host/Screenshot.h"
 #include "services/ads/AdsHandler.h"
 #include "services/ads/BannerAdLoader.h"
 #include "services/ads/NativeAdLoader.h"
@@ -224,6 +222,10 @@ engine::Routine ColoringScreenHandler::LoadCharacter(std::string characterName) 
         ColoringGame->_coloringManger[0] = coloring;
     }
     if (_unredoHandler) _unredoHandler->SetCManager(coloring);
+    if (PaintingGame::RightPanelItems* panel = PaintingGame::RightPanelItems::instance.get()) {
+        if (panel->_coloringManger.empty()) panel->_coloringManger.resize(1);
+        panel->_coloringManger[0] = coloring;
+    }
     const int layer = engine::Layers::NameToLayer(LayerName);
     if (layer >= 0) character->layer = layer;
 
@@ -232,10 +234,9 @@ engine::Routine ColoringScreenHandler::LoadCharacter(std::string characterName) 
     OnCharacterReady.Raise();
 }
 
-void ColoringScreenHandler::SaveThumbnail(const std::string& /*folder*/, const std::string& /*fileName*/) {
-    // The thumbnail render of the "Character" layer (PaintableScreenshot::Save at ImageSize, camera
-    // x ThumbnailCameraX) goes here once the capture routine is in the tree.
-    (void)ThumbnailCameraX;
+void ColoringScreenHandler::SaveThumbnail(const std::string& folder, const std::string& fileName) {
+    PaintableScreenshot::Save(folder, fileName, engine::Color(0, 0, 0, 0), LayerName, ImageSize, ImageSize, ImageSize,
+                              ImageSize, ThumbnailCameraX);
 }
 
 void ColoringScreenHandler::SaveCurrentCharacterState() {
@@ -382,27 +383,22 @@ void ColoringScreenHandler::SetExcludedShown(bool shown) {
 }
 
 engine::Routine ColoringScreenHandler::CaptureScreen() {
+    // One capture at a time: a second would hide nothing and then show nothing back.
+    if (_capturing) co_return;
+    _capturing = true;
     SetExcludedShown(false);
     co_await engine::EndOfFrame();
-    std::vector<engine::Color32> pixels;
-    const engine::RenderTexture* frame = engine::Graphics::windowTarget();
-    if (frame && engine::Screenshot::ReadPixels(*frame, pixels)) {
-        // The gallery gets what the child sees: no alpha.
-        for (engine::Color32& p : pixels) p.a = 255;
-        auto capture = engine::Texture2D::Create(frame->width(), frame->height(), engine::TextureFormat::RGB24, false);
-        capture->SetPixels32(pixels);
-        capture->Apply(false);
-        const std::vector<uint8_t> png = capture->EncodeToPNG();
+    std::vector<uint8_t> png;
+    if (PaintableScreenshot::ReadScreenPng(png)) {
         const std::string name =
             engine::Str(ImagePrefix, "_", Library::Extensions::DateTimeExtension::Now(), ".png");
         engine::device::Gallery::SaveImageToGallery(png, FolderName, name, [](bool success, std::string path) {
             engine::Log::Info(engine::Str("Media save result: ", success ? "True" : "False", " ", path));
         });
-    } else {
-        engine::Log::Error("ColoringScreenHandler: the screen could not be read");
     }
     co_await engine::EndOfFrame();
     SetExcludedShown(true);
+    _capturing = false;
 }
 
 }  // namespace ColoringGames

@@ -12,6 +12,7 @@
 // - The exit slide moves the character on screen, whoever built it, and destroys it at its end.
 // - Every save of the character's state ends before the call returns: the page's painted picture
 //   is written synchronously, so neither a scene switch nor a character change can cut it off.
+// - One camera capture runs at a time; what it hid (and only that) shows again after it.
 // - The delayed banner belongs to the screen: it never shows once the screen has gone. The
 //   interstitial's delay outlives the screen (it is shown after leaving).
 #pragma once
@@ -139,6 +140,7 @@ private:
 
     engine::Fresh<bool> _loading{false};
     engine::Fresh<std::vector<engine::Ref<engine::Entity>>> _hiddenForCapture;
+    engine::Fresh<bool> _capturing{false};
     engine::Fresh<engine::Subscription> _back;
 
     static inline const engine::ResetEntry _reset{"coloring.character-coloring-screen", engine::ResetPhase::Scene, [] {

@@ -9,6 +9,7 @@
 #include "app/framework/PluginManager.h"
 #include "coloring/character_coloring/ColoringScreenHandler.h"
 #include "coloring/palettes/ColorPlateScript.h"
+#include "coloring/thumbnails/PaintableScreenshot.h"
 #include "engine/assets/Catalog.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -178,6 +179,12 @@ TEST_F(ColoringScreenTest, ColorsUndoesSavesOnBackAndResumes) {
     // Written in the call, not over the frames that follow it.
     screen->SaveCurrentCharacterState();
     EXPECT_TRUE(fs::exists(PageFile(1)));
+    // The selection screen's thumbnail, rendered at scale 3; the page is back at 2.
+    EXPECT_NE(ColoringGames::PaintableScreenshot::Load("Thumbnails/Animals", "1", 256, 256), nullptr);
+    if (const char* dir = std::getenv("ZORBEL_SHOT_DIR"))
+        fs::copy_file(engine::Paths::DataFolder() / "Thumbnails" / "Animals" / "1.png", fs::path(dir) / "coloring-thumbnail.png",
+                      fs::copy_options::overwrite_existing);
+    EXPECT_EQ(character->transform()->localScale(), engine::Vector3(2, 2, 2));
     fs::remove(PageFile(1));
     Back();
     EXPECT_NE(ActiveScene(), Screen);
@@ -284,6 +291,7 @@ TEST_F(ColoringScreenTest, CameraSavesThePictureWithoutTheControls) {
         ASSERT_NE(camera, nullptr);
         screen->SaveToGallery();
         if (c.written) EXPECT_FALSE(camera->activeSelf()) << "hidden until the frame is read";
+        if (c.written) screen->SaveToGallery();  // a second press while the first capture runs
         host.RunFrames(4);
         int files = 0;
         if (fs::exists(album))
