@@ -10,5 +10,6 @@ void BuildMainSelectionScreen();
 void BuildLabSelectionScreen();
 void BuildBrushCanvas();
 void BuildLineBrush();
+void BuildColoringSelectionScreen();
 
 }  // namespace content::scenes
