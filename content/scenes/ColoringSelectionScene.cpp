@@ -2,10 +2,12 @@
 // "Scene3_ColoringSelectionScreen": the coloring categories as tabs along the top, the chosen
 // category's pages as a row of big picture cards below.
 #include <string>
+#include <vector>
 #include "app/screens/ColoringSelectionScreenHandler.h"
 #include "content/scenes/HubKit.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SceneKit.h"
+#include "content/templates/coloring/ColoringPages.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -19,7 +21,6 @@ using engine::Color;
 using engine::Vector2;
 
 namespace {
-constexpr const char* TabAtlas = "Assets/SpriteAtlas/ColoringCategories.spriteatlas";
 constexpr const char* DecorAtlas = "Assets/SpriteAtlas/Decorations.spriteatlas";
 // As many cards as the largest category has pages.
 constexpr int ItemButtons = 51;
@@ -29,23 +30,36 @@ constexpr Vector2 ItemCell{560, 560};
 // right, so the centred tab sits in the middle of the screen.
 constexpr float TabBandInset = 300;
 
-struct Tab { Category category; const char* label; Color color; };
+struct TabStyle { Category category; const char* label; Color color; };
 // Bright colours: the screen behind takes a darker shade of the centred one.
-const Tab Tabs[] = {
-    {Category::Animals, "Animals", {0.55f, 0.86f, 0.42f, 1}},
-    {Category::Princess, "Princess", {1.00f, 0.62f, 0.80f, 1}},
-    {Category::Mermaid, "Mermaid", {0.36f, 0.82f, 0.92f, 1}},
-    {Category::Fairy, "Fairy", {0.78f, 0.64f, 1.00f, 1}},
-    {Category::Underwater, "Underwater", {0.35f, 0.66f, 1.00f, 1}},
-    {Category::BabyZorbel, "Baby Zorbel", {1.00f, 0.74f, 0.45f, 1}},
-    {Category::GlitterZorbel, "Glitter Zorbel", {0.70f, 0.55f, 1.00f, 1}},
-    {Category::Foods, "Yummy Food", {1.00f, 0.60f, 0.45f, 1}},
-    {Category::Nature, "Nature", {0.45f, 0.82f, 0.58f, 1}},
-    {Category::Zuzaviv, "Zoom & Toys", {1.00f, 0.84f, 0.35f, 1}},
-    {Category::Accessories, "Accessories", {1.00f, 0.55f, 0.68f, 1}},
-    {Category::Fun, "Fun", {0.98f, 0.70f, 0.30f, 1}},
-    {Category::Christmas, "Christmas", {0.90f, 0.40f, 0.42f, 1}},
+const TabStyle Styles[] = {
+    {Category::Accessories, "Accessories", {1.00f, 0.50f, 0.66f, 1}},
+    {Category::Animals, "Animals", {0.52f, 0.86f, 0.36f, 1}},
+    {Category::BabyZorbel, "Baby Zorbel", {1.00f, 0.70f, 0.36f, 1}},
+    {Category::Fairy, "Fairy", {0.76f, 0.56f, 1.00f, 1}},
+    {Category::Foods, "Yummy Food", {1.00f, 0.55f, 0.40f, 1}},
+    {Category::GlitterZorbel, "Glitter Zorbel", {0.62f, 0.48f, 1.00f, 1}},
+    {Category::Mermaid, "Mermaid", {0.28f, 0.80f, 0.90f, 1}},
+    {Category::Nature, "Nature", {0.40f, 0.80f, 0.52f, 1}},
+    {Category::Princess, "Princess", {1.00f, 0.46f, 0.76f, 1}},
+    {Category::Underwater, "Underwater", {0.32f, 0.62f, 1.00f, 1}},
+    {Category::Zuzaviv, "Zoom & Toys", {1.00f, 0.80f, 0.26f, 1}},
+    {Category::Fun, "Fun", {0.98f, 0.64f, 0.22f, 1}},
+    {Category::Christmas, "Christmas", {0.92f, 0.36f, 0.38f, 1}},
 };
+
+struct Tab { Category category; std::string label; Color color; };
+/// Every category with pages, in the pages' order, dressed in its style.
+std::vector<Tab> Tabs() {
+    std::vector<Tab> tabs;
+    for (const templates::ColoringCategory& c : templates::ColoringCategories) {
+        Tab t{c.category, ToString(c.category), Color(0.55f, 0.70f, 1.00f, 1)};
+        for (const TabStyle& s : Styles)
+            if (s.category == c.category) t = {c.category, s.label, s.color};
+        tabs.push_back(t);
+    }
+    return tabs;
+}
 
 engine::PageScrollView* MakeTabBand(engine::RectTransform* canvas) {
     engine::Image* shelf = kit::MakeImage(canvas, "TabShelf", kit::LoadSprite("Assets/Sprites/UI/Panel.png"), kit::Top,
@@ -96,7 +110,7 @@ CategoryButtonHandler* MakeTab(engine::RectTransform* content, const Tab& t) {
 
 ButtonHandler* MakeItem(engine::RectTransform* content, int index, const engine::SpritePtr& frame) {
     engine::Button* card = kit::MakeButton(content, "Page_" + std::to_string(index), frame, kit::Centre, {}, ItemCell);
-    engine::Image* picture = kit::MakeImage(card->transform(), "Thumbnail", nullptr, kit::Centre, {0, 6}, {480, 480});
+    engine::Image* picture = kit::MakeImage(card->transform(), "Thumbnail", nullptr, kit::Centre, {0, 6}, {440, 440});
     picture->preserveAspect = true;
     card->entity()->SetActive(false);
     auto* item = card->entity()->AddComponent<ButtonHandler>();
@@ -116,7 +130,8 @@ void BuildColoringSelectionScreen() {
     static_cast<engine::RectTransform*>(screen->transform())->StretchToParent();
     screen->SetActive(false);
     auto* backdrop = screen->AddComponent<engine::Image>();
-    backdrop->color = ColoringSelectionScreenHandler::GetDarkerShade(Tabs[0].color);
+    const std::vector<Tab> tabList = Tabs();
+    backdrop->color = ColoringSelectionScreenHandler::GetDarkerShade(tabList.front().color);
     backdrop->raycastTarget = false;
     screen->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
 
@@ -136,10 +151,10 @@ void BuildColoringSelectionScreen() {
     auto* handler = screen->AddComponent<ColoringSelectionScreenHandler>();
     handler->categorySnapView = tabs;
     handler->scrollRect = row;
-    handler->spriteAtlas = kit::Load<engine::SpriteAtlas>(TabAtlas);
+    handler->spriteAtlas = kit::Load<engine::SpriteAtlas>(templates::TabAtlas);
     handler->_categoryClick = kit::Load<engine::AudioClip>("Assets/Audio/SFX/PencilPick.wav");
     handler->missingThumbnail = kit::LoadSprite("Assets/Sprites/Mascot/Zorbel_Paint.png");
-    for (const Tab& t : Tabs) {
+    for (const Tab& t : tabList) {
         handler->thumbnailButtons.emplace_back(MakeTab(tabs->content.get(), t));
         handler->categoryDatas.push_back({t.category, t.color});
     }
