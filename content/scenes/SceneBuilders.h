@@ -11,5 +11,6 @@ void BuildLabSelectionScreen();
 void BuildBrushCanvas();
 void BuildLineBrush();
 void BuildColoringGameScreen();
+void BuildColoringSelectionScreen();
 
 }  // namespace content::scenes

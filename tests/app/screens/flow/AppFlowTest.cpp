@@ -241,18 +241,18 @@ TEST_F(AppFlowTest, MainRoadByTapsAndBackWalksHome) {
     host.RunSeconds(2);
     ASSERT_EQ(ActiveScene(), "Scene2_MainSelectionScreen");
 
-    // The coloring screen is not part of the app yet: one error, the hub stays, the event is sent.
+    // The coloring card opens the coloring selection, which reveals itself once it is built.
     {
         engine::LogCapture tap;
         Tap("Coloring");
         host.RunSeconds(2);
-        EXPECT_EQ(ActiveScene(), "Scene2_MainSelectionScreen");
-        EXPECT_EQ(AppErrors(tap), 1u);
+        EXPECT_EQ(ActiveScene(), "Scene3_ColoringSelectionScreen");
         EXPECT_EQ(tap.Count("Analytics Event :: category_click : category_type : Coloring"), 1);
+        host.RunSeconds(8);
     }
     EXPECT_TRUE(PluginManager::Instance->IsTouchEnabled() == false) << "touch must stay free";
 
-    for (const char* expected : {"Scene11_SelectionScene", "Scene1_HomeScreen"}) {
+    for (const char* expected : {"Scene2_MainSelectionScreen", "Scene11_SelectionScene", "Scene1_HomeScreen"}) {
         Tap(PluginManager::Instance->backButton().get());
         host.RunSeconds(2.5f);
         EXPECT_EQ(ActiveScene(), expected);
@@ -262,7 +262,9 @@ TEST_F(AppFlowTest, MainRoadByTapsAndBackWalksHome) {
     std::vector<std::string> lines = log.Lines();
     std::vector<std::string> wanted = {"stack scene is : Scene11_SelectionScene", "Scene Loaded.",
                                        "stack scene is : Scene2_MainSelectionScreen", "Scene Loaded.",
-                                       "category_click : category_type : Coloring", "Scene Loaded.", "Scene Loaded."};
+                                       "stack scene is : Scene3_ColoringSelectionScreen",
+                                       "category_click : category_type : Coloring", "Scene Loaded.",
+                                       "Scene Loaded.", "Scene Loaded.", "Scene Loaded."};
     size_t at = 0;
     for (const std::string& l : lines)
         if (at < wanted.size() && l.find(wanted[at]) != std::string::npos) ++at;

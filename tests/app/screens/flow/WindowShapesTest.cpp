@@ -13,6 +13,7 @@
 #include "engine/gfx/scene/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PageScrollView.h"
 #include "engine/ui/ScrollRect.h"
 #include "tests/app/screens/flow/ShippedAppFixture.h"
 
@@ -45,6 +46,7 @@ const std::vector<Screen>& Screens() {
         {"play hub", "Scene11_SelectionScene", nullptr, nullptr, {"TitleRibbon"}},
         {"main hub", "Scene2_MainSelectionScreen", nullptr, nullptr, {"TitleRibbon"}},
         {"lab list", "Scene17_LabSelectionScreen", nullptr, nullptr, {"TitleRibbon"}},
+        {"coloring selection", "Scene3_ColoringSelectionScreen", nullptr, nullptr, {"TitleRibbon", "TabShelf"}},
         {"region coloring", content::scenes::RegionColoringScene, nullptr, nullptr, {}},
         {"layer coloring", content::scenes::LayerColoringScene, nullptr, nullptr, {}},
         {"parts coloring", content::scenes::PartsColoringScene, nullptr, nullptr, {}},
@@ -115,7 +117,8 @@ protected:
             auto* rt = dynamic_cast<engine::RectTransform*>(e->transform());
             if (!rt) continue;
             auto* scroll = e->GetComponentInParent<engine::ScrollRect>();
-            ExpectInside(rt, scroll && scroll->horizontal, s);
+            auto* pages = e->GetComponentInParent<engine::PageScrollView>();
+            ExpectInside(rt, (scroll && scroll->horizontal) || (pages && pages->horizontal), s);
         }
         // A world's sky covers the whole view of the main camera: no edge of it shows.
         if (engine::Camera* cam = engine::Camera::main(); cam && cam->orthographic) {
