@@ -132,14 +132,15 @@ RegionList RegionSearch::Components(bool keepLonePixels) {
 
 RegionList RegionSearch::FindAll() { return Components(false); }
 
-engine::Task<RegionList> RegionSearch::FindAllAsync(std::shared_ptr<RegionSearch> search) {
-    // The labels come at the first step; the regions are then handed out one per frame, as a
+engine::Task<RegionList> RegionSearch::FindAllAsync(std::shared_ptr<RegionSearch> search, int regionsPerFrame) {
+    // The labels come at the first step; the regions are then handed out a few per frame, as a
     // fill per frame would find them.
     RegionList all = search->Components(true);
     RegionList kept;
-    for (Region& region : all) {
-        if (region.size() > 1) kept.push_back(std::move(region));
-        co_await engine::Delay(0);
+    const size_t batch = static_cast<size_t>(std::max(regionsPerFrame, 1));
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (all[i].size() > 1) kept.push_back(std::move(all[i]));
+        if ((i + 1) % batch == 0 || i + 1 == all.size()) co_await engine::Delay(0);
     }
     co_return kept;
 }

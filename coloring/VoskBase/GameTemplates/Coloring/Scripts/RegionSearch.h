@@ -52,9 +52,10 @@ public:
     /// visited. The same regions, in the same order, as growing one from each inside unvisited
     /// pixel in index order; only the order of pixels within a region differs.
     RegionList FindAll();
-    /// The same result spread over frames: after each region, kept or dropped, the task yields
-    /// to the frame loop once. The task holds the search, so it outlives its finder safely.
-    static engine::Task<RegionList> FindAllAsync(std::shared_ptr<RegionSearch> search);
+    /// The same result spread over frames: after every regionsPerFrame regions, kept or dropped,
+    /// the task yields to the frame loop once (one region a frame by default). The task holds the
+    /// search, so it outlives its finder safely.
+    static engine::Task<RegionList> FindAllAsync(std::shared_ptr<RegionSearch> search, int regionsPerFrame = 1);
 
 private:
     // Unchecked, for the search's own loops.

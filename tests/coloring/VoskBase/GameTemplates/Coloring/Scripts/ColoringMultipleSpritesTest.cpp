@@ -114,6 +114,31 @@ TEST_F(SplitPicture, InitializationBuildsOnePartPerRegionOverFramesThenTheBorder
     }
 }
 
+// A page of many regions comes in a few regions and parts a frame, not one of each: 50 regions
+// are ready in a fraction of the frames, and the parts keep the regions' order.
+TEST_F(SplitPicture, ManyRegionsLoadSeveralAFrameInRegionOrder) {
+    constexpr int Columns = 10, Rows = 5;
+    Picture p(Columns * 5 + 1, Rows * 5 + 1);
+    for (int j = 0; j < Rows; ++j)
+        for (int i = 0; i < Columns; ++i) p.Room(1 + 5 * i, 1 + 5 * j, 4, 4);
+    auto* c = Page<ColoringMultipleSprites>(p);
+    int frames = 0;
+    while (!Loaded(c) && frames < 200) {
+        StepFrames(1);
+        ++frames;
+    }
+    ASSERT_TRUE(Load(c, size_t(Columns * Rows)));
+    EXPECT_LE(frames, 16);
+    // Region order is the order of their lowest pixels: row by row from the bottom.
+    for (int k = 0; k < Columns * Rows; ++k) {
+        const engine::Vector2Int pad = PaddingOf(*c, size_t(k));
+        const engine::Vector2Int first = PaddingOf(*c, 0);
+        EXPECT_EQ(pad.x - first.x, 5 * (k % Columns)) << k;
+        EXPECT_EQ(pad.y - first.y, 5 * (k / Columns)) << k;
+        EXPECT_EQ(c->PaintManagers()[size_t(k)]->entity()->name(), "Part_" + std::to_string(k));
+    }
+}
+
 TEST_F(SplitPicture, BucketFillsOnePartAndOneUndoTakesItAway) {
     const Picture p = TwoRooms();
     auto* c = Page<ColoringMultipleSprites>(p);
