@@ -2,6 +2,7 @@
 #include "content/scenes/LabScenes.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SceneKit.h"
+#include "content/templates/coloring/ColoringPages.h"
 #include "engine/core/Scene.h"
 #include "engine/gfx/assets/GfxAssetLoaders.h"
 
@@ -11,6 +12,7 @@ void RegisterAll() {
     // The art is drawn for the kit's reference screen: decoded at the size each window shows it.
     engine::gfx::SetArtReferenceExpand(kit::ReferenceWidth, kit::ReferenceHeight);
     engine::SceneManager::Register(FirstScene, scenes::BuildSplashScreen);
+    templates::RegisterColoringPages();
     engine::SceneManager::Register("Scene1_HomeScreen", scenes::BuildHomeScreen);
     engine::SceneManager::Register("Scene11_SelectionScene", scenes::BuildSelectionScene);
     engine::SceneManager::Register("Scene2_MainSelectionScreen", scenes::BuildMainSelectionScreen);
