@@ -10,8 +10,13 @@
 //   max_frame_ms  the longest of them: the screen must not stall while the page comes in.
 //   parts         the parts made.
 //
-// Run for the pages with the most regions. Needs the baked content (ZORBEL_CONTENT_DIR). Build
-// with -DZORBEL_BENCH=ON and run bench_coloring_page.
+// Run for the pages with the most regions (Fairy_18: 49 parts). There, handing out one region
+// and making one part a frame took 100 frames, 1.8 s; sixteen regions a frame and parts in
+// batches (PartsColoringBase) take 13 frames, about 0.33 s, of which some 85 ms is the build and
+// the longest frame (the outline filter and the region labels) under 40 ms.
+//
+// Needs the baked content (ZORBEL_CONTENT_DIR). Build with -DZORBEL_BENCH=ON and run
+// bench_coloring_page.
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <chrono>
