@@ -9,6 +9,7 @@
 #include "coloring/VoskBase/GameTemplates/Coloring/Scripts/ColoringMultipleSprites.h"
 #include "content/framework/FrameworkBuilder.h"
 #include "content/scenes/SceneKit.h"
+#include "engine/assets/Catalog.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -81,6 +82,15 @@ TEST_F(ColoringPagesTest, EveryPageOfEveryCategoryLoadsByTheKeysTheScreensForm) 
             defaults.push_back(ColoringPageName(c.category, n) + ".png");
         }
     }
+    // And no page ships without a builder: the catalog lists exactly these templates.
+    size_t listed = 0;
+    for (const engine::AssetLocation& loc : engine::Catalog::ByLabel("GamePrefabs", "Template"))
+        if (loc.address.starts_with("Assets/Prefabs/Coloring/")) {
+            ++listed;
+            EXPECT_TRUE(engine::Templates::Exists(loc.name() + ".prefab")) << loc.address;
+        }
+    EXPECT_EQ(listed, defaults.size());
+
     // All defaults in one request, as the selection screen asks; each is found by its exact name.
     auto sprites = plugin.LoadAssets<engine::Sprite>(defaults);
     ASSERT_TRUE(Loaded(sprites));
