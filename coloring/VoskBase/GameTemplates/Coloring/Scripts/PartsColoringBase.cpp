@@ -142,6 +142,7 @@ engine::Routine PartsColoringBase::InitializeRoutine() {
         BorderTexture, engine::Rect(0, 0, float(BorderTexture->width()), float(BorderTexture->height())),
         {0.5f, 0.5f}, BorderPixelsPerUnit);
     borderRenderer->sortingOrder = int(_parts.size()) + ownOrder + 1;
+    OnBorderMade(*border);
 
     fill->Dispose();
     FinishLoading();

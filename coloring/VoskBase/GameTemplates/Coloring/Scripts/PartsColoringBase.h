@@ -128,6 +128,8 @@ protected:
     virtual void ReadSavedImage(int width, int height) = 0;
     /// A part was made.
     virtual void OnPartMade(engine::Entity&) {}
+    /// The outline's object was made, above every part.
+    virtual void OnBorderMade(engine::Entity&) {}
     virtual bool UsesToolParticles() const { return false; }
     /// The whole-picture region search, spread over frames (one region a frame).
     virtual engine::Task<std::vector<std::vector<int>>> SearchRegions(SplitTexture& split);

@@ -9,6 +9,7 @@
 #include "coloring/VoskBase/GameTemplates/Coloring/Scripts/SplitTexture.h"
 #include "engine/core/Task.h"
 #include "coloring/palettes/ParticleSystemController.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Png.h"
 #include "engine/paint/PaintManager.h"
@@ -136,6 +137,18 @@ TEST_F(SplitPicture, ManyRegionsLoadSeveralAFrameInRegionOrder) {
         EXPECT_EQ(pad.x - first.x, 5 * (k % Columns)) << k;
         EXPECT_EQ(pad.y - first.y, 5 * (k / Columns)) << k;
         EXPECT_EQ(c->PaintManagers()[size_t(k)]->entity()->name(), "Part_" + std::to_string(k));
+    }
+}
+
+// The thumbnail renders the layer "Character" alone: the outline must be on it with the parts.
+TEST_F(SplitPicture, PartsAndOutlineShareTheCharacterLayer) {
+    engine::Layers::Define(8, "Character");
+    auto* c = Page<ColoringMultipleSprites>(TwoRooms());
+    ASSERT_TRUE(Load(c));
+    for (const char* child : {"Part_0", "Part_1", "Border"}) {
+        engine::Transform* t = c->transform()->Find(child);
+        ASSERT_NE(t, nullptr) << child;
+        EXPECT_EQ(t->entity()->layer, 8) << child;
     }
 }
 
