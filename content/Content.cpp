@@ -2,6 +2,7 @@
 #include "content/scenes/LabScenes.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SceneKit.h"
+#include "content/templates/coloring/ColoringPages.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
 #include "engine/gfx/assets/GfxAssetLoaders.h"
@@ -14,6 +15,7 @@ void RegisterAll() {
     // The coloring pages' layer: what a page's thumbnail renders, and nothing else.
     engine::Layers::Define(8, "Character");
     engine::SceneManager::Register(FirstScene, scenes::BuildSplashScreen);
+    templates::RegisterColoringPages();
     engine::SceneManager::Register("Scene1_HomeScreen", scenes::BuildHomeScreen);
     engine::SceneManager::Register("Scene11_SelectionScene", scenes::BuildSelectionScene);
     engine::SceneManager::Register("Scene2_MainSelectionScreen", scenes::BuildMainSelectionScreen);

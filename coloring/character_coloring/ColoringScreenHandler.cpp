@@ -203,7 +203,8 @@ engine::Routine ColoringScreenHandler::LoadCharacter(std::string characterName) 
         if (handle.Status() == engine::AsyncStatus::Succeeded && handle.Result())
             character = engine::Templates::Instantiate(handle.Result()->key, transform());
     }
-    if (character) coloring = character->GetComponent<Template::ColoringMultipleSprites>();
+    // The page may color a child of its root (the picture under the page).
+    if (character) coloring = character->GetComponentInChildren<Template::ColoringMultipleSprites>();
     if (!coloring) {
         if (character) engine::Destroy(character);
         engine::Log::Error(engine::Str("ColoringScreenHandler: no coloring picture for ", characterName));

@@ -24,7 +24,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include "BenchCamera.h"
 #include "coloring/VoskBase/GameTemplates/Coloring/Scripts/ColoringMultipleSprites.h"
 #include "coloring/VoskBase/GameTemplates/Coloring/Scripts/LibraryPicture.h"
 #include "engine/core/Entity.h"
@@ -35,6 +34,7 @@
 #include "engine/gfx/scene/SpriteRenderer.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/paint/PaintManager.h"
+#include "tools/bench/PageHost.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -56,18 +56,9 @@ void BM_PageMemory(benchmark::State& state) {
     int slowFrame = -1;
     int frames = 0, parts = 0;
     for (auto _ : state) {
-        const fs::path data = fs::temp_directory_path() / ("zorbel-page-bench-" + std::to_string(::getpid()));
-        fs::create_directories(data);
-        engine::HeadlessHost host;
-        engine::HostOptions options;
-        options.dataDir = data.string();
-        options.width = 2048;
-        options.height = 1536;
-        options.nosound = true;
-        options.quiet = true;
-        host.Start(options, [] {}, "");
-        engine::Camera* camera = bench::PageCamera();
-        host.StepFrame();
+        bench::PageHost pageHost("zorbel-page-bench", 2048, 1536);
+        engine::HeadlessHost& host = pageHost.host;
+        engine::Camera* camera = pageHost.camera;
 
         const double before = HeapMB();
         auto picture = LoadLibraryPicture("Cat");
@@ -120,9 +111,6 @@ void BM_PageMemory(benchmark::State& state) {
         undoMB = 0;
         for (const auto& pm : layers)
             if (pm) undoMB += double(pm->undo().bytes()) / (1024.0 * 1024.0);
-        host.Shutdown();
-        engine::World::Reset();
-        fs::remove_all(data);
     }
     state.counters["page_MB"] = pageMB;
     state.counters["goal_MB"] = 68;

@@ -192,14 +192,13 @@ TEST(FilterTexture, KeepsOnlyPixelsNearTheColour) {
     }
 }
 
-TEST(SplitTexture, AsyncFindsTheSameRegionsSeveralPerFrame) {
+TEST(SplitTexture, AsyncFindsTheSameRegionsOnePerFrame) {
     engine::World::Reset();
-    // Nine kept regions and two lone pixels: eleven, kept or dropped, handed out
-    // RegionsPerFrame a frame.
-    const Art art = Draw({"##.##.##.##", "...........", "##.##.##.##", "...........", "##.#.#....."});
+    // Three kept regions and two lone pixels: a step for each of the five, kept or dropped.
+    const Art art = Draw({"##.#.#", "...#..", "##..#.", "#....."});
     auto split = std::make_unique<SplitTexture>(SplitOf(art));
     const RegionList expected = SplitOf(art).AutoSplit();
-    ASSERT_EQ(expected.size(), 9u);
+    ASSERT_EQ(expected.size(), 3u);
 
     engine::Task<RegionList> task = split->AutoSplitAsync();
     split.reset();   // the task keeps the search it runs on
@@ -208,7 +207,7 @@ TEST(SplitTexture, AsyncFindsTheSameRegionsSeveralPerFrame) {
         engine::World::Step(1 / 60.f);
         ++frames;
     }
-    EXPECT_EQ(frames, int((11 + RegionSearch::RegionsPerFrame - 1) / RegionSearch::RegionsPerFrame));
+    EXPECT_EQ(frames, 5);
     EXPECT_FALSE(task.IsFaulted());
     EXPECT_EQ(SortedAll(task.Result()), SortedAll(expected));
     engine::World::Reset();

@@ -9,6 +9,7 @@
 #include <vector>
 #include "app/framework/PluginManager.h"
 #include "app/framework/SceneTransitionEventHandler.h"
+#include "app/framework/TouchBlockHandler.h"
 #include "app/screens/LabGamesList.h"
 #include "coloring/VoskBase/GameTemplates/Coloring/Scripts/ColoringMultipleSprites.h"
 #include "coloring/VoskBase/GameTemplates/Coloring/Scripts/ColoringMultipleSpritesParallax.h"
@@ -76,6 +77,9 @@ protected:
             done = picture && picture->_loadComplete;
         }
         EXPECT_TRUE(done) << "the page never finished loading";
+        // A page can be ready before the switch that opened it lets touches through again.
+        auto* block = engine::FindFirst<VazeDuzOzadiv::TouchBlockHandler>(true);
+        for (int i = 0; i < 120 && block && block->IsTouchEnabled(); ++i) host.RunFrames(1);
         return done ? picture : nullptr;
     }
 };

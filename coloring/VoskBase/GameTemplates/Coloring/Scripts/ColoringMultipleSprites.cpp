@@ -13,6 +13,11 @@ namespace {
 constexpr const char* ThumbnailsFolder = "Thumbnails";
 constexpr const char* PartLayer = "Character";
 constexpr const char* FileSuffix = "_512";
+
+void PutOnPartLayer(engine::Entity& e) {
+    const int layer = engine::Layers::NameToLayer(PartLayer);
+    if (layer >= 0) e.layer = layer;
+}
 }  // namespace
 
 std::filesystem::path ColoringMultipleSprites::SavePath(const std::string& folderName, const std::string& fileName) {
@@ -49,9 +54,10 @@ void ColoringMultipleSprites::ReadSavedImage(int width, int height) {
 
 void ColoringMultipleSprites::OnPartMade(engine::Entity& part) {
     partname = entity()->name();
-    const int layer = engine::Layers::NameToLayer(PartLayer);
-    if (layer >= 0) part.layer = layer;
+    PutOnPartLayer(part);
 }
+
+void ColoringMultipleSprites::OnBorderMade(engine::Entity& border) { PutOnPartLayer(border); }
 
 engine::TexturePtr ColoringMultipleSprites::textureFromSprite(const engine::Sprite& sprite) {
     return TextureFromSprite(sprite);

@@ -29,6 +29,8 @@ public:
 protected:
     void ReadSavedImage(int width, int height) override;
     void OnPartMade(engine::Entity& part) override;
+    /// The outline joins the parts' layer, so a render of that layer alone (the thumbnail) has it.
+    void OnBorderMade(engine::Entity& border) override;
     bool UsesToolParticles() const override { return true; }
 };
 

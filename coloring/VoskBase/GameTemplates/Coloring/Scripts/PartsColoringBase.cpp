@@ -90,10 +90,25 @@ engine::Routine PartsColoringBase::InitializeRoutine() {
 
     const int ownOrder = _spriteRenderer->sortingOrder;
     const float ppu = _sprite->pixelsPerUnit();
-    for (size_t i = 0; i < regions.size(); ++i) {
-        const PartSquare square = SquareOf(regions[i], W);
-        _paddings.push_back(square.padding);
+    std::vector<engine::Ref<engine::PaintManager>> batch;
+    int64_t batchTexels = 0;
+    // The parts come in batches: a batch is made, and while its paint layers set up on the next
+    // frame the routine waits, keeps them in part order and makes the next batch.
+    auto layersReady = [&batch] {
+        return std::all_of(batch.begin(), batch.end(), [](const auto& w) { return !w || w->initialized(); });
+    };
+    for (size_t i = 0; i <= regions.size(); ++i) {
+        const PartSquare square = i < regions.size() ? SquareOf(regions[i], W) : PartSquare{};
         const int S = square.side;
+        const bool full = batch.size() >= size_t(PartsPerFrame) || batchTexels + int64_t(S) * S > PartTexelsPerFrame;
+        if (!batch.empty() && (full || i == regions.size())) {
+            co_await engine::Until(layersReady);
+            KeepLayers(batch);
+            batch.clear();
+            batchTexels = 0;
+        }
+        if (i == regions.size()) break;
+        _paddings.push_back(square.padding);
         auto mask = engine::Texture2D::Create(S, S, engine::TextureFormat::RGBA32, false);
         // Written in place: a new texture is clear, and a page's largest square is 16 MB. It
         // lives only until the part's paint layer has read it (see TrimSprite below).
@@ -116,15 +131,8 @@ engine::Routine PartsColoringBase::InitializeRoutine() {
         paint->shaderTextureName = "_MainTex";
         part->AddComponent<engine::PolygonCollider2D>();
         AddPart(*part, *renderer, *paint, square.Placement());
-
-        engine::Ref<engine::PaintManager> waiting = paint;
-        co_await engine::Until([&waiting] { return !waiting || waiting->initialized(); });
-        if (!waiting) continue;
-        // The layer holds the part picture and its mask now: the square goes, and the sprite
-        // keeps only the layer's crop.
-        waiting->TrimSprite();
-        waiting->paintObject().processInput = false;
-        _paintManagerReferences.push_back(waiting);
+        batch.emplace_back(paint);
+        batchTexels += int64_t(S) * S;
     }
 
     EnsureBorder(picture);
@@ -134,12 +142,26 @@ engine::Routine PartsColoringBase::InitializeRoutine() {
         BorderTexture, engine::Rect(0, 0, float(BorderTexture->width()), float(BorderTexture->height())),
         {0.5f, 0.5f}, BorderPixelsPerUnit);
     borderRenderer->sortingOrder = int(_parts.size()) + ownOrder + 1;
+    OnBorderMade(*border);
 
     fill->Dispose();
     FinishLoading();
 }
 
-engine::Task<RegionList> PartsColoringBase::SearchRegions(SplitTexture& split) { return split.AutoSplitAsync(); }
+engine::Task<RegionList> PartsColoringBase::SearchRegions(SplitTexture& split) {
+    return split.AutoSplitAsync(RegionsPerFrame);
+}
+
+void PartsColoringBase::KeepLayers(const std::vector<engine::Ref<engine::PaintManager>>& batch) {
+    for (const engine::Ref<engine::PaintManager>& layer : batch) {
+        if (!layer) continue;
+        // The layer holds the part picture and its mask now: the square goes, and the sprite
+        // keeps only the layer's crop.
+        layer->TrimSprite();
+        layer->paintObject().processInput = false;
+        _paintManagerReferences.push_back(layer);
+    }
+}
 
 void PartsColoringBase::FinishLoading() {
     _loading = false;

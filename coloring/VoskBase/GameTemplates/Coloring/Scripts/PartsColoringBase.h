@@ -8,8 +8,11 @@
 // and name kept for their parts and the tool particle effect; those are the virtual hooks below.
 //
 // Rules:
-// - Initialization spreads over frames: one region per frame while splitting, one frame per fixed
-//   point, a wait per part for its paint layer. A second Initialize while loading is ignored.
+// - Initialization spreads over frames: RegionsPerFrame regions a frame while splitting, one
+//   frame per fixed point, then the parts made in batches (up to PartsPerFrame, and no more once
+//   their squares hold PartTexelsPerFrame texels), each batch waiting for its paint layers (made
+//   on the next frame) while the next batch is made. Parts keep region order. A second
+//   Initialize while loading is ignored.
 // - Regions of one pixel or less are skipped, fixed points too: no paint layer can be made for them.
 // - A part's square (its picture and mask) lives until its paint layer has read it; then the
 //   part's sprite shows the layer's crop over the square's texel space and the save composes by
@@ -23,6 +26,7 @@
 // - FillDuration 0 or negative (or FillSpeed 0 with UseSpeed) ends a fill in one frame.
 // - A save reports its outcome in LastSave(): saved, or why nothing was.
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -58,6 +62,12 @@ struct SaveOutcome {
 
 class PartsColoringBase : public engine::Behaviour {
 public:
+    // A page of the largest kind (50 regions) is ready to color in well under a second this way;
+    // a part's cost grows with its square, so a frame of big squares (a sky, a ground) makes few.
+    static constexpr int RegionsPerFrame = 16;
+    static constexpr int PartsPerFrame = 8;
+    static constexpr int64_t PartTexelsPerFrame = int64_t(1) << 21;
+
     bool _loadComplete = false;
     // from the scene content
     std::string UniqueId;
@@ -118,6 +128,8 @@ protected:
     virtual void ReadSavedImage(int width, int height) = 0;
     /// A part was made.
     virtual void OnPartMade(engine::Entity&) {}
+    /// The outline's object was made, above every part.
+    virtual void OnBorderMade(engine::Entity&) {}
     virtual bool UsesToolParticles() const { return false; }
     /// The whole-picture region search, spread over frames (one region a frame).
     virtual engine::Task<std::vector<std::vector<int>>> SearchRegions(SplitTexture& split);
@@ -164,6 +176,8 @@ private:
     bool IsFilling(const engine::Entity* part) const;
     void FinishLoading();
     void ComposeSavedPart(size_t i, std::vector<engine::Color32>& out, int width, int height) const;
+    /// A batch of parts whose paint layers are set up: trimmed, input off, kept in part order.
+    void KeepLayers(const std::vector<engine::Ref<engine::PaintManager>>& batch);
 
     engine::Fresh<bool> _loading{false};
     engine::Fresh<bool> _loaded{false};

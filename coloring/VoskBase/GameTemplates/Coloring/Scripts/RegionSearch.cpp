@@ -132,14 +132,15 @@ RegionList RegionSearch::Components(bool keepLonePixels) {
 
 RegionList RegionSearch::FindAll() { return Components(false); }
 
-engine::Task<RegionList> RegionSearch::FindAllAsync(std::shared_ptr<RegionSearch> search) {
-    // The labels come at the first step; the regions are then handed out RegionsPerFrame a
-    // frame, in order, so a page of many parts is colorable within its first second.
+engine::Task<RegionList> RegionSearch::FindAllAsync(std::shared_ptr<RegionSearch> search, int regionsPerFrame) {
+    // The labels come at the first step; the regions are then handed out a few per frame, as a
+    // fill per frame would find them.
     RegionList all = search->Components(true);
     RegionList kept;
+    const size_t batch = static_cast<size_t>(std::max(regionsPerFrame, 1));
     for (size_t i = 0; i < all.size(); ++i) {
         if (all[i].size() > 1) kept.push_back(std::move(all[i]));
-        if ((i + 1) % RegionsPerFrame == 0 || i + 1 == all.size()) co_await engine::Delay(0);
+        if ((i + 1) % batch == 0 || i + 1 == all.size()) co_await engine::Delay(0);
     }
     co_return kept;
 }

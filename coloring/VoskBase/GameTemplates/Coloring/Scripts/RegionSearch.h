@@ -20,8 +20,6 @@ class RegionSearch {
 public:
     /// The flag of the first pixel of a word: the most significant bit stands for the lowest index.
     static constexpr uint32_t MaskOne = 0x80000000u;
-    /// Regions the spread-out search hands out a frame.
-    static constexpr size_t RegionsPerFrame = 8;
 
     /// inside: one entry per pixel, 1 for inside. A size that does not match, or a negative
     /// side, is logged and gives an empty picture.
@@ -54,10 +52,10 @@ public:
     /// visited. The same regions, in the same order, as growing one from each inside unvisited
     /// pixel in index order; only the order of pixels within a region differs.
     RegionList FindAll();
-    /// The same result spread over frames: after every RegionsPerFrame regions, kept or dropped
-    /// (and after the last), the task yields to the frame loop once. The task holds the search,
-    /// so it outlives its finder safely.
-    static engine::Task<RegionList> FindAllAsync(std::shared_ptr<RegionSearch> search);
+    /// The same result spread over frames: after every regionsPerFrame regions, kept or dropped,
+    /// the task yields to the frame loop once (one region a frame by default). The task holds the
+    /// search, so it outlives its finder safely.
+    static engine::Task<RegionList> FindAllAsync(std::shared_ptr<RegionSearch> search, int regionsPerFrame = 1);
 
 private:
     // Unchecked, for the search's own loops.

@@ -36,7 +36,9 @@ SplitTexture::SplitTexture(int width, int height, const std::vector<engine::Colo
 
 RegionList SplitTexture::AutoSplit() { return _search->FindAll(); }
 
-engine::Task<RegionList> SplitTexture::AutoSplitAsync() { return RegionSearch::FindAllAsync(_search); }
+engine::Task<RegionList> SplitTexture::AutoSplitAsync(int regionsPerFrame) {
+    return RegionSearch::FindAllAsync(_search, regionsPerFrame);
+}
 
 Region SplitTexture::Split(int startX, int startY) { return _search->Grow(startX, startY, "SplitTexture.Split"); }
 

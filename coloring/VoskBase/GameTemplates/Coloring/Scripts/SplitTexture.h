@@ -22,9 +22,9 @@ public:
 
     /// Every region of more than one pixel, ordered by lowest index.
     RegionList AutoSplit();
-    /// The same result over frames, one region per frame; no other call may use this instance
-    /// until the task completes. An exception faults the task.
-    engine::Task<RegionList> AutoSplitAsync();
+    /// The same result over frames, regionsPerFrame regions a frame (kept or dropped); no other
+    /// call may use this instance until the task completes. An exception faults the task.
+    engine::Task<RegionList> AutoSplitAsync(int regionsPerFrame = 1);
     /// One region grown from (startX, startY), the start pixel first. A start outside the
     /// picture is logged and gives an empty region.
     Region Split(int startX, int startY);

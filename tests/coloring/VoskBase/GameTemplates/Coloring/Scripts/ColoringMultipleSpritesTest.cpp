@@ -9,6 +9,7 @@
 #include "coloring/VoskBase/GameTemplates/Coloring/Scripts/SplitTexture.h"
 #include "engine/core/Task.h"
 #include "coloring/palettes/ParticleSystemController.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Png.h"
 #include "engine/paint/PaintManager.h"
@@ -111,6 +112,43 @@ TEST_F(SplitPicture, InitializationBuildsOnePartPerRegionOverFramesThenTheBorder
                 const bool room = p.at(x, y) == Paper && !(x == 3 && y == 3);
                 EXPECT_EQ(Shown(*c, x, y, p.width), room ? Paper : Clear) << x << "," << y;
             }
+    }
+}
+
+// A page of many regions comes in a few regions and parts a frame, not one of each: 50 regions
+// are ready in a fraction of the frames, and the parts keep the regions' order.
+TEST_F(SplitPicture, ManyRegionsLoadSeveralAFrameInRegionOrder) {
+    constexpr int Columns = 10, Rows = 5;
+    Picture p(Columns * 5 + 1, Rows * 5 + 1);
+    for (int j = 0; j < Rows; ++j)
+        for (int i = 0; i < Columns; ++i) p.Room(1 + 5 * i, 1 + 5 * j, 4, 4);
+    auto* c = Page<ColoringMultipleSprites>(p);
+    int frames = 0;
+    while (!Loaded(c) && frames < 200) {
+        StepFrames(1);
+        ++frames;
+    }
+    ASSERT_TRUE(Load(c, size_t(Columns * Rows)));
+    EXPECT_LE(frames, 16);
+    // Region order is the order of their lowest pixels: row by row from the bottom.
+    for (int k = 0; k < Columns * Rows; ++k) {
+        const engine::Vector2Int pad = PaddingOf(*c, size_t(k));
+        const engine::Vector2Int first = PaddingOf(*c, 0);
+        EXPECT_EQ(pad.x - first.x, 5 * (k % Columns)) << k;
+        EXPECT_EQ(pad.y - first.y, 5 * (k / Columns)) << k;
+        EXPECT_EQ(c->PaintManagers()[size_t(k)]->entity()->name(), "Part_" + std::to_string(k));
+    }
+}
+
+// The thumbnail renders the layer "Character" alone: the outline must be on it with the parts.
+TEST_F(SplitPicture, PartsAndOutlineShareTheCharacterLayer) {
+    engine::Layers::Define(8, "Character");
+    auto* c = Page<ColoringMultipleSprites>(TwoRooms());
+    ASSERT_TRUE(Load(c));
+    for (const char* child : {"Part_0", "Part_1", "Border"}) {
+        engine::Transform* t = c->transform()->Find(child);
+        ASSERT_NE(t, nullptr) << child;
+        EXPECT_EQ(t->entity()->layer, 8) << child;
     }
 }
 
