@@ -6,6 +6,7 @@
 #include "app/foundation/selection/GameSelectionManager.h"
 #include "app/framework/PluginManager.h"
 #include "app/framework/SceneHandler.h"
+#include "app/screens/ExploreSceneHooks.h"
 #include "coloring/palettes/RightPanelItems.h"
 #include "coloring/thumbnails/PaintableScreenshot.h"
 #include "engine/anim/TransformTweens.h"
@@ -312,6 +313,7 @@ void ColoringScreenHandler::LoadStickerColoring() {
 void ColoringScreenHandler::GoBack() {
     HideBanner();
     MoveBackButton(BackButtonRestY);
+    if (GameSelectionManager::SourceScene == StickerScene) AppShell::ExploreSceneHooks::FromColoringScene = true;
     SaveCurrentCharacterState();
     if (PluginManager::Instance) PluginManager::Instance->PlaySound(VazeDuzOzadiv::CommonSound::ButtonClick);
     LoadAdDelayed();

@@ -1,5 +1,6 @@
-// The character coloring screen in the whole app: small fixture pages listed as the category's
-// templates, opened as the selection screen opens them, colored with real taps.
+// The character coloring screen in the whole app: small fixture pages listed as the templates of
+// categories that ship none (Recent, ADs), opened as the selection screen opens them, colored
+// with real taps.
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +8,7 @@
 #include <vector>
 #include "app/foundation/selection/GameSelectionManager.h"
 #include "app/framework/PluginManager.h"
+#include "app/screens/ExploreSceneHooks.h"
 #include "coloring/character_coloring/ColoringScreenHandler.h"
 #include "coloring/palettes/ColorPlateScript.h"
 #include "coloring/thumbnails/PaintableScreenshot.h"
@@ -16,6 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/device/ui/Alerts.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/gfx/scene/ParticleSystem.h"
 #include "engine/gfx/Texture2D.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Settings.h"
@@ -70,8 +73,8 @@ protected:
             content::lab::UsePaintingArt(page->CurrentBrushData);
         });
         engine::Templates::Register(BlankKey, [](engine::Entity&) {});
-        for (int i = 1; i <= Pages; ++i) List(engine::Str("Animals_", i, ".prefab"), PageKey);
-        List("Foods_1.prefab", BlankKey);
+        for (int i = 1; i <= Pages; ++i) List(engine::Str("Recent_", i, ".prefab"), PageKey);
+        List("ADs_1.prefab", BlankKey);
         host.RunSeconds(7);
         ASSERT_EQ(ActiveScene(), "Scene1_HomeScreen");
     }
@@ -111,7 +114,7 @@ protected:
     }
     static bool TouchBlocked() { return PluginManager::Instance->IsTouchEnabled(); }
     static fs::path PageFile(int index) {
-        return engine::Paths::DataFolder() / "Thumbnails" / "Animals" / (std::to_string(index) + "_512.png");
+        return engine::Paths::DataFolder() / "Thumbnails" / "Recent" / (std::to_string(index) + "_512.png");
     }
     // The colour of the part's texel farthest from the spot.
     static engine::Color32 FarCorner(const Template::PartsColoringBase& page, const Spot& s) {
@@ -138,7 +141,7 @@ protected:
 // brush with one undo, written before back returns, and colored again when it is opened again.
 TEST_F(ColoringScreenTest, ColorsUndoesSavesOnBackAndResumes) {
     engine::LogCapture log;
-    ColoringScreenHandler* screen = Open(AppShell::Category::Animals, 1);
+    ColoringScreenHandler* screen = Open(AppShell::Category::Recent, 1);
     ASSERT_NE(screen, nullptr);
     Template::ColoringMultipleSprites* page = screen->coloringManager();
     ASSERT_NE(page, nullptr);
@@ -180,9 +183,9 @@ TEST_F(ColoringScreenTest, ColorsUndoesSavesOnBackAndResumes) {
     screen->SaveCurrentCharacterState();
     EXPECT_TRUE(fs::exists(PageFile(1)));
     // The selection screen's thumbnail, rendered at scale 3; the page is back at 2.
-    EXPECT_NE(ColoringGames::PaintableScreenshot::Load("Thumbnails/Animals", "1", 256, 256), nullptr);
+    EXPECT_NE(ColoringGames::PaintableScreenshot::Load("Thumbnails/Recent", "1", 256, 256), nullptr);
     if (const char* dir = std::getenv("ZORBEL_SHOT_DIR"))
-        fs::copy_file(engine::Paths::DataFolder() / "Thumbnails" / "Animals" / "1.png", fs::path(dir) / "coloring-thumbnail.png",
+        fs::copy_file(engine::Paths::DataFolder() / "Thumbnails" / "Recent" / "1.png", fs::path(dir) / "coloring-thumbnail.png",
                       fs::copy_options::overwrite_existing);
     EXPECT_EQ(character->transform()->localScale(), engine::Vector3(2, 2, 2));
     fs::remove(PageFile(1));
@@ -191,7 +194,7 @@ TEST_F(ColoringScreenTest, ColorsUndoesSavesOnBackAndResumes) {
     EXPECT_TRUE(fs::exists(PageFile(1)));
     EXPECT_EQ(log.Count("Testing On back called in coloring scene and show Interstitial ad"), 1);
 
-    screen = Open(AppShell::Category::Animals, 1);
+    screen = Open(AppShell::Category::Recent, 1);
     ASSERT_NE(screen, nullptr);
     page = screen->coloringManager();
     ASSERT_NE(page, nullptr);
@@ -205,7 +208,7 @@ TEST_F(ColoringScreenTest, ColorsUndoesSavesOnBackAndResumes) {
 // failure is logged, and back still leaves the screen.
 TEST_F(ColoringScreenTest, PageThatDoesNotLoadLeavesTheScreenUsable) {
     struct Case { AppShell::Category category; int index; };
-    for (const Case& c : {Case{AppShell::Category::Animals, 9}, Case{AppShell::Category::Foods, 1}}) {
+    for (const Case& c : {Case{AppShell::Category::Recent, 9}, Case{AppShell::Category::ADs, 1}}) {
         SCOPED_TRACE(c.index);
         engine::LogCapture log;
         ColoringScreenHandler* screen = Open(c.category, c.index);
@@ -225,7 +228,7 @@ TEST_F(ColoringScreenTest, PrevAndNextStayWithinThePages) {
     struct Case { int start; bool next; int expect; };
     for (const Case& c : {Case{1, false, 1}, Case{1, true, 2}, Case{2, true, Pages}, Case{2, false, 1}}) {
         SCOPED_TRACE(engine::Str(c.start, c.next ? " next" : " prev"));
-        ColoringScreenHandler* screen = Open(AppShell::Category::Animals, c.start);
+        ColoringScreenHandler* screen = Open(AppShell::Category::Recent, c.start);
         ASSERT_NE(screen, nullptr);
         engine::Ref<engine::Entity> old(screen->characterObj());
         ASSERT_TRUE(old);
@@ -249,7 +252,7 @@ TEST_F(ColoringScreenTest, BannerWaitsASecondAndGoesWithTheScreen) {
     constexpr const char* Shown = "Testing ADS :: Ads shown using BannerAdLoader";
     {
         engine::LogCapture log;
-        Open(AppShell::Category::Animals, 1);
+        Open(AppShell::Category::Recent, 1);
         host.RunSeconds(1);
         EXPECT_EQ(log.Count(Shown), 1);
         Back();
@@ -277,7 +280,7 @@ TEST_F(ColoringScreenTest, CameraSavesThePictureWithoutTheControls) {
         SCOPED_TRACE(c.permission);
         engine::Settings::Set("gallery.permission", c.permission);
         engine::LogCapture log;
-        ColoringScreenHandler* screen = Open(AppShell::Category::Animals, 1);
+        ColoringScreenHandler* screen = Open(AppShell::Category::Recent, 1);
         ASSERT_NE(screen, nullptr);
         engine::Entity* patterns = nullptr;
         for (engine::Entity* e : engine::World::AllEntities())
@@ -313,7 +316,7 @@ TEST_F(ColoringScreenTest, CameraSavesThePictureWithoutTheControls) {
 // Until the sticker scene ships, its button answers as an unknown scene does: one logged error,
 // the screen stays and stays touchable, and the child's picture is saved.
 TEST_F(ColoringScreenTest, StickerButtonKeepsThePictureWhileItsSceneIsMissing) {
-    ColoringScreenHandler* screen = Open(AppShell::Category::Animals, 2);
+    ColoringScreenHandler* screen = Open(AppShell::Category::Recent, 2);
     ASSERT_NE(screen, nullptr);
     engine::LogCapture log;
     Tap("StickerButton");
@@ -325,4 +328,30 @@ TEST_F(ColoringScreenTest, StickerButtonKeepsThePictureWhileItsSceneIsMissing) {
     EXPECT_TRUE(fs::exists(PageFile(2)));
     Back();
     EXPECT_NE(ActiveScene(), Screen);
+}
+
+// Opened from the sticker scene, back and completion tell the sticker scene the child comes from a
+// coloring; completion then plays no confetti and the screen stays. Opened from a selection
+// screen, neither tells it, and completion plays the confetti.
+TEST_F(ColoringScreenTest, ComingFromTheStickerSceneIsToldOnTheWayBack) {
+    struct Case { const char* source; bool fromStickers; };
+    for (const Case& c : {Case{"Scene6_ExploreGameScreen", true}, Case{"Scene3_ColoringSelectionScreen", false}}) {
+        SCOPED_TRACE(c.source);
+        AppShell::GameSelectionManager::SourceScene = c.source;
+        AppShell::ExploreSceneHooks::FromColoringScene = false;
+        ColoringScreenHandler* screen = Open(AppShell::Category::Recent, 1);
+        ASSERT_NE(screen, nullptr);
+        engine::LogCapture log;
+        screen->OnDrawingComplete();
+        host.RunFrames(2);
+        EXPECT_EQ(AppShell::ExploreSceneHooks::FromColoringScene, c.fromStickers);
+        EXPECT_EQ(log.Count("Testing On back called in coloring scene and show Interstitial ad"), c.fromStickers ? 1 : 0);
+        bool confetti = false;
+        for (const auto& p : screen->confettiList) confetti = confetti || (p && p->isPlaying());
+        EXPECT_EQ(confetti, !c.fromStickers);
+        EXPECT_EQ(ActiveScene(), Screen);
+        AppShell::ExploreSceneHooks::FromColoringScene = false;
+        Back();
+        EXPECT_EQ(AppShell::ExploreSceneHooks::FromColoringScene, c.fromStickers);
+    }
 }
