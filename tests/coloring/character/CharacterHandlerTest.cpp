@@ -1,0 +1,227 @@
+#include "coloring/character/CharacterHandler.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include "coloring/palettes/RightPanelItems.h"
+#include "coloring/sprite_coloring/old/Paintable.h"
+#include "coloring/sprite_coloring/old/SaveLoad.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/storage/AtomicFile.h"
+#include "tests/coloring/sprite_coloring/PaintPageFixture.h"
+
+namespace character_test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace engine;
+using ColoringGames::CharacterHandler;
+using ColoringGames::CharacterInfo;
+using Old::SpriteColoring::Paintable;
+using sprite_coloring_test::SolidSprite;
+
+const Color32 Clear{0, 0, 0, 0};
+const char* const PartNames[] = {"Head", "Body", "Tail"};
+
+/// Paint of a part: a colour per part, with a stripe so a flipped or shifted copy shows.
+std::vector<Color32> Painting(int part, int w, int h) {
+    std::vector<Color32> px(static_cast<size_t>(w * h), Color32{uint8_t(60 * part + 40), 200, uint8_t(255 - 50 * part), 255});
+    for (int x = 0; x < w; ++x) px[static_cast<size_t>(x + (part + 1) * w)] = {255, 255, 0, 128};
+    return px;
+}
+
+std::vector<Color32> PixelsOf(const RenderTexture& rt) {
+    return {rt.colorBuffer8(), rt.colorBuffer8() + static_cast<size_t>(rt.width()) * rt.height()};
+}
+
+void Paint(Paintable& p, const std::vector<Color32>& px) {
+    std::copy(px.begin(), px.end(), p.Buffer()->colorBuffer8());
+    p.Buffer()->MarkContentsChanged();
+}
+
+bool IsClean(const Paintable& p) {
+    for (Color32 c : PixelsOf(*p.Buffer()))
+        if (!(c == Clear)) return false;
+    return true;
+}
+
+class CharacterHandlerTest : public sprite_coloring_test::PaintPageTest {
+protected:
+    const std::string Folder = "Coloring Images/Animals/Cat";
+
+    /// A character "Cat" of three parts (40 x 20 buffers) under a handler with its own sprite.
+    CharacterHandler* MakeCat(bool withOutline = true, bool runtime = false) {
+        Entity* root = Entity::Create("Cat");
+        root->SetActive(false);  // the handler is created with its scene fields set
+        root->AddComponent<SpriteRenderer>()->sprite = SolidSprite(8, 8, {255, 255, 255, 255}, 8, "cat");
+        float x = -3;
+        for (const char* n : PartNames) {
+            MakePartEntity(n, {x, 0, 0}, root->transform())->AddComponent<Paintable>();
+            x += 3;
+        }
+        auto* h = root->AddComponent<CharacterHandler>();
+        h->runtimeCharacter = runtime;
+        auto info = std::make_shared<CharacterInfo>();
+        info->coloringPos = {1.5f, -0.5f};
+        info->coloringScale = 2.1f;
+        h->characterInfo = info;
+        if (withOutline) {
+            Entity* line = Entity::Create("Outline", root->transform());
+            line->AddComponent<SpriteRenderer>();
+            line->SetActive(false);
+            h->outline = line;
+        }
+        root->SetActive(true);
+        return h;
+    }
+
+    static std::vector<Paintable*> Parts(const CharacterHandler& h) {
+        return h.GetComponentsInChildren<Paintable>(true);
+    }
+
+    fs::path PartFile(const char* part) const { return dataDir() / "Coloring Images" / "Animals" / "Cat" / (std::string(part) + ".png"); }
+};
+
+TEST_F(CharacterHandlerTest, EveryPartsPaintingRoundTripsThroughTheCharactersFolder) {
+    CharacterHandler* cat = MakeCat();
+    StepFrames(1);
+    ASSERT_EQ(cat->SaveLoads().size(), 3u);
+    std::vector<std::vector<Color32>> painted;
+    int i = 0;
+    for (Paintable* p : Parts(*cat)) {
+        painted.push_back(Painting(i++, 40, 20));
+        Paint(*p, painted.back());
+    }
+    ASSERT_TRUE(cat->SaveColoringState("Animals", "Cat"));
+    for (const char* n : PartNames) EXPECT_TRUE(fs::exists(PartFile(n))) << n << " is written when the save returns";
+
+    // The character is replaced at once, as a screen does; a new one restores before its parts
+    // are known and waits for them.
+    Destroy(cat->entity());
+    StepFrames(1);
+    CharacterHandler* again = MakeCat();
+    again->RestoreColoringState("Animals", "Cat");
+    ASSERT_TRUE(again->SaveLoads().empty());
+    StepFrames(3);
+    i = 0;
+    for (Paintable* p : Parts(*again)) EXPECT_EQ(PixelsOf(*p->Buffer()), painted[static_cast<size_t>(i++)]) << p->name();
+}
+
+TEST_F(CharacterHandlerTest, RestoringAPartWhoseFileIsBadOrMissingStartsItClean) {
+    CharacterHandler* cat = MakeCat();
+    StepFrames(1);
+    std::vector<Paintable*> parts = Parts(*cat);
+    for (size_t i = 0; i < parts.size(); ++i) Paint(*parts[i], Painting(static_cast<int>(i), 40, 20));
+    ASSERT_TRUE(cat->SaveColoringState("Animals", "Cat"));
+    ASSERT_TRUE(WriteFileAtomic(PartFile("Body"), std::vector<uint8_t>{'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'}));
+    fs::remove(PartFile("Tail"));
+
+    // Paint from another picture that must not survive the restore.
+    for (Paintable* p : parts) Paint(*p, Painting(3, 40, 20));
+    LogCapture logs;
+    cat->RestoreColoringState("Animals", "Cat");
+    StepFrames(1);
+    EXPECT_EQ(PixelsOf(*parts[0]->Buffer()), Painting(0, 40, 20)) << "a good file still loads";
+    EXPECT_TRUE(IsClean(*parts[1])) << "an unreadable file";
+    EXPECT_TRUE(IsClean(*parts[2])) << "a missing file";
+    EXPECT_EQ(logs.Count("no usable painting of Body"), 1);
+    EXPECT_EQ(logs.Count("no saved painting of Tail"), 1);
+}
+
+TEST_F(CharacterHandlerTest, ACharacterNeverSavedKeepsItsPartsAndCreatesNothing) {
+    CharacterHandler* cat = MakeCat();
+    StepFrames(1);
+    std::vector<Paintable*> parts = Parts(*cat);
+    Paint(*parts[0], Painting(0, 40, 20));
+    fs::create_directories(dataDir() / "Coloring Images" / "Animals" / "Empty");
+    LogCapture logs;
+    for (const char* character : {"Cat", "Empty"}) {
+        cat->RestoreColoringState("Animals", character);
+        StepFrames(1);
+        EXPECT_EQ(PixelsOf(*parts[0]->Buffer()), Painting(0, 40, 20)) << character;
+    }
+    EXPECT_FALSE(fs::exists(dataDir() / "Coloring Images" / "Animals" / "Cat"));
+    EXPECT_TRUE(logs.Lines(LogLevel::Error).empty());
+}
+
+TEST_F(CharacterHandlerTest, AFailedWriteIsReportedToTheCaller) {
+    CharacterHandler* cat = MakeCat();
+    StepFrames(1);
+    // A file where the folder should be: no part can be written.
+    ASSERT_TRUE(WriteFileAtomic(dataDir() / "Coloring Images", std::vector<uint8_t>{1}));
+    LogCapture logs;
+    EXPECT_FALSE(cat->SaveColoringState("Animals", "Cat"));
+    EXPECT_EQ(logs.Count("was not saved"), 3);
+}
+
+TEST_F(CharacterHandlerTest, FolderNamesOfHandlerAndInfoAgree) {
+    struct Case { std::string got, want; };
+    for (const Case& c : std::vector<Case>{
+             {CharacterHandler::GetColoringFolderPath("Animals", "Cat"), "Coloring Images/Animals/Cat"},
+             {CharacterInfo::GetColoringFolderPath("Animals", "Cat"), "Coloring Images/Animals/Cat"},
+             {CharacterHandler::GetThumbnailFolderPath("Nature"), "Thumbnails/Nature"},
+             {CharacterInfo::GetThumbnailFolderPath("Nature"), "Thumbnails/Nature"}})
+        EXPECT_EQ(c.got, c.want);
+    for (bool runtime : {false, true}) {
+        CharacterHandler* cat = MakeCat(true, runtime);
+        StepFrames(1);
+        ASSERT_TRUE(cat->SaveColoringState("Animals", "Cat"));
+        EXPECT_TRUE(fs::exists(PartFile("Head"))) << "runtime " << runtime;
+        fs::remove_all(dataDir() / "Coloring Images");
+    }
+}
+
+TEST_F(CharacterHandlerTest, AnimationsEndWhereTheyShould) {
+    struct Case { bool runtime; float startY; Vector3 endPos; float endScale; };
+    for (const Case& c : std::vector<Case>{{true, 0, {-1.5f, 0, 0}, 2.7f}, {false, -0.5f, {1.5f, -0.5f, 0}, 2.0f}}) {
+        CharacterHandler* cat = MakeCat(true, c.runtime);
+        EXPECT_FLOAT_EQ(cat->PlayEntryAnimation(9), 0.5f);
+        Transform* t = cat->transform();
+        EXPECT_NEAR(t->position().x, 9, 1e-4) << "placed at the start at once";
+        EXPECT_NEAR(t->position().y, c.startY, 1e-4);
+        EXPECT_NEAR(t->localScale().x, 0.01f, 1e-4);
+        EXPECT_NEAR(t->localScale().z, 0, 1e-4);
+        RunSeconds(0.6f);
+        EXPECT_NEAR(t->position().x, c.endPos.x, 1e-4) << "runtime " << c.runtime;
+        EXPECT_NEAR(t->position().y, c.endPos.y, 1e-4);
+        EXPECT_NEAR(t->localScale().x, c.endScale, 1e-4);
+        EXPECT_NEAR(t->localScale().z, c.endScale, 1e-4) << "scaled uniformly";
+
+        Ref<Entity> character = cat->entity();
+        EXPECT_FLOAT_EQ(cat->PlayExitAnimation(-7), 0.5f);
+        RunSeconds(0.3f);
+        ASSERT_TRUE(character) << "still sliding out";
+        EXPECT_LT(character->transform()->localScale().x, c.endScale);
+        RunSeconds(0.3f);
+        EXPECT_FALSE(character) << "destroyed at the end of the exit";
+    }
+}
+
+TEST_F(CharacterHandlerTest, FirstFrameShowsTheOutlineAndAppliesTheSpriteOrder) {
+    CharacterHandler* cat = MakeCat();
+    std::vector<Paintable*> parts = Parts(*cat);
+    cat->spriteSortings = {{parts[0]->Renderer(), 7}, {parts[2]->Renderer(), -4}, {{}, 3}};
+    CharacterHandler::isRuntimeCharacter = true;
+    StepFrames(1);
+    EXPECT_TRUE(cat->outline->activeSelf());
+    EXPECT_EQ(cat->outline->GetComponent<SpriteRenderer>()->sortingOrder, -2);
+    EXPECT_EQ(parts[0]->Renderer()->sortingOrder, 7);
+    EXPECT_EQ(parts[1]->Renderer()->sortingOrder, 0);
+    EXPECT_EQ(parts[2]->Renderer()->sortingOrder, -4);
+    EXPECT_FALSE(CharacterHandler::isRuntimeCharacter);
+}
+
+TEST_F(CharacterHandlerTest, WithoutAnOutlinePartsAreCollectedAgainTwoSecondsLater) {
+    CharacterHandler* cat = MakeCat(false);
+    StepFrames(1);
+    ASSERT_EQ(cat->Paintables().size(), 3u);
+    MakePartEntity("Ear", {0, 2, 0}, cat->transform())->AddComponent<Paintable>();
+    RunSeconds(1.5f);
+    EXPECT_EQ(cat->Paintables().size(), 3u);
+    RunSeconds(0.6f);
+    EXPECT_EQ(cat->Paintables().size(), 4u) << "collected again, from empty lists";
+    EXPECT_EQ(cat->SaveLoads().size(), 4u);
+}
+
+}  // namespace
+}  // namespace character_test
