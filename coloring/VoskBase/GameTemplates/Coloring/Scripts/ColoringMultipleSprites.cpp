@@ -30,6 +30,13 @@ engine::Routine ColoringMultipleSprites::SaveTextureToFile(std::string folderNam
     co_await SaveParts(path.parent_path(), path.filename().string(), picture->width(), picture->height());
 }
 
+bool ColoringMultipleSprites::SaveTextureNow(const std::string& folderName, const std::string& fileName) {
+    const std::filesystem::path path = SavePath(folderName, fileName);
+    const engine::TexturePtr picture = _sprite ? _sprite->texture() : nullptr;
+    if (!picture) return false;
+    return SavePartsNow(path.parent_path(), path.filename().string(), picture->width(), picture->height());
+}
+
 void ColoringMultipleSprites::LoadTexture(int width, int height, const std::string& folderName,
                                           const std::string& fileName) {
     LoadTextureFrom(SavePath(folderName, fileName), width, height);

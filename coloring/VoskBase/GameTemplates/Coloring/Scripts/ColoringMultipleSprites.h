@@ -17,6 +17,8 @@ public:
     /// Starts SaveTextureToFile (folderName, fileName).
     void SaveTexture(const std::string& folderName, const std::string& fileName);
     engine::Routine SaveTextureToFile(std::string folderName, std::string fileName);
+    /// The same save, written before the call returns; false when nothing was written.
+    bool SaveTextureNow(const std::string& folderName, const std::string& fileName);
     void LoadTexture(int width, int height, const std::string& folderName, const std::string& fileName);
 
     /// The file of a page: data folder / "Thumbnails" / folderName / fileName + ".png".

@@ -277,26 +277,40 @@ void PartsColoringBase::LoadTextureFrom(const std::filesystem::path& path, int w
     if (engine::TexturePtr loaded = ReadSavedPicture(path, width, height)) _loadedTexture = loaded;
 }
 
+void PartsColoringBase::ComposeSavedPart(size_t i, std::vector<engine::Color32>& out, int width, int height) const {
+    const Part& part = _parts[i];
+    if (!part.paintManager || !part.paintManager->layer()) return;
+    const std::vector<engine::Color32> result = part.paintManager->ReadPixels();
+    const std::vector<uint8_t> mask = part.paintManager->layer()->ReadMask();
+    const size_t n = size_t(part.placement.width) * size_t(part.placement.height);
+    if (result.size() == n && mask.size() == n)
+        ComposePart(out, width, height, part.placement, result.data(), mask.data());
+    else
+        engine::Log::Warning(engine::Str(name(), ": part ", i, " left out of the save, its layer changed size"));
+}
+
 engine::Routine PartsColoringBase::SaveParts(std::filesystem::path folder, std::string fileName, int width,
                                              int height) {
     _lastSave = SaveOutcome{false, folder / fileName};
     if (UniqueId.empty()) co_return;
     std::vector<engine::Color32> out(size_t(width) * size_t(height), engine::Color32{0, 0, 0, 0});
     for (size_t i = 0; i < _parts.size(); ++i) {
-        const Part& part = _parts[i];
-        if (part.paintManager && part.paintManager->layer()) {
-            const std::vector<engine::Color32> result = part.paintManager->ReadPixels();
-            const std::vector<uint8_t> mask = part.paintManager->layer()->ReadMask();
-            const size_t n = size_t(part.placement.width) * size_t(part.placement.height);
-            if (result.size() == n && mask.size() == n)
-                ComposePart(out, width, height, part.placement, result.data(), mask.data());
-            else
-                engine::Log::Warning(engine::Str(name(), ": part ", i, " left out of the save, its layer changed size"));
-        }
+        ComposeSavedPart(i, out, width, height);
         co_await engine::NextFrame();
     }
     if (BorderTexture) ComposeBorder(out, BorderTexture->GetPixels32());
     _lastSave = SaveOutcome{WriteSavedPicture(folder, fileName, out, width, height), folder / fileName};
+}
+
+bool PartsColoringBase::SavePartsNow(const std::filesystem::path& folder, const std::string& fileName, int width,
+                                     int height) {
+    _lastSave = SaveOutcome{false, folder / fileName};
+    if (UniqueId.empty()) return false;
+    std::vector<engine::Color32> out(size_t(width) * size_t(height), engine::Color32{0, 0, 0, 0});
+    for (size_t i = 0; i < _parts.size(); ++i) ComposeSavedPart(i, out, width, height);
+    if (BorderTexture) ComposeBorder(out, BorderTexture->GetPixels32());
+    _lastSave = SaveOutcome{WriteSavedPicture(folder, fileName, out, width, height), folder / fileName};
+    return LastSave().saved;
 }
 
 void PartsColoringBase::OnDestroyed() {

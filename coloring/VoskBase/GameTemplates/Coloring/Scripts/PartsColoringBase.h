@@ -129,6 +129,8 @@ protected:
     /// Composes every part and the outline into one picture of width x height and writes
     /// folder / fileName, one part per frame; an empty UniqueId saves nothing.
     engine::Routine SaveParts(std::filesystem::path folder, std::string fileName, int width, int height);
+    /// The same save in one call, for a caller that is about to let the picture go.
+    bool SavePartsNow(const std::filesystem::path& folder, const std::string& fileName, int width, int height);
     /// Hooks a part's press and release to this component; placement is where its paint goes in
     /// the saved picture.
     void AddPart(engine::Entity& part, engine::SpriteRenderer& renderer, engine::PaintManager& paintManager,
@@ -161,6 +163,7 @@ private:
     void PartPointerUp(size_t part);
     bool IsFilling(const engine::Entity* part) const;
     void FinishLoading();
+    void ComposeSavedPart(size_t i, std::vector<engine::Color32>& out, int width, int height) const;
 
     engine::Fresh<bool> _loading{false};
     engine::Fresh<bool> _loaded{false};

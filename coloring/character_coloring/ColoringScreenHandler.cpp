@@ -1,0 +1,395 @@
+#include "coloring/character_coloring/ColoringScreenHandler.h"
+
+#include <algorithm>
+#include <cctype>
+#include "app/foundation/extensions/DateTimeExtension.h"
+#include "app/foundation/selection/GameSelectionManager.h"
+#include "app/framework/PluginManager.h"
+#include "app/framework/SceneHandler.h"
+#include "engine/anim/TransformTweens.h"
+#include "engine/anim/UiTweens.h"
+#include "engine/core/Application.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Task.h"
+#include "engine/core/World.h"
+#include "engine/device/Gallery.h"
+#include "engine/device/ui/Alerts.h"
+#include "engine/gfx/Graphics.h"
+#include "engine/gfx/RenderTexture.h"
+#include "engine/gfx/Texture2D.h"
+#include "engine/host/Screenshot.h"
+#include "services/ads/AdsHandler.h"
+#include "services/ads/BannerAdLoader.h"
+#include "services/ads/NativeAdLoader.h"
+#include "services/analytics/ServicesManager.h"
+
+namespace ColoringGames {
+
+namespace Template = VoskBase::Core::GameTemplates::Coloring;
+using AppShell::GameSelectionManager;
+using VazeDuzOzadiv::PluginManager;
+
+namespace {
+constexpr engine::Vector3 SpawnPosition{-2, 0, 0};
+constexpr float ShownScale = 2;
+constexpr float ThumbnailScale = 3;
+constexpr float ThumbnailCameraX = -1.8f;
+constexpr const char* ThumbnailsFolder = "Thumbnails/";
+constexpr const char* TextureSuffix = "_512";
+constexpr float ScrollTopWithBanner = -160;
+constexpr float BackButtonRestY = -100;
+constexpr float BackButtonWithBannerY = -250;
+constexpr float CompleteButtonUpY = 150;
+constexpr float CameraButtonDownY = -61;
+constexpr float CompleteSlideSeconds = 0.5f;
+constexpr int BannerDelayMs = 1000;
+constexpr int InterstitialDelayMs = 2000;
+constexpr float SwitchSeconds = 0.5f;
+constexpr const char* TemplateKind = "Template";
+
+engine::RectTransform* BackButtonRect() {
+    if (!PluginManager::Instance) return nullptr;
+    engine::Ref<engine::Button> back = PluginManager::Instance->backButton();
+    return back ? dynamic_cast<engine::RectTransform*>(back->transform()) : nullptr;
+}
+
+// "At once": a tween of no duration, as the shared back button is moved everywhere else.
+void MoveBackButton(float y) {
+    if (engine::RectTransform* rt = BackButtonRect()) engine::Tweens::AnchorPosY(rt, y, 0);
+}
+
+void HideBanner() {
+    if (AppServices::BannerAdLoader::Instance) AppServices::BannerAdLoader::Instance->HideBannerAd();
+}
+
+void SetScale(engine::Entity* e, float s) {
+    if (e) e->transform()->SetLocalScale({s, s, s});
+}
+
+// "<category>_<digits>.prefab" -> digits; 0 for any other name.
+int PageNumber(const std::string& fileName, const std::string& category) {
+    const std::string head = category + "_", tail = ".prefab";
+    if (fileName.size() <= head.size() + tail.size() || fileName.compare(0, head.size(), head) != 0 ||
+        fileName.compare(fileName.size() - tail.size(), tail.size(), tail) != 0)
+        return 0;
+    const std::string digits = fileName.substr(head.size(), fileName.size() - head.size() - tail.size());
+    if (digits.size() > 6 || !std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); }))
+        return 0;
+    return std::stoi(digits);
+}
+}  // namespace
+
+void ColoringScreenHandler::OnCreated() {
+    openDecorationFromColoring = false;
+    _spawnOffset = float(engine::Screen::width) / float(std::max(1, engine::Screen::height)) * WorldHeight * 0.5f;
+    _categoryName = AppShell::ToString(GameSelectionManager::ColoringSelectedCategory);
+    _characterIndex = GameSelectionManager::ColoringStickerIndex;
+    const std::string page = engine::Str(std::string(_categoryName), "_", int(_characterIndex));
+    if (AppServices::ServicesManager::Instance)
+        AppServices::ServicesManager::Instance->SendEvent("sub_category_click", "sub_category_type", page);
+    engine::Log::Info(engine::Str("Category : ", std::string(_categoryName), " :: ", int(_characterIndex)));
+    StartRoutine(ShowDelayedBannerAd());
+}
+
+void ColoringScreenHandler::OnEnabled() {
+    _back = VazeDuzOzadiv::SceneHandler::OnBackPressed.Add([this] { GoBack(); });
+}
+
+void ColoringScreenHandler::OnDisabled() { _back.Remove(); }
+
+void ColoringScreenHandler::OnFirstFrame() { StartRoutine(LoadCharacter(GetCharacterName())); }
+
+void ColoringScreenHandler::OnDestroyed() {
+    if (AppServices::NativeAdLoader::instance) AppServices::NativeAdLoader::instance->LoadNativeAd();
+    for (auto& handle : _loadOperationQueue) handle.Release();
+    _loadOperationQueue.clear();
+}
+
+std::string ColoringScreenHandler::GetCharacterName() const {
+    return engine::Str(std::string(_categoryName), "_", int(_characterIndex), ".prefab");
+}
+
+std::string ColoringScreenHandler::GetPrevCharacterName() const {
+    return engine::Str(std::string(_categoryName), "_", std::max(1, _characterIndex - 1), ".prefab");
+}
+
+std::string ColoringScreenHandler::GetNextCharacterName() const {
+    return engine::Str(std::string(_categoryName), "_", std::min(PageCount(_categoryName), _characterIndex + 1),
+                       ".prefab");
+}
+
+int ColoringScreenHandler::PageCount(const std::string& category) {
+    int count = 0;
+    if (PluginManager::Instance && PluginManager::Instance->assetHandler()) {
+        const auto& byType = PluginManager::Instance->assetHandler()->locationsByType();
+        if (auto it = byType.find(TemplateKind); it != byType.end())
+            for (const engine::AssetLocation& loc : it->second) {
+                const size_t slash = loc.address.rfind('/');
+                count = std::max(count, PageNumber(loc.address.substr(slash == std::string::npos ? 0 : slash + 1), category));
+            }
+    }
+    return std::max(1, count);
+}
+
+std::string ColoringScreenHandler::GetColoringFolderPath(const std::string& category, const std::string& character) {
+    return std::string(RootFolder) + "/" + category + "/" + character;
+}
+
+int ColoringScreenHandler::ReturnDigit(const std::string& text) {
+    std::string digits;
+    for (unsigned char c : text)
+        if (std::isdigit(c)) digits += char(c);
+    if (digits.empty()) return 0;
+    // More digits than an int holds keep the last value that fits, never throw.
+    long long v = 0;
+    for (char c : digits) {
+        v = v * 10 + (c - '0');
+        if (v > INT32_MAX) return int(v / 10);
+    }
+    return int(v);
+}
+
+void ColoringScreenHandler::RefreshNavigationButtons() {
+    if (prevButton) prevButton->entity()->SetActive(false);
+    if (nextButton) nextButton->entity()->SetActive(false);
+}
+
+void ColoringScreenHandler::LoadPrevCharacter() { ChangeCharacter(Direction::Left, -1); }
+void ColoringScreenHandler::LoadNextCharacter() { ChangeCharacter(Direction::Right, +1); }
+
+void ColoringScreenHandler::ChangeCharacter(Direction direction, int step) {
+    // A change asked while one is loading would save a half-built picture over the page.
+    if (_loading) return;
+    _direction = direction;
+    SaveCurrentCharacterState();
+    if (PluginManager::Instance) PluginManager::Instance->PlaySound(VazeDuzOzadiv::CommonSound::ButtonClick);
+    _characterIndex = std::clamp(_characterIndex + step, 1, PageCount(_categoryName));
+    // The picture reads its saved state back from the selected page.
+    GameSelectionManager::ColoringStickerIndex = _characterIndex;
+    StartRoutine(LoadCharacter(GetCharacterName()));
+}
+
+void ColoringScreenHandler::SlideOut(engine::Entity& character, float distance) {
+    engine::Ref<engine::Entity> leaving(&character);
+    engine::Tweens::MoveX(character.transform(), character.transform()->position().x + distance, ExitSeconds)
+        ->OnComplete([leaving] {
+            if (leaving) engine::Destroy(leaving.get());
+        });
+}
+
+engine::Routine ColoringScreenHandler::LoadCharacter(std::string characterName) {
+    _loading = true;
+    PluginManager* plugins = PluginManager::Instance.get();
+    if (plugins) plugins->BlockTouch(true);
+
+    // The character on screen leaves, whoever built it; the new one loads while it slides.
+    if (engine::Entity* old = _characterObj.get()) {
+        _characterObj = nullptr;
+        _ColoringManager = nullptr;
+        SlideOut(*old, _direction == Direction::Left ? float(_spawnOffset) : -float(_spawnOffset));
+        co_await engine::Wait(ExitSeconds / 3);
+    }
+
+    engine::Entity* character = nullptr;
+    Template::ColoringMultipleSprites* coloring = nullptr;
+    auto handle = plugins ? plugins->LoadAsset<engine::TemplateAsset>(characterName)
+                          : engine::AssetHandle<std::shared_ptr<engine::TemplateAsset>>{};
+    if (handle.IsValid()) {
+        engine::AsyncOperationPtr op = handle.operation();
+        co_await op;
+        _loadOperationQueue.push_back(handle);
+        Template::ColoringGameManager::currentMode = "color";
+        if (handle.Status() == engine::AsyncStatus::Succeeded && handle.Result())
+            character = engine::Templates::Instantiate(handle.Result()->key, transform());
+    }
+    if (character) coloring = character->GetComponent<Template::ColoringMultipleSprites>();
+    if (!coloring) {
+        if (character) engine::Destroy(character);
+        engine::Log::Error(engine::Str("ColoringScreenHandler: no coloring picture for ", characterName));
+        _loading = false;
+        if (PluginManager::Instance) PluginManager::Instance->BlockTouch(false);
+        co_return;
+    }
+
+    character->transform()->SetPosition(SpawnPosition);
+    character->transform()->SetRotation(engine::Quaternion::identity());
+    SetScale(character, ShownScale);
+    _characterObj = character;
+    _ColoringManager = coloring;
+    if (ColoringGame) {
+        if (ColoringGame->_coloringManger.empty()) ColoringGame->_coloringManger.resize(1);
+        ColoringGame->_coloringManger[0] = coloring;
+    }
+    if (_unredoHandler) _unredoHandler->SetCManager(coloring);
+    const int layer = engine::Layers::NameToLayer(LayerName);
+    if (layer >= 0) character->layer = layer;
+
+    _loading = false;
+    if (PluginManager::Instance) PluginManager::Instance->BlockTouch(false);
+    OnCharacterReady.Raise();
+}
+
+void ColoringScreenHandler::SaveThumbnail(const std::string& /*folder*/, const std::string& /*fileName*/) {
+    // The thumbnail render of the "Character" layer (PaintableScreenshot::Save at ImageSize, camera
+    // x ThumbnailCameraX) goes here once the capture routine is in the tree.
+    (void)ThumbnailCameraX;
+}
+
+void ColoringScreenHandler::SaveCurrentCharacterState() {
+    Template::ColoringMultipleSprites* coloring = _ColoringManager.get();
+    // A picture still splitting has nothing painted yet; saving it would blank the page's progress.
+    if (!coloring || !_characterObj || !coloring->Loaded()) return;
+    SetScale(_characterObj.get(), ThumbnailScale);
+    SaveThumbnail(ThumbnailsFolder + std::string(_categoryName), std::to_string(_characterIndex));
+    SetScale(_characterObj.get(), ShownScale);
+    if (!coloring->SaveTextureNow(_categoryName, engine::Str(int(_characterIndex), TextureSuffix)))
+        engine::Log::Warning(engine::Str("ColoringScreenHandler: the page ", GetCharacterName(), " was not saved"));
+}
+
+void ColoringScreenHandler::Save() {
+    if (!_characterObj) return;
+    SetScale(_characterObj.get(), ThumbnailScale);
+    SaveThumbnail(ThumbnailsFolder + std::string(_categoryName), std::to_string(_characterIndex));
+    SetScale(_characterObj.get(), ShownScale);
+}
+
+void ColoringScreenHandler::OnCompleteButtonClicked() {
+    if (!_characterObj) return;
+    SetScale(_characterObj.get(), ThumbnailScale);
+    SaveThumbnail(ThumbnailsFolder + std::string(_categoryName),
+                  engine::Str(ImagePrefix, "_", Library::Extensions::DateTimeExtension::Now()));
+    SetScale(_characterObj.get(), ShownScale);
+}
+
+void ColoringScreenHandler::CompleteButtonClicked() {
+    if (PluginManager::Instance && victory) PluginManager::Instance->PlaySound(victory);
+    auto* complete = compeleteButton ? dynamic_cast<engine::RectTransform*>(compeleteButton->transform()) : nullptr;
+    if (!complete) return;
+    engine::Ref<engine::Entity> camera = cameraButton;
+    engine::Tweens::AnchorPosY(complete, CompleteButtonUpY, CompleteSlideSeconds)->OnComplete([camera] {
+        if (auto* rt = camera ? dynamic_cast<engine::RectTransform*>(camera->transform()) : nullptr)
+            engine::Tweens::AnchorPosY(rt, CameraButtonDownY, CompleteSlideSeconds);
+    });
+}
+
+void ColoringScreenHandler::PlayConfetti(engine::ParticleSystem* particles) {
+    if (particles) particles->Play();
+}
+
+void ColoringScreenHandler::OnDrawingComplete() {
+    MoveBackButton(BackButtonRestY);
+    if (GameSelectionManager::SourceScene == StickerScene) {
+        GoBack();
+        return;
+    }
+    if (PluginManager::Instance && confettiSound) PluginManager::Instance->PlaySound(confettiSound);
+    for (const auto& c : confettiList) PlayConfetti(c.get());
+}
+
+void ColoringScreenHandler::LoadStickerColoring() {
+    if (!engine::SceneManager::Exists(StickerScene)) {
+        // Until the sticker scene ships, the button answers as any unknown scene does (one logged
+        // error, nothing changes) and the child's picture is kept.
+        SaveCurrentCharacterState();
+        if (PluginManager::Instance) PluginManager::Instance->SwitchScene(StickerScene, true, SwitchSeconds);
+        return;
+    }
+    openDecorationFromColoring = true;
+    HideBanner();
+    SaveCurrentCharacterState();
+    MoveBackButton(BackButtonRestY);
+    stickerIndexFromColoring = GameSelectionManager::ColoringStickerIndex;
+    GameSelectionManager::ExploreSelectedCategory = GameSelectionManager::ColoringSelectedCategory;
+    GameSelectionManager::SourceScene = SceneName;
+    if (PluginManager::Instance) PluginManager::Instance->SwitchScene(StickerScene, true, SwitchSeconds);
+}
+
+void ColoringScreenHandler::GoBack() {
+    HideBanner();
+    MoveBackButton(BackButtonRestY);
+    SaveCurrentCharacterState();
+    if (PluginManager::Instance) PluginManager::Instance->PlaySound(VazeDuzOzadiv::CommonSound::ButtonClick);
+    LoadAdDelayed();
+}
+
+engine::Routine ColoringScreenHandler::ShowDelayedBannerAd() {
+    // A routine of the screen, so it ends with the screen: a banner never shows over the next one.
+    co_await engine::WaitRealtime(BannerDelayMs / 1000.0f);
+    for (engine::RectTransform* rt : {brushScrollRect.get(), palleteScrollRect.get()})
+        if (rt) rt->SetOffsetMax({rt->offsetMax().x, ScrollTopWithBanner});
+    MoveBackButton(BackButtonWithBannerY);
+    if (AppServices::BannerAdLoader::Instance) AppServices::BannerAdLoader::Instance->ShowBannerAd();
+}
+
+void ColoringScreenHandler::LoadAdDelayed() {
+    engine::Log::Info("Testing On back called in coloring scene and show Interstitial ad");
+    // Unowned on purpose: the interstitial comes after the screen has gone.
+    [](int ms) -> engine::Task<> {
+        co_await engine::Delay(ms);
+        if (VazeDuzOzadiv::Scripts::AdsHandler::Instance) VazeDuzOzadiv::Scripts::AdsHandler::Instance->ShowInterstitialAd();
+    }(InterstitialDelayMs);
+}
+
+void ColoringScreenHandler::OnAlertButton(int index) {
+    if (index == 0) engine::device::Gallery::OpenAppSettings();
+}
+
+void ColoringScreenHandler::SaveToGallery() {
+    using engine::device::Gallery;
+    using engine::device::Permission;
+    if (PluginManager::Instance) PluginManager::Instance->PlaySound(VazeDuzOzadiv::CommonSound::CameraShutter);
+    const Permission permission = Gallery::CheckPermission();
+    if (permission == Permission::ShouldAsk) {
+        engine::Log::Info("ColoringScreenHandler: requesting the gallery permission");
+        engine::Ref<ColoringScreenHandler> self(this);
+        Gallery::RequestPermission([self](Permission answer) {
+            if (answer == Permission::Granted && self) self->StartRoutine(self->CaptureScreen());
+        });
+        return;
+    }
+    if (permission == Permission::Denied) {
+        engine::Log::Info("ColoringScreenHandler: the gallery permission is denied");
+        engine::device::Alerts::Show("Permission Required", "Please allow the external storage permission to use this feature.",
+                                     {"Open Settings", "Cancel"}, &OnAlertButton);
+        return;
+    }
+    engine::Log::Info("ColoringScreenHandler: the gallery permission is granted");
+    StartRoutine(CaptureScreen());
+}
+
+void ColoringScreenHandler::SetExcludedShown(bool shown) {
+    for (const auto& e : screenshotExclusionObjects)
+        if (e) e->SetActive(shown);
+    if (PluginManager::Instance)
+        if (engine::Ref<engine::Button> back = PluginManager::Instance->backButton()) back->entity()->SetActive(shown);
+    if (cameraButton) cameraButton->SetActive(shown);
+}
+
+engine::Routine ColoringScreenHandler::CaptureScreen() {
+    SetExcludedShown(false);
+    co_await engine::EndOfFrame();
+    std::vector<engine::Color32> pixels;
+    const engine::RenderTexture* frame = engine::Graphics::windowTarget();
+    if (frame && engine::Screenshot::ReadPixels(*frame, pixels)) {
+        // The gallery gets what the child sees: no alpha.
+        for (engine::Color32& p : pixels) p.a = 255;
+        auto capture = engine::Texture2D::Create(frame->width(), frame->height(), engine::TextureFormat::RGB24, false);
+        capture->SetPixels32(pixels);
+        capture->Apply(false);
+        const std::vector<uint8_t> png = capture->EncodeToPNG();
+        const std::string name =
+            engine::Str(ImagePrefix, "_", Library::Extensions::DateTimeExtension::Now(), ".png");
+        engine::device::Gallery::SaveImageToGallery(png, FolderName, name, [](bool success, std::string path) {
+            engine::Log::Info(engine::Str("Media save result: ", success ? "True" : "False", " ", path));
+        });
+    } else {
+        engine::Log::Error("ColoringScreenHandler: the screen could not be read");
+    }
+    co_await engine::EndOfFrame();
+    SetExcludedShown(true);
+}
+
+}  // namespace ColoringGames
