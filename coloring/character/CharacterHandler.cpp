@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <system_error>
+#include "coloring/character_coloring/ColoringScreenHandler.h"
 #include "coloring/palettes/RightPanelItems.h"
 #include "coloring/sprite_coloring/PaintLayerFile.h"
 #include "coloring/sprite_coloring/old/Paintable.h"
@@ -40,6 +41,7 @@ bool HoldsAnyPart(const std::string& folder, const std::vector<engine::Ref<Paint
 }  // namespace
 
 void CharacterHandler::OnCreated() {
+    _coloringScreenHandler = GetComponentInParent<ColoringScreenHandler>(true);
     outlineSprite = GetComponent<engine::SpriteRenderer>();
 }
 
@@ -147,6 +149,10 @@ engine::Routine CharacterHandler::Restore(std::string folder) {
     }
 }
 
+engine::MaterialPtr CharacterHandler::FadeMaterial() const {
+    return _coloringScreenHandler ? _coloringScreenHandler->FadeMaterial() : nullptr;
+}
+
 void CharacterHandler::OnDeleteButtonClicked() {
     engine::MaterialPtr fade = FadeMaterial();
     if (!outlineSprite || !fade) {
@@ -169,8 +175,4 @@ engine::Routine CharacterHandler::FadeOut(engine::MaterialPtr fade) {
     StickerDeleted.Raise(transform()->position());
 }
 
-}  // namespace ColoringGames
-
-namespace ColoringGames {
-engine::MaterialPtr CharacterHandler::FadeMaterial() const { return nullptr; }
 }  // namespace ColoringGames

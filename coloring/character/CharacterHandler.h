@@ -36,6 +36,8 @@ class SaveLoad;
 
 namespace ColoringGames {
 
+class ColoringScreenHandler;
+
 class CharacterHandler : public engine::Behaviour {
 public:
     static constexpr float Duration = 0.5f;
@@ -103,7 +105,7 @@ private:
     engine::Fresh<std::vector<engine::Ref<Old::SpriteColoring::SaveLoad>>> _saveLoads;
     engine::Fresh<std::vector<engine::Ref<Old::SpriteColoring::Paintable>>> _paintables;
     engine::Vector2 _zeroScale{0.01f, 0.01f};
-    engine::Ref<engine::Behaviour> _coloringScreenHandler;
+    engine::Ref<ColoringScreenHandler> _coloringScreenHandler;
     engine::Ref<engine::SpriteRenderer> outlineSprite;
     engine::Fresh<engine::Subscription> _deleteClicked;
 };

@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include "coloring/character_coloring/ColoringScreenHandler.h"
 #include "coloring/palettes/RightPanelItems.h"
 #include "coloring/sprite_coloring/old/Paintable.h"
 #include "coloring/sprite_coloring/old/SaveLoad.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/gfx/Shader.h"
 #include "engine/storage/AtomicFile.h"
 #include "tests/coloring/sprite_coloring/PaintPageFixture.h"
 
@@ -50,8 +52,8 @@ protected:
     const std::string Folder = "Coloring Images/Animals/Cat";
 
     /// A character "Cat" of three parts (40 x 20 buffers) under a handler with its own sprite.
-    CharacterHandler* MakeCat(bool withOutline = true, bool runtime = false) {
-        Entity* root = Entity::Create("Cat");
+    CharacterHandler* MakeCat(bool withOutline = true, bool runtime = false, Transform* parent = nullptr) {
+        Entity* root = Entity::Create("Cat", parent);
         root->SetActive(false);  // the handler is created with its scene fields set
         root->AddComponent<SpriteRenderer>()->sprite = SolidSprite(8, 8, {255, 255, 255, 255}, 8, "cat");
         float x = -3;
@@ -221,6 +223,57 @@ TEST_F(CharacterHandlerTest, WithoutAnOutlinePartsAreCollectedAgainTwoSecondsLat
     RunSeconds(0.6f);
     EXPECT_EQ(cat->Paintables().size(), 4u) << "collected again, from empty lists";
     EXPECT_EQ(cat->SaveLoads().size(), 4u);
+}
+
+TEST_F(CharacterHandlerTest, DeleteFadesTheCharacterAndReportsItOnceWithoutDestroyingIt) {
+    // A screen that only holds the fade material: disabled, it never loads a character of its own.
+    Entity* screenEntity = Entity::Create("Screen");
+    screenEntity->SetActive(false);
+    auto* screen = screenEntity->AddComponent<ColoringGames::ColoringScreenHandler>();
+    screen->SetEnabled(false);
+    screenEntity->SetActive(true);
+    auto fade = std::make_shared<Material>(Shader::Find("Sprites/Default"));
+    fade->SetFloat(CharacterHandler::FadeProperty, 1);
+    fade->SetFloat("_Which", 7);  // tells the fade material's copies from any other
+    screen->fadeMaterial = fade;
+    Entity* holder = Entity::Create("Holder", screenEntity->transform());
+
+    std::vector<Vector3> reported;
+    Subscription sub = CharacterHandler::StickerDeleted.Add([&](Vector3 at) { reported.push_back(at); });
+    struct Case { const char* what; bool underScreen; bool enabled; bool fades; };
+    for (const Case& c : std::vector<Case>{{"under the coloring screen", true, true, true},
+                                           {"with no screen above", false, true, false},
+                                           {"disabled", true, false, false}}) {
+        reported.clear();
+        CharacterHandler* cat = MakeCat(true, false, c.underScreen ? holder->transform() : nullptr);
+        cat->transform()->SetPosition({1, -2, 0});
+        StepFrames(1);
+        cat->SetEnabled(c.enabled);
+        const MaterialPtr before = cat->OutlineSprite()->sharedMaterial();
+        LogCapture logs;
+        PaintingGame::RightPanelItems::DeleteButtonClicked.Raise();
+        RunSeconds(0.3f);
+        EXPECT_TRUE(reported.empty()) << c.what << ": not before the fade has run";
+        RunSeconds(0.4f);
+        Ref<Entity> character = cat->entity();
+        EXPECT_TRUE(character) << c.what << ": the fade never destroys the character";
+        if (c.fades) {
+            ASSERT_EQ(reported.size(), 1u) << c.what;
+            EXPECT_NEAR(reported[0].x, 1, 1e-4);
+            EXPECT_NEAR(reported[0].y, -2, 1e-4);
+            Material* own = cat->OutlineSprite()->material();
+            EXPECT_FLOAT_EQ(own->GetFloat("_Which"), 7) << "the renderer shows the fade material";
+            EXPECT_FLOAT_EQ(own->GetFloat(CharacterHandler::FadeProperty), 0) << "faded out";
+            EXPECT_FLOAT_EQ(fade->GetFloat(CharacterHandler::FadeProperty), 1) << "the screen's material stays whole";
+        } else {
+            EXPECT_TRUE(reported.empty()) << c.what;
+            EXPECT_EQ(cat->OutlineSprite()->sharedMaterial(), before) << c.what;
+        }
+        EXPECT_EQ(logs.Count("no fade material"), c.enabled && !c.fades ? 1 : 0) << c.what;
+        Destroy(character.get());
+        StepFrames(1);
+    }
+    sub.Remove();
 }
 
 }  // namespace
