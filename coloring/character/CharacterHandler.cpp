@@ -10,6 +10,7 @@
 #include "coloring/sprite_coloring/old/SaveLoad.h"
 #include "engine/anim/Sequence.h"
 #include "engine/anim/TransformTweens.h"
+#include "engine/anim/Tweens.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -169,9 +170,18 @@ engine::Routine CharacterHandler::FadeOut(engine::MaterialPtr fade) {
     outlineSprite->SetSharedMaterial(fade);
     co_await engine::Until([this, &fade] { return !outlineSprite || outlineSprite->sharedMaterial() == fade; });
     if (!outlineSprite) co_return;
-    // The renderer's own copy, so the screen's material stays whole for the next character.
-    if (engine::Material* own = outlineSprite->material()) own->SetFloat(FadeProperty, 0);
+    // On the renderer's own copy, so the screen's material stays whole for the next character;
+    // eased down over the wait rather than cut, so the child sees the sticker go.
+    engine::Ref<engine::SpriteRenderer> r = outlineSprite;
+    auto shown = [r](float v) {
+        if (engine::Material* own = r ? r->material() : nullptr) own->SetFloat(FadeProperty, v);
+    };
+    engine::Tweens::To<float>([r] { return r && r->material() ? r->material()->GetFloat(FadeProperty) : 0.0f; }, shown,
+                              0.0f, Duration)
+        ->SetEase(engine::Ease::Linear)
+        ->SetAlive([r] { return bool(r); });
     co_await engine::Wait(Duration);
+    shown(0);
     StickerDeleted.Raise(transform()->position());
 }
 

@@ -2,12 +2,14 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include "coloring/character/FadeShader.h"
 #include "coloring/character_coloring/ColoringScreenHandler.h"
 #include "coloring/palettes/RightPanelItems.h"
 #include "coloring/sprite_coloring/old/Paintable.h"
 #include "coloring/sprite_coloring/old/SaveLoad.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/gfx/Graphics.h"
 #include "engine/gfx/Shader.h"
 #include "engine/storage/AtomicFile.h"
 #include "tests/coloring/sprite_coloring/PaintPageFixture.h"
@@ -232,7 +234,7 @@ TEST_F(CharacterHandlerTest, DeleteFadesTheCharacterAndReportsItOnceWithoutDestr
     auto* screen = screenEntity->AddComponent<ColoringGames::ColoringScreenHandler>();
     screen->SetEnabled(false);
     screenEntity->SetActive(true);
-    auto fade = std::make_shared<Material>(Shader::Find("Sprites/Default"));
+    MaterialPtr fade = ColoringGames::NewFadeMaterial();
     fade->SetFloat(CharacterHandler::FadeProperty, 1);
     fade->SetFloat("_Which", 7);  // tells the fade material's copies from any other
     screen->fadeMaterial = fade;
@@ -254,6 +256,11 @@ TEST_F(CharacterHandlerTest, DeleteFadesTheCharacterAndReportsItOnceWithoutDestr
         PaintingGame::RightPanelItems::DeleteButtonClicked.Raise();
         RunSeconds(0.3f);
         EXPECT_TRUE(reported.empty()) << c.what << ": not before the fade has run";
+        if (c.fades) {
+            const float midway = cat->OutlineSprite()->material()->GetFloat(CharacterHandler::FadeProperty);
+            EXPECT_GT(midway, 0.1f) << "fading, not cut";
+            EXPECT_LT(midway, 0.9f);
+        }
         RunSeconds(0.4f);
         Ref<Entity> character = cat->entity();
         EXPECT_TRUE(character) << c.what << ": the fade never destroys the character";
@@ -274,6 +281,19 @@ TEST_F(CharacterHandlerTest, DeleteFadesTheCharacterAndReportsItOnceWithoutDestr
         StepFrames(1);
     }
     sub.Remove();
+}
+
+TEST_F(CharacterHandlerTest, TheFadeMaterialShowsTheSpriteAsFarAsItsFadeValue) {
+    struct Case { float value; uint8_t alpha; };
+    for (const Case& c : std::vector<Case>{{1, 255}, {0.5f, 128}, {0, 0}, {2, 255}}) {
+        MaterialPtr fade = ColoringGames::NewFadeMaterial();
+        fade->SetFloat(CharacterHandler::FadeProperty, c.value);
+        RenderTexturePtr target = RenderTexture::Make(4, 4, 0);
+        target->Create();
+        Graphics::Blit(sprite_coloring_test::SolidTexture(4, 4, {255, 255, 255, 255}), target.get(), *fade);
+        RenderTexture::active = nullptr;
+        EXPECT_NEAR(sprite_coloring_test::Pixel(*target, 1, 2).a, c.alpha, 1) << "fade " << c.value;
+    }
 }
 
 }  // namespace
