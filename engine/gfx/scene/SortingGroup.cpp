@@ -1,0 +1,30 @@
+#include "engine/gfx/scene/SortingGroup.h"
+
+#include "engine/core/Entity.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/gfx/scene/Renderer.h"
+#include "engine/gfx/scene/SortingLayer.h"
+
+namespace engine {
+
+void SortingGroup::SetSortingLayerName(const std::string& name) {
+    int id = SortingLayer::NameToID(name);
+    if (id < 0) {
+        Log::Error(Str("SortingGroup: unknown sorting layer '", name, "'; using Default"));
+        id = SortingLayer::DefaultID;
+    }
+    _sortingLayerID = id;
+}
+
+int64_t SortingGroup::SortValue() const { return Renderer::SortValueOf(_sortingLayerID, sortingOrder); }
+
+const SortingGroup* SortingGroup::Of(const Renderer& renderer) {
+    if (_count <= 0) return nullptr;
+    for (const Transform* t = renderer.transform(); t; t = t->parent())
+        for (SortingGroup* g : t->entity()->GetComponents<SortingGroup>())
+            if (g->enabled()) return g;
+    return nullptr;
+}
+
+}  // namespace engine
