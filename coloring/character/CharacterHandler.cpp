@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/gfx/scene/SortingGroup.h"
 #include "engine/storage/Paths.h"
 
 namespace ColoringGames {
@@ -60,6 +61,10 @@ void CharacterHandler::OnFirstFrame() {
 }
 
 void CharacterHandler::OnEnabled() {
+    if (!runtimeCharacter)
+        if (auto* group = GetComponent<engine::SortingGroup>())
+            // Lower on the sticker page draws nearer, whichever side of the middle it stands.
+            group->sortingOrder = static_cast<int>(std::ceil(std::fabs(transform()->position().y)));
     _deleteClicked = PaintingGame::RightPanelItems::DeleteButtonClicked.Add([this] { OnDeleteButtonClicked(); });
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Shader.h"
+#include "engine/gfx/scene/SortingGroup.h"
 #include "engine/storage/AtomicFile.h"
 #include "tests/coloring/sprite_coloring/PaintPageFixture.h"
 
@@ -293,6 +294,21 @@ TEST_F(CharacterHandlerTest, TheFadeMaterialShowsTheSpriteAsFarAsItsFadeValue) {
         Graphics::Blit(sprite_coloring_test::SolidTexture(4, 4, {255, 255, 255, 255}), target.get(), *fade);
         RenderTexture::active = nullptr;
         EXPECT_NEAR(sprite_coloring_test::Pixel(*target, 1, 2).a, c.alpha, 1) << "fade " << c.value;
+    }
+}
+
+TEST_F(CharacterHandlerTest, APlacedCharactersGroupOrderComesFromHowFarItStandsFromTheMiddle) {
+    struct Case { float y; bool runtime; int order; };
+    for (const Case& c : std::vector<Case>{{2.3f, false, 3}, {-2.3f, false, 3}, {0, false, 0}, {-2.3f, true, 9}}) {
+        CharacterHandler* cat = MakeCat(true, c.runtime);
+        cat->SetEnabled(false);
+        auto* group = cat->entity()->AddComponent<SortingGroup>();
+        group->sortingOrder = 9;
+        cat->transform()->SetPosition({0, c.y, 0});
+        cat->SetEnabled(true);
+        EXPECT_EQ(group->sortingOrder, c.order) << "y " << c.y << " runtime " << c.runtime;
+        Destroy(cat->entity());
+        StepFrames(1);
     }
 }
 
