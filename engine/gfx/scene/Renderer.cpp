@@ -37,12 +37,7 @@ void Renderer::SetSortingLayerID(int id) {
 std::string Renderer::sortingLayerName() const { return SortingLayer::IDToName(_sortingLayerID); }
 
 void Renderer::SetSortingLayerName(const std::string& name) {
-    int id = SortingLayer::NameToID(name);
-    if (id < 0) {
-        Log::Error(Str("Renderer: unknown sorting layer '", name, "'; using Default"));
-        id = SortingLayer::DefaultID;
-    }
-    _sortingLayerID = id;
+    _sortingLayerID = SortingLayer::NameToIDOrDefault(name, "Renderer");
 }
 
 int64_t Renderer::SortValueOf(int layerId, int order) {

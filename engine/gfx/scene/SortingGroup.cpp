@@ -1,7 +1,6 @@
 #include "engine/gfx/scene/SortingGroup.h"
 
 #include "engine/core/Entity.h"
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/gfx/scene/Renderer.h"
 #include "engine/gfx/scene/SortingLayer.h"
@@ -9,12 +8,7 @@
 namespace engine {
 
 void SortingGroup::SetSortingLayerName(const std::string& name) {
-    int id = SortingLayer::NameToID(name);
-    if (id < 0) {
-        Log::Error(Str("SortingGroup: unknown sorting layer '", name, "'; using Default"));
-        id = SortingLayer::DefaultID;
-    }
-    _sortingLayerID = id;
+    _sortingLayerID = SortingLayer::NameToIDOrDefault(name, "SortingGroup");
 }
 
 int64_t SortingGroup::SortValue() const { return Renderer::SortValueOf(_sortingLayerID, sortingOrder); }
