@@ -24,6 +24,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include "BenchCamera.h"
 #include "coloring/VoskBase/GameTemplates/Coloring/Scripts/ColoringMultipleSprites.h"
 #include "coloring/VoskBase/GameTemplates/Coloring/Scripts/LibraryPicture.h"
 #include "engine/core/Entity.h"
@@ -65,12 +66,7 @@ void BM_PageMemory(benchmark::State& state) {
         options.nosound = true;
         options.quiet = true;
         host.Start(options, [] {}, "");
-        engine::Entity* cam = engine::Entity::Create("Main Camera");
-        cam->tag = "MainCamera";
-        cam->transform()->SetPosition({0, 0, -10});
-        auto* camera = cam->AddComponent<engine::Camera>();
-        camera->orthographic = true;
-        camera->orthographicSize = 7.68f;
+        engine::Camera* camera = bench::PageCamera();
         host.StepFrame();
 
         const double before = HeapMB();
