@@ -8,6 +8,7 @@
 #include "coloring/sprite_coloring/PaintLayerFile.h"
 #include "coloring/sprite_coloring/old/Paintable.h"
 #include "coloring/sprite_coloring/old/SaveLoad.h"
+#include "coloring/thumbnails/PaintableScreenshot.h"
 #include "engine/anim/Sequence.h"
 #include "engine/anim/TransformTweens.h"
 #include "engine/anim/Tweens.h"
@@ -107,6 +108,11 @@ float CharacterHandler::PlayExitAnimation(float targetX) {
             if (self) engine::Destroy(self.get());
         });
     return Duration;
+}
+
+bool CharacterHandler::SaveThumbnail(const std::string& categoryName, const std::string& fileName) {
+    return PaintableScreenshot::Save(GetThumbnailFolderPath(categoryName), fileName, engine::Color::clear(), LayerName,
+                                     ImageSize, ImageSize, ImageSize, ImageSize, ThumbnailCameraX);
 }
 
 std::string CharacterHandler::GetThumbnailFolderPath(const std::string& categoryName) {

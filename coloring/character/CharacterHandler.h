@@ -13,7 +13,11 @@
 // - Restoring waits (a routine) until a part is known. A character never saved (no folder, or a
 //   folder without any of its parts' files) keeps its parts as they are; once the folder holds
 //   files, a part whose file is missing or unreadable is logged and starts clean.
-// - The exit animation destroys the character at its end; the delete fade does not.
+// - The exit animation destroys the character at its end; the delete fade does not. The fade
+//   needs the coloring screen above the character for its material (FadeShader.h makes one);
+//   without one a delete only logs. Its end is raised as StickerDeleted for the sticker scene.
+// - A placed (not run-time) character with a sorting group takes the group order ceil(|y|) when
+//   enabled, so characters lower or higher on the sticker page draw over those near the middle.
 #pragma once
 #include <memory>
 #include <string>

@@ -8,10 +8,12 @@
 #include "coloring/sprite_coloring/old/Paintable.h"
 #include "coloring/sprite_coloring/old/SaveLoad.h"
 #include "engine/core/Log.h"
+#include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Shader.h"
 #include "engine/gfx/scene/SortingGroup.h"
+#include "engine/gfx/Png.h"
 #include "engine/storage/AtomicFile.h"
 #include "tests/coloring/sprite_coloring/PaintPageFixture.h"
 
@@ -310,6 +312,31 @@ TEST_F(CharacterHandlerTest, APlacedCharactersGroupOrderComesFromHowFarItStandsF
         Destroy(cat->entity());
         StepFrames(1);
     }
+}
+
+TEST_F(CharacterHandlerTest, TheThumbnailShowsThePaintedCharacterAloneOnTransparency) {
+    Layers::Define(8, CharacterHandler::LayerName);
+    CharacterHandler* cat = MakeCat();
+    StepFrames(1);
+    for (Transform* t : cat->GetComponentsInChildren<Transform>(true)) t->entity()->layer = 8;
+    for (Paintable* p : Parts(*cat)) Paint(*p, std::vector<Color32>(40 * 20, Color32{255, 0, 0, 255}));
+    // Something of the screen behind, at the thumbnail's centre: it must stay out.
+    MakePartEntity("Backdrop", {-1.8f, 3, 0});
+
+    ASSERT_TRUE(CharacterHandler::SaveThumbnail("Animals", "3"));
+    int w = 0, h = 0;
+    std::vector<Color32> px;
+    std::string error;
+    ASSERT_TRUE(png::LoadFile((dataDir() / "Thumbnails" / "Animals" / "3.png").string(), w, h, px, error)) << error;
+    ASSERT_EQ(w, 256);
+    ASSERT_EQ(h, 256);
+    // The camera stands at x -1.8 and sees 10 x 10 units: the head (x -3) is left of the middle.
+    auto at = [&](float x, float y) {
+        return px[static_cast<size_t>(int((x + 6.8f) / 10 * 256) + int((y + 5) / 10 * 256) * 256)];
+    };
+    EXPECT_EQ(at(-3, 0), (Color32{255, 0, 0, 255})) << "the head's paint";
+    EXPECT_EQ(at(-1.8f, 3).a, 0) << "what is not on the character layer stays out";
+    EXPECT_EQ(at(-6, -4).a, 0) << "the background is transparent";
 }
 
 }  // namespace
