@@ -17,13 +17,12 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/gfx/scene/SortingGroup.h"
-#include "engine/storage/Paths.h"
 
 namespace ColoringGames {
 namespace {
 constexpr float RuntimeTargetX = -1.5f;
 constexpr float RuntimeTargetScale = 2.7f;
-constexpr float OutlineSortingOrder = -2;
+constexpr int OutlineSortingOrder = -2;  // behind the parts
 constexpr float LateCollectSeconds = 2.0f;
 constexpr float FadeStartWait = 0.05f;
 
@@ -64,7 +63,7 @@ void CharacterHandler::OnFirstFrame() {
 void CharacterHandler::OnEnabled() {
     if (!runtimeCharacter)
         if (auto* group = GetComponent<engine::SortingGroup>())
-            // Lower on the sticker page draws nearer, whichever side of the middle it stands.
+            // Farther from the page's middle, up or down, draws over the characters nearer to it.
             group->sortingOrder = static_cast<int>(std::ceil(std::fabs(transform()->position().y)));
     _deleteClicked = PaintingGame::RightPanelItems::DeleteButtonClicked.Add([this] { OnDeleteButtonClicked(); });
 }
