@@ -45,11 +45,15 @@ void DeletePaintLayers(const std::string& folder, const std::vector<std::string>
 /// set up (buffer and sprite); otherwise they log and do nothing.
 template <class PaintableT>
 struct PartFile {
-    static void Save(const engine::Component& self, const std::string& folder) {
-        if (PaintableT* p = Ready(self)) SavePaintLayer(*p->Buffer(), folder, p->Sprite()->name);
+    /// False when nothing was written.
+    static bool Save(const engine::Component& self, const std::string& folder) {
+        PaintableT* p = Ready(self);
+        return p && SavePaintLayer(*p->Buffer(), folder, p->Sprite()->name);
     }
-    static void Load(const engine::Component& self, const std::string& folder) {
-        if (PaintableT* p = Ready(self)) LoadPaintLayer(*p->Buffer(), folder, p->Sprite()->name);
+    /// Refused when the part is not set up.
+    static LoadResult Load(const engine::Component& self, const std::string& folder) {
+        PaintableT* p = Ready(self);
+        return p ? LoadPaintLayer(*p->Buffer(), folder, p->Sprite()->name) : LoadResult::Refused;
     }
     static void Delete(const engine::Component& self, const std::string& folder) {
         if (PaintableT* p = Ready(self)) DeletePaintLayer(folder, p->Sprite()->name);

@@ -6,9 +6,9 @@
 namespace Old::SpriteColoring {
 using Files = SpriteColoringShared::PartFile<Paintable>;
 
-void SaveLoad::SavePNG(const std::string& folder) { Files::Save(*this, folder); }
+bool SaveLoad::SavePNG(const std::string& folder) { return Files::Save(*this, folder); }
 
-void SaveLoad::LoadPNG(const std::string& folder) { Files::Load(*this, folder); }
+SpriteColoringShared::LoadResult SaveLoad::LoadPNG(const std::string& folder) { return Files::Load(*this, folder); }
 
 void SaveLoad::DeletePNG(const std::string& folder) { Files::Delete(*this, folder); }
 

@@ -6,14 +6,16 @@
 // line, never drawn over the part.
 #pragma once
 #include <string>
+#include "coloring/sprite_coloring/PaintLayerFile.h"
 #include "engine/core/Behaviour.h"
 
 namespace Old::SpriteColoring {
 
 class SaveLoad : public engine::Behaviour {
 public:
-    void SavePNG(const std::string& folder);
-    void LoadPNG(const std::string& folder);
+    /// False (logged) when nothing was written.
+    bool SavePNG(const std::string& folder);
+    SpriteColoringShared::LoadResult LoadPNG(const std::string& folder);
     void DeletePNG(const std::string& folder);
 };
 

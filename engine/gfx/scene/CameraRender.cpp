@@ -16,6 +16,7 @@
 #include "engine/gfx/scene/GlowPostProcess.h"
 #include "engine/gfx/scene/Light.h"
 #include "engine/gfx/scene/Renderer.h"
+#include "engine/gfx/scene/SortingGroup.h"
 #include "engine/gfx/Signature.h"
 #include "engine/gfx/WindowFrame.h"
 
@@ -295,8 +296,15 @@ bool RenderCamera(Camera& cam) {
             if (!InView(r->bounds(), view.viewProjection)) return;
             size_t before = list.items.size();
             r->Collect(list, view);
-            int64_t sv = r->SortValue();
-            for (size_t i = before; i < list.items.size(); ++i) list.items[i].sortValue = sv;
+            const int64_t sv = r->SortValue();
+            const SortingGroup* group = SortingGroup::Of(*r);
+            for (size_t i = before; i < list.items.size(); ++i) {
+                DrawItem& it = list.items[i];
+                it.sortValue = sv;
+                it.groupValue = group ? group->SortValue() : sv;
+                it.groupId = group ? group->GetInstanceID() : 0;
+                if (group) it.groupPoint = group->transform()->position();
+            }
         });
     }
 
@@ -305,6 +313,7 @@ bool RenderCamera(Camera& cam) {
         bool opaque;
         int queue;
         float distance;
+        float groupDistance;  // of the item's group, else its own
     };
     std::vector<Key> order;
     order.reserve(list.items.size());
@@ -312,7 +321,8 @@ bool RenderCamera(Camera& cam) {
         const DrawItem& it = list.items[i];
         int queue = it.material ? it.material->renderQueue() : 3000;
         float dist = Vector3::Dot(it.sortPoint - view.position, view.forward);
-        order.push_back({static_cast<int>(i), queue <= OpaqueQueueMax, queue, dist});
+        float groupDist = it.groupId ? Vector3::Dot(it.groupPoint - view.position, view.forward) : dist;
+        order.push_back({static_cast<int>(i), queue <= OpaqueQueueMax, queue, dist, groupDist});
     }
     std::stable_sort(order.begin(), order.end(), [&](const Key& a, const Key& b) {
         if (a.opaque != b.opaque) return a.opaque;
@@ -322,6 +332,11 @@ bool RenderCamera(Camera& cam) {
         }
         const DrawItem& x = list.items[a.index];
         const DrawItem& y = list.items[b.index];
+        // A group sorts as one unit against what is outside it; inside, by its members' own values.
+        if (x.groupValue != y.groupValue) return x.groupValue < y.groupValue;
+        if (x.groupId != y.groupId && a.groupDistance != b.groupDistance) return a.groupDistance > b.groupDistance;
+        if (x.groupId != y.groupId && (x.groupId == 0) != (y.groupId == 0)) return x.groupId == 0;
+        if (x.groupId != y.groupId && x.groupId && y.groupId) return x.groupId < y.groupId;
         if (x.sortValue != y.sortValue) return x.sortValue < y.sortValue;
         if (a.distance != b.distance) return a.distance > b.distance;
         return a.queue < b.queue;

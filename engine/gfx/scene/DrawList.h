@@ -43,6 +43,11 @@ struct DrawItem {
     SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
     /// Sorting layer rank and order packed into one number (see Renderer::SortValue).
     int64_t sortValue = 0;
+    /// The sorting group the renderer draws in (SortingGroup.h): its sort value and its entity's
+    /// place, or the renderer's own value and 0 when it has none.
+    int64_t groupValue = 0;
+    int groupId = 0;
+    Vector3 groupPoint;
     int sequence = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/gfx/Signature.h"
+#include "engine/gfx/scene/SortingGroup.h"
 #include "engine/gfx/scene/SortingLayer.h"
 
 namespace engine {
@@ -36,12 +37,7 @@ void Renderer::SetSortingLayerID(int id) {
 std::string Renderer::sortingLayerName() const { return SortingLayer::IDToName(_sortingLayerID); }
 
 void Renderer::SetSortingLayerName(const std::string& name) {
-    int id = SortingLayer::NameToID(name);
-    if (id < 0) {
-        Log::Error(Str("Renderer: unknown sorting layer '", name, "'; using Default"));
-        id = SortingLayer::DefaultID;
-    }
-    _sortingLayerID = id;
+    _sortingLayerID = SortingLayer::NameToIDOrDefault(name, "Renderer");
 }
 
 int64_t Renderer::SortValueOf(int layerId, int order) {
@@ -66,9 +62,18 @@ void Renderer::AppendSignature(Signature& s) const {
     s.Add(GetInstanceID());
     s.Add(transform()->version());
     s.Add(entity()->layer);
-    s.Add(SortValue());
+    AppendSortSignature(s);
     s.Add(static_cast<int>(sharedMaterials.size()));
     for (const MaterialPtr& m : sharedMaterials) s.AddMaterial(m.get());
+}
+
+void Renderer::AppendSortSignature(Signature& s) const {
+    s.Add(SortValue());
+    if (const SortingGroup* g = SortingGroup::Of(*this)) {
+        s.Add(g->SortValue());
+        s.Add(g->GetInstanceID());
+        s.Add(g->transform()->version());
+    }
 }
 
 bool Renderer::AppendPartialSignature(Signature&, std::shared_ptr<const Texture>&, Matrix4x4&) const { return false; }

@@ -42,6 +42,8 @@ public:
     /// Sorting layer rank in the high bits, sortingOrder in the low ones: compares as drawing order.
     int64_t SortValue() const;
     static int64_t SortValueOf(int sortingLayerID, int sortingOrder);
+    /// Adds what decides where it draws among the others: its sort value and its sorting group's.
+    void AppendSortSignature(Signature& s) const;
 
     /// Adds this renderer's geometry for one camera render.
     virtual void Collect(DrawList& out, const CameraView& view) const = 0;

@@ -1,4 +1,5 @@
 #include "engine/gfx/scene/SortingLayer.h"
+#include "engine/core/Log.h"
 #include "engine/core/Reset.h"
 
 #include <algorithm>
@@ -42,6 +43,13 @@ void SortingLayer::SetOrder(const std::vector<std::string>& names) {
         if (std::none_of(ordered.begin(), ordered.end(), [&](const Layer& o) { return o.id == l.id; }))
             ordered.push_back(l);
     Layers() = std::move(ordered);
+}
+
+int SortingLayer::NameToIDOrDefault(const std::string& name, const char* who) {
+    const int id = NameToID(name);
+    if (id >= 0) return id;
+    Log::Error(Str(who, ": unknown sorting layer '", name, "'; using Default"));
+    return DefaultID;
 }
 
 int SortingLayer::NameToID(const std::string& name) {

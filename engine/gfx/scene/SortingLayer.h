@@ -17,6 +17,8 @@ public:
     static void SetOrder(const std::vector<std::string>& names);
     /// -1 for an unknown name.
     static int NameToID(const std::string& name);
+    /// The id of the name; an unknown name is logged for `who` and gives DefaultID.
+    static int NameToIDOrDefault(const std::string& name, const char* who);
     /// Empty for an unknown id.
     static std::string IDToName(int id);
     static bool IsValid(int id);

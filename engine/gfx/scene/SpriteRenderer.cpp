@@ -64,7 +64,7 @@ bool SpriteRenderer::AppendPartialSignature(Signature& rest, std::shared_ptr<con
     rest.Add(GetInstanceID());
     rest.Add(transform()->version());
     rest.Add(entity()->layer);
-    rest.Add(SortValue());
+    AppendSortSignature(rest);
     rest.AddMaterial(m.get(), shown.get());
     AppendLook(rest, shown.get());
     // Texel of the shown texture -> uv through "_MainTex_ST" -> the sprite texture's texels ->

@@ -2,6 +2,7 @@
 
 #include "SceneTestUtil.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/scene/SortingGroup.h"
 #include "engine/gfx/scene/SpriteMask.h"
 
 namespace scenetest {
@@ -73,6 +74,39 @@ TEST_F(SpriteRendererTest, OverlapsSortByLayerThenOrderThenDistance) {
     a->SetSortingLayerName("Nope");
     EXPECT_TRUE(logs.Contains("unknown sorting layer"));
     EXPECT_EQ(a->sortingLayerID(), SortingLayer::DefaultID);
+}
+
+TEST_F(SpriteRendererTest, ASortingGroupDrawsItsRenderersAsOneUnit) {
+    MakeCamera();
+    const Color32 Yellow{255, 255, 0, 255};
+    // Two characters over each other: a of a red body with a yellow spot on it, b of one green
+    // body whose own order alone would put it over all of a.
+    auto character = [&](const char* name, std::vector<std::pair<Color32, int>> parts, int size) {
+        Entity* root = Entity::Create(name);
+        auto* group = root->AddComponent<SortingGroup>();
+        for (auto [colour, order] : parts) {
+            SpriteRenderer* sr = MakeSprite({0, 0, 0}, colour, size, size);
+            sr->sortingOrder = order;
+            sr->transform()->SetParent(root->transform());
+            size = 2;
+        }
+        return group;
+    };
+    SortingGroup* a = character("A", {{Red, 10}, {Yellow, 11}}, 8);
+    SortingGroup* b = character("B", {{Green, 50}}, 8);
+    struct Case { int orderA, orderB; bool grouped; Color32 spot, body; };
+    for (const Case& c : std::vector<Case>{{1, 0, true, Yellow, Red},     // a over b, its spot over its body
+                                           {0, 1, true, Green, Green},    // b over all of a
+                                           {1, 0, false, Green, Green}})  // no groups: by the parts' own orders
+    {
+        a->sortingOrder = c.orderA;
+        b->sortingOrder = c.orderB;
+        a->SetEnabled(c.grouped);
+        b->SetEnabled(c.grouped);
+        Step();
+        EXPECT_EQ(Px(32, 24), c.spot) << c.orderA << " " << c.orderB << " " << c.grouped;
+        EXPECT_EQ(Px(29, 24), c.body) << c.orderA << " " << c.orderB << " " << c.grouped;
+    }
 }
 
 TEST_F(SpriteRendererTest, SpritesSharingATextureKeepTheirOrder) {
