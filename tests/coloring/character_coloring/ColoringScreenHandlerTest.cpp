@@ -235,7 +235,9 @@ TEST_F(ColoringScreenTest, PrevAndNextStayWithinThePages) {
         const float x0 = old->transform()->position().x;
         Tap(c.next ? "NextButton" : "PrevButton");
         // Left for prev, right for next; the old page moves the opposite way to make room.
-        if (old) EXPECT_EQ(old->transform()->position().x < x0, c.next);
+        if (old) {
+            EXPECT_EQ(old->transform()->position().x < x0, c.next);
+        }
         EXPECT_GE(RunUntilDone([screen] { return !screen->IsLoading() && Ready(screen); }, 10), 0);
         host.RunSeconds(0.5f);
         EXPECT_FALSE(old);
@@ -293,7 +295,9 @@ TEST_F(ColoringScreenTest, CameraSavesThePictureWithoutTheControls) {
         engine::Entity* camera = engine::FindEntity("CameraButton");
         ASSERT_NE(camera, nullptr);
         screen->SaveToGallery();
-        if (c.written) EXPECT_FALSE(camera->activeSelf()) << "hidden until the frame is read";
+        if (c.written) {
+            EXPECT_FALSE(camera->activeSelf()) << "hidden until the frame is read";
+        }
         if (c.written) screen->SaveToGallery();  // a second press while the first capture runs
         host.RunFrames(4);
         int files = 0;

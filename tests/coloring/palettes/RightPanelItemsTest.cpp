@@ -189,8 +189,9 @@ TEST_F(RightPanelItemsTest, TheToolTable) {
                 EXPECT_EQ(m->CurrentBrushData.BrushColor, Color::blue());
             }
         }
-        if (std::string(c.tool) == "Eraser")
+        if (std::string(c.tool) == "Eraser") {
             for (auto* m : managers) EXPECT_EQ(m->CurrentBrushData.BrushColor, Color::white());
+        }
         EXPECT_EQ(p->newModes(), c.newModes);
         EXPECT_EQ(RightPanelItems::soundName, c.sound);
         const RectTransform* shown = c.palette == Colors     ? p->colorParent.get()
@@ -204,8 +205,9 @@ TEST_F(RightPanelItemsTest, TheToolTable) {
         EXPECT_EQ(pickerObj->activeSelf(), c.pickerShown);
         EXPECT_EQ(raised.size(), static_cast<size_t>(c.raises));
         // The pencil family hands the colour to the older brush too.
-        if (std::string(c.tool) != "Picker" && std::string(c.tool) != "Eraser" && c.palette == Colors)
+        if (std::string(c.tool) != "Picker" && std::string(c.tool) != "Eraser" && c.palette == Colors) {
             EXPECT_EQ(brush->brushColor, Color::blue());
+        }
         // The picker neither animates nor becomes the selected tool.
         EXPECT_EQ(p->currentSelected() == button, std::string(c.tool) != "Picker");
         engine::Destroy(p->entity());
