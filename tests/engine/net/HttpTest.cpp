@@ -16,9 +16,7 @@ namespace {
 class HttpTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // A proxy from the environment would send loopback requests elsewhere.
-        for (const char* v : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"})
-            ::unsetenv(v);
+        ClearProxyEnvironment();
         MainThread::BindToCurrentThread();
         MainThread::Clear();
         Http::SetOffline(false);

@@ -2,11 +2,18 @@
 // closed; every wait is bounded so a broken client cannot hang the test.
 #pragma once
 #include <atomic>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+/// A proxy from the environment would send the tests' loopback requests elsewhere.
+inline void ClearProxyEnvironment() {
+    for (const char* v : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"})
+        ::unsetenv(v);
+}
 
 class LocalHttpServer {
 public:

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include "engine/storage/AtomicFile.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace storage_test {
 
@@ -28,25 +29,7 @@ private:
     std::filesystem::path path_;
 };
 
-/// Sets (or, with nullopt, unsets) a variable for the life of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) setenv(name, value->c_str(), 1);
-        else unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using test_support::ScopedEnv;
 
 inline void WriteText(const std::filesystem::path& path, std::string_view text) {
     std::filesystem::create_directories(path.parent_path());

@@ -8,6 +8,7 @@
 #include <vector>
 #include "engine/core/Log.h"
 #include "engine/gfx/Png.h"
+#include "tests/support/ScopedEnv.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -19,9 +20,7 @@ TEST(WindowIcon, TakesTheBakedPngAndShrugsOffABadOne) {
     std::string error;
     ASSERT_TRUE(png::SaveFile((content / "icons/Good.png").string(), pixels.data(), 16, 8, true, error)) << error;
     std::ofstream(content / "icons/Garbage.png") << "not a picture";
-    const char* old = std::getenv("ZORBEL_CONTENT_DIR");
-    std::string saved = old ? old : "";
-    setenv("ZORBEL_CONTENT_DIR", content.c_str(), 1);
+    test_support::ScopedEnv contentDir("ZORBEL_CONTENT_DIR", content.string());
 
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     SDL_Window* window = SDL_CreateWindow("icon", 0, 0, 320, 240, SDL_WINDOW_HIDDEN);
@@ -42,7 +41,5 @@ TEST(WindowIcon, TakesTheBakedPngAndShrugsOffABadOne) {
     }
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (old) setenv("ZORBEL_CONTENT_DIR", saved.c_str(), 1);
-    else unsetenv("ZORBEL_CONTENT_DIR");
     fs::remove_all(content);
 }

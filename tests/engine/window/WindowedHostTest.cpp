@@ -18,6 +18,7 @@
 #include "engine/host/window/SdlKeys.h"
 #include "engine/host/window/WindowedHost.h"
 #include "engine/input/Input.h"
+#include "tests/support/ScopedEnv.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -142,9 +143,7 @@ TEST(WindowedHost, SdlEventsReachInputAndQuitEndsTheRun) {
 }
 
 TEST(WindowedHost, NoVideoIsAnErrorNotACrash) {
-    const char* old = SDL_getenv("SDL_VIDEODRIVER");
-    std::string saved = old ? old : "";
-    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    test_support::ScopedEnv driver("SDL_VIDEODRIVER", "no-such-driver");
     HostOptions o;
     o.quiet = true;
     o.frames = 5;
@@ -152,8 +151,6 @@ TEST(WindowedHost, NoVideoIsAnErrorNotACrash) {
     LogCapture log;
     EXPECT_EQ(RunWindowed(o, app), 1);
     EXPECT_TRUE(log.Contains("window"));
-    if (old) setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
-    else unsetenv("SDL_VIDEODRIVER");
 }
 
 namespace {
@@ -229,16 +226,8 @@ TEST(DisplayCheck, AWindowNeedsADisplayUnlessADriverIsAskedFor) {
 }
 
 TEST(WindowedHost, NoDisplayEndsTheRunWithAReason) {
-    struct Saved {
-        const char* name;
-        std::optional<std::string> value;
-    };
-    std::vector<Saved> saved;
-    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) {
-        const char* v = std::getenv(name);
-        saved.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
-        unsetenv(name);
-    }
+    test_support::ScopedEnv driver("SDL_VIDEODRIVER", std::nullopt), display("DISPLAY", std::nullopt),
+        wayland("WAYLAND_DISPLAY", std::nullopt), runtime("XDG_RUNTIME_DIR", std::nullopt);
     HostOptions o;
     o.quiet = true;
     o.frames = 5;
@@ -246,8 +235,6 @@ TEST(WindowedHost, NoDisplayEndsTheRunWithAReason) {
     LogCapture log;
     EXPECT_EQ(RunWindowed(o, app), 1);
     EXPECT_TRUE(log.Contains("no display"));
-    for (const Saved& s : saved)
-        if (s.value) setenv(s.name, s.value->c_str(), 1);
 }
 
 namespace {

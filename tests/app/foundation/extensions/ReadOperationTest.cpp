@@ -19,9 +19,7 @@ class Reader : public Behaviour {};
 class ReadOperationTest : public StorageFixture {
 protected:
     void SetUp() override {
-        // A proxy from the environment would send loopback requests elsewhere.
-        for (const char* v : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"})
-            ::unsetenv(v);
+        ClearProxyEnvironment();
         StorageFixture::SetUp();
         reader = Entity::Create("Reader")->AddComponent<Reader>();
     }

@@ -80,6 +80,25 @@ protected:
         host.RunSeconds(7);
         ASSERT_EQ(ActiveScene(), "Scene1_HomeScreen");
     }
+    // From home to the first hub by a finger, as a child would play (window pixels, origin bottom
+    // left); the remote lab list has been read by then.
+    void ReachHubByFinger() {
+        ASSERT_NO_FATAL_FAILURE(ReachHome());
+        engine::InputInjector::Tap(512, 768 - 534);
+        host.RunSeconds(2.5f);
+        ASSERT_EQ(ActiveScene(), "Scene11_SelectionScene");
+        EXPECT_TRUE(PluginManager::Instance->backButton()->entity()->activeInHierarchy());
+        ASSERT_TRUE(ServicesManager::zorbelLabGamesString.has_value());
+    }
+    // On from the first hub, by its buttons, through the second hub to the lab screen.
+    void ReachLabFromHub() {
+        Press("ColoringStickers");
+        host.RunSeconds(2.5f);
+        ASSERT_EQ(ActiveScene(), "Scene2_MainSelectionScreen");
+        Press("LabGames");
+        host.RunSeconds(2.5f);
+        ASSERT_EQ(ActiveScene(), "Scene17_LabSelectionScreen");
+    }
 
     std::vector<fs::path> extraFolders;
 };
@@ -174,22 +193,11 @@ TEST_F(AppFlowTest, HubCardsSwitchWithTheirEventsAndMusic) {
 TEST_F(AppFlowTest, AnEmptyLabListHidesTheLabCardAndTheLabShowsItsEmptyState) {
     std::ofstream(data / "remote_config.json") << R"({"ZorbelLabGames": ""})";
     Start();
-    ReachHome();
-    // A finger this time, as a child would play (window pixels, origin bottom left).
-    engine::InputInjector::Tap(512, 768 - 534);
-    host.RunSeconds(2.5f);
-    ASSERT_EQ(ActiveScene(), "Scene11_SelectionScene");
-    EXPECT_TRUE(PluginManager::Instance->backButton()->entity()->activeInHierarchy());
-    ASSERT_TRUE(ServicesManager::zorbelLabGamesString.has_value());
+    ASSERT_NO_FATAL_FAILURE(ReachHubByFinger());
     EXPECT_EQ(*ServicesManager::zorbelLabGamesString, "");
     EXPECT_EQ(engine::FindEntity("LabGames"), nullptr);  // inactive entities are not found
 
-    Press("ColoringStickers");
-    host.RunSeconds(2.5f);
-    ASSERT_EQ(ActiveScene(), "Scene2_MainSelectionScreen");
-    Press("LabGames");
-    host.RunSeconds(2.5f);
-    ASSERT_EQ(ActiveScene(), "Scene17_LabSelectionScreen");
+    ASSERT_NO_FATAL_FAILURE(ReachLabFromHub());
     engine::Entity* empty = engine::FindEntity("EmptyState");
     ASSERT_NE(empty, nullptr);
     EXPECT_TRUE(empty->activeInHierarchy());
@@ -197,13 +205,7 @@ TEST_F(AppFlowTest, AnEmptyLabListHidesTheLabCardAndTheLabShowsItsEmptyState) {
 
 TEST_F(AppFlowTest, ShippedRemoteConfigShowsTheLabCardAndListsTheLabGames) {
     Start();
-    ReachHome();
-    // A finger this time, as a child would play (window pixels, origin bottom left).
-    engine::InputInjector::Tap(512, 768 - 534);
-    host.RunSeconds(2.5f);
-    ASSERT_EQ(ActiveScene(), "Scene11_SelectionScene");
-    EXPECT_TRUE(PluginManager::Instance->backButton()->entity()->activeInHierarchy());
-    ASSERT_TRUE(ServicesManager::zorbelLabGamesString.has_value());
+    ASSERT_NO_FATAL_FAILURE(ReachHubByFinger());
     // The list the source ships: a bake older than the tree fails here first.
     std::ifstream shipped(SHIPPED_REMOTE_CONFIG);
     const std::string shippedText((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
@@ -214,12 +216,7 @@ TEST_F(AppFlowTest, ShippedRemoteConfigShowsTheLabCardAndListsTheLabGames) {
     const std::vector<std::string> games = AppShell::LabGamesList::ParseNames(shippedGames);
     EXPECT_GE(games.size(), 6u);
 
-    Press("ColoringStickers");
-    host.RunSeconds(2.5f);
-    ASSERT_EQ(ActiveScene(), "Scene2_MainSelectionScreen");
-    Press("LabGames");
-    host.RunSeconds(2.5f);
-    ASSERT_EQ(ActiveScene(), "Scene17_LabSelectionScreen");
+    ASSERT_NO_FATAL_FAILURE(ReachLabFromHub());
     EXPECT_EQ(engine::FindEntity("EmptyState"), nullptr);  // inactive entities are not found
     for (const std::string& game : games) EXPECT_NE(engine::FindEntity(game), nullptr) << game;
 }
