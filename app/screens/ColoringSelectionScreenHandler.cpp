@@ -1,6 +1,7 @@
 // app/screens/ColoringSelectionScreenHandler.cpp
 #include "app/screens/ColoringSelectionScreenHandler.h"
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include "app/foundation/selection/GameSelectionManager.h"
 #include "app/framework/Log.h"
@@ -36,6 +37,19 @@ constexpr CategoryCount ItemCounts[] = {
     {Category::GlowBeautyAccessories, 20}, {Category::GlowFairy, 20}, {Category::GlowFlower, 20},
     {Category::GlowFood, 20}, {Category::GlowHalloween, 20}, {Category::GlowUnderwater, 20},
     {Category::GlowZorbelPoses, 20}, {Category::GlowVehicles, 20}, {Category::GlowWinter, 20},
+};
+
+/// The build's share of one frame: the frame goes on to draw once it is spent.
+class FrameBudget {
+public:
+    bool Spent() const {
+        return Clock::now() - _start >= std::chrono::duration<double>(ColoringSelectionScreenHandler::BuildFrameBudgetSeconds);
+    }
+    void Restart() { _start = Clock::now(); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point _start = Clock::now();
 };
 
 /// The panels of the view: its content's active rect children, in order.
@@ -83,16 +97,20 @@ int& ColoringSelectionScreenHandler::SavedTabIndex() {
 }
 
 engine::Routine ColoringSelectionScreenHandler::BuildScreen() {
-    // Tabs.
+    // Tabs, then every page of every category, found or not: as many a frame as its budget allows,
+    // so 300 pages take a second rather than 300 frames.
+    FrameBudget budget;
     const size_t tabs = std::min(thumbnailButtons.size(), categoryDatas.size());
     for (size_t i = 0; i < tabs; ++i) {
         const CategoryData& data = categoryDatas[i];
         engine::SpritePtr tabSprite = spriteAtlas ? spriteAtlas->GetSprite(TabSpritePrefix + CategoryName(data.category)) : nullptr;
         if (CategoryButtonHandler* tab = thumbnailButtons[i].get()) tab->SetButton(tabSprite, data.color, data.category);
-        co_await engine::NextFrame();
+        if (budget.Spent()) {
+            co_await engine::NextFrame();
+            budget.Restart();
+        }
     }
 
-    // Saved thumbnails, one page a frame, found or not.
     _thumbnailImagesDict.clear();
     std::vector<std::string> missing;
     for (const CategoryData& data : categoryDatas) {
@@ -104,7 +122,10 @@ engine::Routine ColoringSelectionScreenHandler::BuildScreen() {
                                                                                 std::to_string(n), ImageSize, ImageSize);
             if (!sprite) missing.push_back(name + "_" + std::to_string(n) + ".png");
             saved.push_back(std::move(sprite));
-            co_await engine::NextFrame();
+            if (budget.Spent()) {
+                co_await engine::NextFrame();
+                budget.Restart();
+            }
         }
         _thumbnailImagesDict[name] = std::move(saved);
     }

@@ -58,6 +58,9 @@ public:
     static inline float _mainScrollLastPos = 0;
     static inline int CharacterCount = 20;
     static inline int ImageSize = 256;
+    /// Wall time the build may spend in one frame before it waits for the next; it always takes
+    /// at least one tab or page a frame, so the order stays that of the lists.
+    static inline double BuildFrameBudgetSeconds = 0.004;
 
     ColoringSelectionScreenHandler() = default;
 
@@ -117,6 +120,7 @@ private:
         _mainScrollLastPos = 0;
         CharacterCount = 20;
         ImageSize = 256;
+        BuildFrameBudgetSeconds = 0.004;
     }};
 };
 

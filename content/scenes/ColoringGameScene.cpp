@@ -51,6 +51,17 @@ engine::ParticleSystem* MakeConfetti(const std::string& name, float x, float spr
     ps->shape.radius = 3;
     return ps;
 }
+
+// A column as tall as the screen along one side, zero wide, so a control moved into it keeps
+// its anchor and place; the screen pulls the column's top down under the banner.
+engine::RectTransform* MakeColumn(engine::RectTransform* canvas, const std::string& name, float side,
+                                  std::initializer_list<engine::Component*> controls) {
+    engine::RectTransform* column = kit::MakeRect(canvas, name, {side, 0.5f}, {}, {});
+    column->SetAnchors({side, 0}, {side, 1});
+    column->SetSizeDelta({0, 0});
+    for (engine::Component* c : controls) c->transform()->SetParent(column, false);
+    return column;
+}
 }  // namespace
 
 void BuildColoringGameScreen() {
@@ -105,6 +116,9 @@ void BuildColoringGameScreen() {
                                            {-340, -400}, {150, 160});
     bind(next, &ColoringScreenHandler::LoadNextCharacter);
 
+    screen->brushScrollRect = MakeColumn(canvas, "BrushScroll", 0, {tools.toolMarker, tools.modeMarker, tools.brush,
+                                                                     tools.bucket, tools.colors, tools.patterns});
+    screen->palleteScrollRect = MakeColumn(canvas, "PalleteScroll", 1, {tools.undo, complete, stickers});
     screen->prevButton = prev;
     screen->nextButton = next;
     screen->ColoringGame = game;

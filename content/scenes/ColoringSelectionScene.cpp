@@ -29,9 +29,12 @@ constexpr Vector2 ItemCell{560, 560};
 // The tab band keeps clear of the shared back button at its left and mirrors that margin on the
 // right, so the centred tab sits in the middle of the screen.
 constexpr float TabBandInset = 300;
+constexpr float RowCentreY = -300;
+// The tray runs under the whole row, a little in from the screen's sides.
+constexpr float TrayInset = 60, TrayHeight = 660, TrayRim = 40;
 
 struct TabStyle { Category category; const char* label; Color color; };
-// Bright colours: the screen behind takes a darker shade of the centred one.
+// Bright colours: the page tray takes a darker shade of the centred one.
 const TabStyle Styles[] = {
     {Category::Accessories, "Accessories", {1.00f, 0.50f, 0.66f, 1}},
     {Category::Animals, "Animals", {0.52f, 0.86f, 0.36f, 1}},
@@ -125,26 +128,40 @@ void BuildColoringSelectionScreen() {
     kit::EnsureEventSystem();
     engine::RectTransform* canvas = kit::MakeCanvas("ColoringSelectionCanvas");
 
-    // The screen's own image is the backdrop colour, under the sky of the hubs.
+    hub::MakeBackdrop(canvas, "Assets/Sprites/Hub/HubBackgroundColoring.png", "Coloring");
+
+    // The screen's own image is the tray the page cards stand on: it takes the colour of the
+    // centred tab, and the room around it stays as light as the hubs'.
     engine::Entity* screen = engine::Entity::Create<engine::RectTransform>("ColoringSelectionScreen", canvas);
-    static_cast<engine::RectTransform*>(screen->transform())->StretchToParent();
+    auto* tray = static_cast<engine::RectTransform*>(screen->transform());
+    tray->SetAnchors({0, 0.5f}, {1, 0.5f});
+    tray->SetAnchoredPosition({0, RowCentreY});
+    tray->SetSizeDelta({-2 * TrayInset, TrayHeight});
     screen->SetActive(false);
     auto* backdrop = screen->AddComponent<engine::Image>();
+    backdrop->sprite = kit::LoadSprite("Assets/Sprites/UI/Tab.png");
+    if (backdrop->hasBorder()) backdrop->type = engine::Image::Type::Sliced;
     const std::vector<Tab> tabList = Tabs();
     backdrop->color = ColoringSelectionScreenHandler::GetDarkerShade(tabList.front().color);
     backdrop->raycastTarget = false;
+    // Only the tray's rim shows the colour: a darker shade of a warm colour is brown, pleasant as
+    // a rim round the cards but not behind them.
+    engine::Image* inner = kit::MakeStretchedImage(tray, "TrayInner", backdrop->sprite);
+    auto* innerRect = static_cast<engine::RectTransform*>(inner->transform());
+    innerRect->SetOffsetMin({TrayRim, TrayRim});
+    innerRect->SetOffsetMax({-TrayRim, -TrayRim});
+    inner->color = Color(1, 1, 1, 0.6f);
     screen->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
-
-    hub::MakeBackdrop(canvas, "Assets/Sprites/Hub/HubBackgroundColoring.png", "Coloring");
-    // Only the sky and the title: the hub's own picture would hide the colour of the category.
-    if (engine::Transform* art = canvas->Find("Background")) art->entity()->SetActive(false);
 
     engine::PageScrollView* tabs = MakeTabBand(canvas);
 
-    engine::ScrollRect* row = hub::MakeCardScroll(canvas, 1, ItemCell, {56, 0}, -300, 700);
+    engine::ScrollRect* row = hub::MakeCardScroll(canvas, 1, ItemCell, {56, 0}, RowCentreY, 700);
     row->entity()->SetName("PageScroll");
+    // The cards scroll inside the tray's rim, not over it.
+    const float rowInset = TrayInset + TrayRim;
+    static_cast<engine::RectTransform*>(row->transform())->SetSizeDelta({-2 * rowInset, 700});
     auto* grid = row->content->entity()->GetComponent<engine::GridLayoutGroup>();
-    grid->padding.left = grid->padding.right = 140;
+    grid->padding.left = grid->padding.right = 140 - rowInset;
     row->content->entity()->AddComponent<engine::ContentSizeFitter>()->horizontalFit =
         engine::ContentSizeFitter::FitMode::PreferredSize;
 

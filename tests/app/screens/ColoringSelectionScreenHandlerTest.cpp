@@ -204,10 +204,14 @@ TEST_F(ColoringSelectionTest, SavedThumbnailElseDefaultElsePlaceholder) {
     Start({Screen::GameScene});
     engine::LogCapture log;
     fw.pm->SwitchScene(Screen::ColoringScene, false, 0.5f);
-    RunFor(0.9f);
+    bool covered = true;
+    ASSERT_GT(RunUntil([this, &covered] {
+        if (Built()) return true;
+        covered = covered && (Active() != Screen::ColoringScene || TouchBlocked());
+        return false;
+    }, 5), 0);
     ASSERT_EQ(Active(), Screen::ColoringScene);
-    EXPECT_TRUE(TouchBlocked()) << "revealed before the thumbnails were in place";
-    ASSERT_GT(RunUntil(Built, 5), 0);
+    EXPECT_TRUE(covered) << "revealed before the thumbnails were in place";
     RunFor(1.2f);
     EXPECT_FALSE(TouchBlocked());
     EXPECT_EQ(log.Count("Missing sprite: Christmas_7"), 1);
@@ -230,6 +234,44 @@ TEST_F(ColoringSelectionTest, SavedThumbnailElseDefaultElsePlaceholder) {
     RunFor(2);
     EXPECT_EQ(GameSelectionManager::singleGameName, "Christmas_9");
     EXPECT_EQ(loads[Screen::GameScene], 1);
+}
+
+// The build takes as many pages a frame as its time budget allows, and however many it takes
+// the lists keep every page of every category in order: a budget of nothing is the one page a
+// frame of the slow build, a generous one builds all 21 pages in a frame or two.
+TEST_F(ColoringSelectionTest, BuildTakesPagesByTimeBudgetKeepingOrderAndCount) {
+    struct Case { const char* name; double budget; int minFrames, maxFrames; };
+    const int pages = 5 + 6 + 10;
+    for (const Case& c : std::vector<Case>{{"no budget", 0, pages, 1000}, {"budget for all", 10, 0, 2}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        ShipDefaults({});
+        WritePng(dir / "Thumbnails" / "LTDBirds" / "6.png", Screen::ImageSize, {0, 0, 255, 255});
+        WritePng(dir / "Thumbnails" / "Christmas" / "1.png", Screen::ImageSize, {0, 0, 255, 255});
+        RegisterScreen(Screen::ColoringScene);
+        Start({});
+        Screen::BuildFrameBudgetSeconds = c.budget;
+        fw.pm->SwitchScene(Screen::ColoringScene, false, 0.5f);
+        ASSERT_GT(RunUntil([] { return engine::FindFirst<Screen>() != nullptr; }, 5), 0);
+        Screen* s = engine::FindFirst<Screen>();
+        int frames = 0;
+        for (; frames < 1000 && s->thumbnailImages().size() < Tabs.size(); ++frames) Step();
+        EXPECT_GE(frames, c.minFrames);
+        EXPECT_LE(frames, c.maxFrames);
+        for (Category tab : Tabs) {
+            const auto it = s->thumbnailImages().find(ToString(tab));
+            ASSERT_NE(it, s->thumbnailImages().end()) << ToString(tab);
+            ASSERT_EQ(int(it->second.size()), Screen::ItemCount(tab)) << ToString(tab);
+            for (int n = 1; n <= Screen::ItemCount(tab); ++n) {
+                const bool saved = (tab == Category::LTDBirds && n == 6) || (tab == Category::Christmas && n == 1);
+                const engine::SpritePtr& sprite = it->second[size_t(n - 1)];
+                EXPECT_EQ(sprite ? sprite->name : "", saved ? std::to_string(n) : "") << ToString(tab) << " " << n;
+            }
+        }
+        RunUntil(Built, 5);
+        EXPECT_EQ(s->defaultImages().size(), size_t(pages - 2));
+    }
 }
 
 // A page tap stores the choice and asks for the game 0.22 s later; a category with fewer pages

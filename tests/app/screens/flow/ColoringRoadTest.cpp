@@ -3,6 +3,7 @@
 // thumbnail; the page again with its colours; the camera's picture in the Pictures folder.
 #include <filesystem>
 #include <string>
+#include "app/foundation/selection/GameSelectionManager.h"
 #include "app/framework/PluginManager.h"
 #include "app/screens/ColoringSelectionScreenHandler.h"
 #include "coloring/character_coloring/ColoringScreenHandler.h"
@@ -156,4 +157,33 @@ TEST_F(ColoringRoadTest, HomeToAPageColoredSavedResumedAndExported) {
         for (const auto& f : fs::directory_iterator(album)) pictures += f.path().extension() == ".png";
     EXPECT_EQ(pictures, 1);
     EXPECT_EQ(AppErrors(log), 0u);
+}
+
+// A second after the page opens the banner takes the top of the screen: the tool columns on
+// both sides move down under it, and every tool in them stays on screen.
+TEST_F(ColoringRoadTest, TheBannerPushesBothToolColumnsDown) {
+    Start();
+    if (!engine::Catalog::Find("Assets/Prefabs/Coloring/Fairy_2.prefab"))
+        GTEST_SKIP() << "the baked content predates the coloring pages: bake it with -DZORBEL_CONTENT=ON";
+    host.RunSeconds(7);
+    AppShell::GameSelectionManager::ColoringSelectedCategory = AppShell::Category::Fairy;
+    AppShell::GameSelectionManager::ColoringStickerIndex = 2;
+    engine::SceneManager::LoadScene(ColoringScreenHandler::SceneName);
+    host.RunFrames(2);
+    ColoringScreenHandler* screen = engine::FindFirst<ColoringScreenHandler>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->brushScrollRect.get(), nullptr);
+    ASSERT_NE(screen->palleteScrollRect.get(), nullptr);
+    const char* tools[] = {"BrushTool", "PatternTool", "UndoButton", "StickerButton"};
+    std::vector<float> before;
+    for (const char* t : tools) before.push_back(Centre(ButtonNamed(t)).y);
+    ASSERT_NE(PageReady(), nullptr);
+    for (engine::RectTransform* column : {screen->brushScrollRect.get(), screen->palleteScrollRect.get()})
+        EXPECT_FLOAT_EQ(column->offsetMax().y, -160) << column->entity()->name();
+    for (size_t i = 0; i < std::size(tools); ++i) {
+        SCOPED_TRACE(tools[i]);
+        const float y = Centre(ButtonNamed(tools[i])).y;
+        EXPECT_LT(y, before[i] - 10);
+        EXPECT_GT(y, 0);
+    }
 }

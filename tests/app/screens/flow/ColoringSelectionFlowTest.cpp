@@ -6,6 +6,7 @@
 #include "app/framework/PluginManager.h"
 #include "app/framework/SceneHandler.h"
 #include "app/screens/ColoringSelectionScreenHandler.h"
+#include "content/templates/coloring/ColoringPages.h"
 #include "engine/gfx/Png.h"
 #include "engine/ui/Image.h"
 #include "tests/app/screens/flow/ShippedAppFixture.h"
@@ -77,6 +78,15 @@ TEST_F(ColoringSelectionFlowTest, HubToATabToAPageByTaps) {
     OpenSelection();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(PluginManager::Instance->backButton()->entity()->activeInHierarchy());
+    // A tab per category with pages, each showing as many cards as it has pages: Recent, which
+    // counts 20 but has no pages of its own, would be a tab of empty cards.
+    ASSERT_EQ(screen->categoryDatas.size(), content::templates::ColoringCategories.size());
+    for (size_t i = 0; i < screen->categoryDatas.size(); ++i) {
+        const content::templates::ColoringCategory& shipped = content::templates::ColoringCategories[i];
+        EXPECT_EQ(screen->categoryDatas[i].category, shipped.category) << i;
+        EXPECT_NE(shipped.category, Category::Recent);
+        EXPECT_EQ(Screen::ItemCount(shipped.category), shipped.count) << ToString(shipped.category);
+    }
     Shot("coloring-selection-first");
 
     engine::Entity* fairy = engine::FindEntity("Tab_Fairy");
