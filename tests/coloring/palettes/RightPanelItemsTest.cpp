@@ -286,6 +286,7 @@ TEST_F(RightPanelItemsTest, ColourSwatchesFollowTheNumbersOfTheirNamesWithinTheC
     const Case cases[] = {
         {{"10", "2", "1"}, 3, {"1", "2", "10"}},
         {{"2", "leaf", "0", "1b"}, 3, {"0", "2"}},  // names that are not numbers are skipped
+        {{"1(Clone)", "0(Clone)"}, 3, {"0(Clone)", "1(Clone)"}},  // atlas copies read as their originals
         {{"0", "1", "2", "3"}, 2, {"0", "1"}},      // a short colour list cuts the palette
     };
     for (const Case& c : cases) {
