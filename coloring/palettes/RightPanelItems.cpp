@@ -352,6 +352,20 @@ void RightPanelItems::ChangeScaleAndColor(engine::Button* button) {
     sequence->Play();
 }
 
+void RightPanelItems::UseManager(Manager* m) {
+    if (!m) return;
+    if (_coloringManger.empty()) _coloringManger.emplace_back();
+    Manager* before = _coloringManger.front().get();
+    if (before && before != m) {
+        m->CurrentBrushData = before->CurrentBrushData;
+        m->SetIsBucketColoring(before->IsBucketColoring());
+    } else if (!before) {
+        m->CurrentBrushData.BrushColor = currentColor;
+        m->SetIsBucketColoring(fillBtn && _currentSelected.get() == fillBtn.get());
+    }
+    _coloringManger.front() = m;
+}
+
 // ---- swatches -----------------------------------------------------------------------------------
 
 void RightPanelItems::Cb_OnColorPaletteClicked(engine::Button* /*button*/, engine::Color color) {

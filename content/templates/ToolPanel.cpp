@@ -175,6 +175,7 @@ ToolPanel MakeToolPanel(engine::RectTransform* canvas) {
     p->patternSwatchTemplate = MakeSwatchTemplate(e->transform(), "PatternSwatch", ColoringGames::MyPallateType::Pallete)->entity();
     p->colorSwatchTemplate = MakeSwatchTemplate(e->transform(), "ColorSwatch", ColoringGames::MyPallateType::Color);
     p->disablePanel = veil->entity();
+    p->_coloringManger.resize(1);  // slot 0: the character on screen, once the screen has one
 
     struct Slot {
         engine::Ref<engine::Button> PaintingGame::RightPanelItems::*field;

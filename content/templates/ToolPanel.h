@@ -6,7 +6,8 @@
 //
 // - Built on a kit canvas (reference-screen units) as the screen builds its own pieces; the
 //   panel's swatches are made by the panel itself and laid out on the strip here.
-// - The screen puts its character's manager into panel->_coloringManger[0], hands undoButton to
+// - The screen hands each character's manager to the panel (UseManager, or slot 0 of
+//   _coloringManger, which the panel starts with empty), hands undoButton to
 //   its undo list, and leaves delete as it is: delete clears the older engine's paintables (none
 //   on a character) and paints every part of the managers white.
 #pragma once

@@ -277,6 +277,29 @@ TEST_F(RightPanelItemsTest, SprayModeStaysUntilGlitterOrRealisticSoAColourKeepsP
     EXPECT_EQ(p->newModes(), "");
 }
 
+// Next and previous hand the panel a fresh character: it colors with the tool on screen.
+TEST_F(RightPanelItemsTest, ANewCharacterTakesOverTheToolState) {
+    RightPanelItems* p = MakePanel();
+    p->fillBtn->onClick.Raise();
+    RunSeconds(0.3f);
+    Swatch(p->colorParent.get(), 2)->onClick.Raise();
+    auto* next = Entity::Create("NextCharacter")->AddComponent<ColoringMultipleSprites>();
+    next->InitializeOnStart = false;
+    p->UseManager(next);
+    EXPECT_EQ(p->_coloringManger.front().get(), next);
+    EXPECT_TRUE(next->IsBucketColoring());
+    EXPECT_EQ(next->CurrentBrushData.BrushColor, Color::blue());
+
+    // The one before is gone: the panel's own colour and tool.
+    Destroy(next->entity());
+    StepFrames(1);
+    auto* third = Entity::Create("ThirdCharacter")->AddComponent<ColoringMultipleSprites>();
+    third->InitializeOnStart = false;
+    p->UseManager(third);
+    EXPECT_TRUE(third->IsBucketColoring());
+    EXPECT_EQ(third->CurrentBrushData.BrushColor, Color::blue());
+}
+
 TEST_F(RightPanelItemsTest, ColourSwatchesFollowTheNumbersOfTheirNamesWithinTheColourList) {
     struct Case {
         std::vector<const char*> sprites;

@@ -6,6 +6,8 @@
 #include "coloring/VoskBase/GameTemplates/Coloring/Scripts/ColoringMultipleSprites.h"
 #include "coloring/palettes/PaletteRecords.h"
 #include "engine/input/InputInjector.h"
+#include "coloring/palettes/ColorPickerManger.h"
+#include "engine/ui/ColorPickerPanel.h"
 #include "engine/ui/Image.h"
 #include "tests/content/templates/ScreenFixture.h"
 
@@ -27,7 +29,7 @@ protected:
             tools = content::coloring::MakeToolPanel(canvas);
             character = engine::Entity::Create("Character")->AddComponent<ColoringMultipleSprites>();
             character->InitializeOnStart = false;
-            tools.panel->_coloringManger = {character};
+            tools.panel->UseManager(character);
         });
         RunSeconds(1.0f);
     }
@@ -97,6 +99,19 @@ TEST_F(ToolPanelTest, TapsChooseToolsAndSwatchesOnScreen) {
     RunSeconds(0.6f);
     EXPECT_EQ(ColoringGameManager::currentMode, "pattern");
     Shot("toolpanel-realistic.png");
+
+    // The picker opens over the picture; the colour settled on is the new colour.
+    Tap(p->pickerBtn->transform());
+    RunSeconds(0.3f);
+    ASSERT_TRUE(p->pickerMang->ColorPickerObj->activeSelf());
+    EXPECT_TRUE(p->disablePanel->activeSelf());
+    Shot("toolpanel-picker.png");
+    auto* picker = p->pickerMang->ColorPickerObj->GetComponent<engine::ColorPickerPanel>();
+    picker->SetColor(engine::Color(0.2f, 0.6f, 0.3f, 1));
+    picker->Choose();
+    EXPECT_FALSE(p->pickerMang->ColorPickerObj->activeSelf());
+    EXPECT_FALSE(p->disablePanel->activeSelf());
+    EXPECT_EQ(p->currentColor, engine::Color(0.2f, 0.6f, 0.3f, 1));
 }
 
 }  // namespace
