@@ -1,6 +1,7 @@
 // The painting tool panel as a coloring screen hosts it, with the shipped art, touched by taps.
 #include "content/templates/ToolPanel.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include "app/framework/PluginManager.h"
 #include "coloring/VoskBase/GameTemplates/Coloring/Scripts/ColoringGameManager.h"
 #include "coloring/VoskBase/GameTemplates/Coloring/Scripts/ColoringMultipleSprites.h"
@@ -112,6 +113,27 @@ TEST_F(ToolPanelTest, TapsChooseToolsAndSwatchesOnScreen) {
     EXPECT_FALSE(p->pickerMang->ColorPickerObj->activeSelf());
     EXPECT_FALSE(p->disablePanel->activeSelf());
     EXPECT_EQ(p->currentColor, engine::Color(0.2f, 0.6f, 0.3f, 1));
+}
+
+// A drag along the strip scrolls the plates under the ring, which then paints with the plate it rests on.
+TEST_F(ToolPanelTest, DraggingTheStripChangesTheColourUnderTheRing) {
+    RightPanelItems* p = tools.panel;
+    RunSeconds(0.3f);
+    const engine::Color first = character->CurrentBrushData.BrushColor;
+    EXPECT_EQ(first, p->colorPaletteListAsset->colorPaletteList.at(0));
+    const engine::Vector3 ring = p->rect1->position();
+    engine::InputInjector::TouchBegin(0, ring.x, ring.y - 120);
+    StepFrames(1);
+    for (int i = 1; i <= 10; ++i) {
+        engine::InputInjector::TouchMove(0, ring.x, ring.y - 120 + 30.0f * float(i));
+        StepFrames(1);
+    }
+    engine::InputInjector::TouchEnd(0, ring.x, ring.y + 180);
+    RunSeconds(1.5f);
+    EXPECT_NE(character->CurrentBrushData.BrushColor, first);
+    // Whatever plate it rests on, the colour is one of the palette's.
+    const auto& colors = p->colorPaletteListAsset->colorPaletteList;
+    EXPECT_NE(std::find(colors.begin(), colors.end(), character->CurrentBrushData.BrushColor), colors.end());
 }
 
 }  // namespace
