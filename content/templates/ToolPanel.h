@@ -4,7 +4,7 @@
 // at the edge with the magnifier ring over its middle (the line swatches snap to). Beside it, the
 // tool particle effect that follows the finger and plays the current tool's sound.
 //
-// - Built on a kit canvas (reference-screen units) as the screen builds its own pieces; the
+// - Built on a kit canvas (reference-screen units), as the screen builds the rest of its UI; the
 //   panel's swatches are made by the panel itself and laid out on the strip here.
 // - The screen hands each character's manager to the panel (UseManager, or slot 0 of
 //   _coloringManger, which the panel starts with empty), hands undoButton to

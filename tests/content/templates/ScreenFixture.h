@@ -1,6 +1,6 @@
 // A coloring screen's canvas on the headless host, as the app builds it: the framework comes with
 // a first scene and stays; then a "Coloring" scene with its canvas over the coloring hub's
-// background, where a test builds the piece it tries. Frames draw into a 1024 x 768 window, saved
+// background, where a test builds what it tries. Frames draw into a 1024 x 768 window, saved
 // by Shot when ZORBEL_SHOT_DIR names a folder.
 #pragma once
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ class ScreenFixture : public engine::testing::AppFixture {
 protected:
     engine::RenderTexturePtr window;
 
-    /// Loads the first scene, then the coloring scene, in which build makes the piece on the canvas.
+    /// Loads the first scene, then the coloring scene, in which build makes what it tries on the canvas.
     void LoadScreen(std::function<void(engine::RectTransform* canvas)> build) {
         window = engine::RenderTexture::Make(1024, 768);
         window->Create();
