@@ -135,6 +135,12 @@ public:
     void TurnOnGlitter();
     void TurnOnRealistic();
 
+    /// Makes m the character the tools act on (slot 0), carrying over the tool state the panel
+    /// gave the character it replaces (brush data and bucket mode), so a new character colors
+    /// with the tool and colour on screen; without a live one there, the current colour and the
+    /// selected tool's bucket mode.
+    void UseManager(Manager* m);
+
     engine::Button* currentSelected() const { return _currentSelected.get(); }
     const std::string& newModes() const { return _newModes; }
 

@@ -279,6 +279,29 @@ TEST_F(RightPanelItemsTest, SprayModeStaysUntilGlitterOrRealisticSoAColourKeepsP
     EXPECT_EQ(p->newModes(), "");
 }
 
+// Next and previous hand the panel a fresh character: it colors with the tool on screen.
+TEST_F(RightPanelItemsTest, ANewCharacterTakesOverTheToolState) {
+    RightPanelItems* p = MakePanel();
+    p->fillBtn->onClick.Raise();
+    RunSeconds(0.3f);
+    Swatch(p->colorParent.get(), 2)->onClick.Raise();
+    auto* next = Entity::Create("NextCharacter")->AddComponent<ColoringMultipleSprites>();
+    next->InitializeOnStart = false;
+    p->UseManager(next);
+    EXPECT_EQ(p->_coloringManger.front().get(), next);
+    EXPECT_TRUE(next->IsBucketColoring());
+    EXPECT_EQ(next->CurrentBrushData.BrushColor, Color::blue());
+
+    // The one before is gone: the panel's own colour and tool.
+    Destroy(next->entity());
+    StepFrames(1);
+    auto* third = Entity::Create("ThirdCharacter")->AddComponent<ColoringMultipleSprites>();
+    third->InitializeOnStart = false;
+    p->UseManager(third);
+    EXPECT_TRUE(third->IsBucketColoring());
+    EXPECT_EQ(third->CurrentBrushData.BrushColor, Color::blue());
+}
+
 TEST_F(RightPanelItemsTest, ColourSwatchesFollowTheNumbersOfTheirNamesWithinTheColourList) {
     struct Case {
         std::vector<const char*> sprites;
@@ -288,6 +311,7 @@ TEST_F(RightPanelItemsTest, ColourSwatchesFollowTheNumbersOfTheirNamesWithinTheC
     const Case cases[] = {
         {{"10", "2", "1"}, 3, {"1", "2", "10"}},
         {{"2", "leaf", "0", "1b"}, 3, {"0", "2"}},  // names that are not numbers are skipped
+        {{"1(Clone)", "0(Clone)"}, 3, {"0(Clone)", "1(Clone)"}},  // atlas copies read as their originals
         {{"0", "1", "2", "3"}, 2, {"0", "1"}},      // a short colour list cuts the palette
     };
     for (const Case& c : cases) {
