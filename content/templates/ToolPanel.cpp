@@ -151,7 +151,7 @@ ColoringPlugin::ParticleSystemController* MakeToolParticles(engine::Transform* p
 
 ToolPanel MakeToolPanel(engine::RectTransform* canvas) {
     ToolPanel out;
-    kit::MakeImage(canvas, "ToolBoard", kit::LoadSprite("Assets/Sprites/UI/Panel.png"), kit::Right, BoardCentre, BoardSize);
+    engine::Image* board = kit::MakeImage(canvas, "ToolBoard", kit::LoadSprite("Assets/Sprites/UI/Panel.png"), kit::Right, BoardCentre, BoardSize);
 
     // The palette strip: one view, four contents; the panel shows one at a time.
     engine::ScrollRect* scroll = lab::MakeStripView(canvas, "PaletteStrip", kit::Right, StripCentre, StripHeight);
@@ -251,6 +251,10 @@ ToolPanel MakeToolPanel(engine::RectTransform* canvas) {
     });
     out.panel = p;
     out.particles = MakeToolParticles(nullptr);
+    for (engine::Entity* piece : {board->entity(), strip->entity(), ring, p->pickerMang->ColorPickerObj.get(),
+                                  out.undoButton->entity(), out.deleteButton->entity()})
+        out.pieces.push_back(piece);
+    for (const Slot& slot : slots) out.pieces.push_back((p->*(slot.field))->entity());
     return out;
 }
 

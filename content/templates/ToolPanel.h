@@ -11,6 +11,7 @@
 //   its undo list, and leaves delete as it is: delete clears the older engine's paintables (none
 //   on a character) and paints every part of the managers white.
 #pragma once
+#include <vector>
 #include "coloring/palettes/ParticleSystemController.h"
 #include "coloring/palettes/RightPanelItems.h"
 #include "engine/ui/Button.h"
@@ -23,6 +24,9 @@ struct ToolPanel {
     engine::Button* undoButton = nullptr;
     engine::Button* deleteButton = nullptr;
     ColoringPlugin::ParticleSystemController* particles = nullptr;
+    /// Every piece the panel put on the canvas (board, strip, ring, tools, picker): what a photo
+    /// of the child's picture leaves out.
+    std::vector<engine::Entity*> pieces;
 };
 
 /// The board's width on the reference screen, from the right edge: the screen keeps its

@@ -23,7 +23,7 @@
 #include "engine/storage/Paths.h"
 #include "engine/storage/Settings.h"
 #include "content/scenes/TapToFillKit.h"
-#include "tests/app/screens/flow/ShippedAppFixture.h"
+#include "tests/app/screens/flow/ToolPanelFixture.h"
 #include "tests/content/scenes/lab/PageSpots.h"
 
 namespace fs = std::filesystem;
@@ -55,10 +55,10 @@ engine::SpritePtr PageSprite() {
     return engine::Sprite::Create(tex, engine::Rect(0, 0, W, H), {0.5f, 0.5f}, 96);
 }
 
-class ColoringScreenTest : public ShippedAppFixture {
+class ColoringScreenTest : public ToolPanelFixture {
 protected:
     void SetUp() override {
-        ShippedAppFixture::SetUp();
+        ToolPanelFixture::SetUp();
         if (!frame) return;
         SetEnv("HOME", (data / "home").string());
         SetEnv("XDG_CONFIG_HOME", (data / "config").string());
@@ -104,12 +104,8 @@ protected:
     }
     static bool Ready(ColoringScreenHandler* s) { return !s->coloringManager() || s->coloringManager()->_loadComplete; }
 
-    static engine::Button* Plate(int i) {
-        engine::Entity* palette = engine::FindEntity("ColorPalette");
-        return palette ? palette->transform()->GetChild(i)->entity()->GetComponent<engine::Button>() : nullptr;
-    }
     static engine::Color32 PlateColor(int i) {
-        auto* script = Plate(i)->GetComponent<ColoringGames::ColorPlateScript>();
+        auto* script = Swatch("Colors", i)->GetComponent<ColoringGames::ColorPlateScript>();
         return engine::Color32(script->myColor);
     }
     static bool TouchBlocked() { return PluginManager::Instance->IsTouchEnabled(); }
@@ -159,15 +155,15 @@ TEST_F(ColoringScreenTest, ColorsUndoesSavesOnBackAndResumes) {
     const Spot brushed = SpotIn(*page, {filled.part});
     const Spot undone = SpotIn(*page, {filled.part, brushed.part});
     ASSERT_GE(undone.part, 0);
-    Tap("BucketTool");
-    Tap(Plate(0));
-    const engine::Color32 red = PlateColor(0), blue = PlateColor(8), white{255, 255, 255, 255};
+    TapTool("Fill");
+    TapSwatch(Swatch("Colors", 0));
+    const engine::Color32 red = PlateColor(0), blue = PlateColor(3), white{255, 255, 255, 255};
     Tap(filled.screen);
     host.RunSeconds(1.5f);
     EXPECT_EQ(LayerAt(*page, filled), red);
     EXPECT_EQ(FarCorner(*page, filled), red) << "the fill reached the whole part of the page shown at twice its size";
-    Tap("BrushTool");
-    Tap(Plate(8));
+    TapTool("Pencil");
+    TapSwatch(Swatch("Colors", 3));
     for (const Spot* s : {&brushed, &undone}) {
         engine::InputInjector::Drag(s->screen, s->screen + engine::Vector2(3, 2), 6);
         host.RunFrames(10);
@@ -249,6 +245,37 @@ TEST_F(ColoringScreenTest, PrevAndNextStayWithinThePages) {
     }
 }
 
+// After next the new page colors with the tool the child had chosen and its colour or pattern:
+// a bucket still fills the whole part, glitter still paints glitter.
+TEST_F(ColoringScreenTest, ANewPageKeepsTheChosenToolAndColour) {
+    struct Case { const char* tool; const char* palette; bool bucket; };
+    for (const Case& c : {Case{"Fill", "Colors", true}, Case{"Glitter", "Glitters", false}}) {
+        SCOPED_TRACE(c.tool);
+        ColoringScreenHandler* screen = Open(AppShell::Category::Recent, 1);
+        ASSERT_NE(screen, nullptr);
+        TapTool(c.tool);
+        TapSwatch(Swatch(c.palette, 2));
+        const Template::BrushData chosen = screen->coloringManager()->CurrentBrushData;
+        Tap("NextButton");
+        EXPECT_GE(RunUntilDone([screen] { return !screen->IsLoading() && Ready(screen); }, 10), 0);
+        Template::ColoringMultipleSprites* page = screen->coloringManager();
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(screen->characterIndex(), 2);
+        EXPECT_EQ(page->IsBucketColoring(), c.bucket);
+        EXPECT_EQ(page->CurrentBrushData.BrushColor, chosen.BrushColor);
+        EXPECT_EQ(page->CurrentBrushData.UsePattern, !c.bucket);
+        EXPECT_TRUE(page->CurrentBrushData.PatternTexture == chosen.PatternTexture);
+        if (c.bucket) {
+            host.RunSeconds(0.5f);  // the page left has slid away
+            const Spot s = SpotIn(*page);
+            Tap(s.screen);
+            host.RunSeconds(1.5f);
+            EXPECT_EQ(FarCorner(*page, s), engine::Color32(chosen.BrushColor)) << "a fill, not a dab of the brush";
+        }
+        Back();
+    }
+}
+
 // The banner comes a second after the screen opens, and never once the screen has gone.
 TEST_F(ColoringScreenTest, BannerWaitsASecondAndGoesWithTheScreen) {
     constexpr const char* Shown = "Testing ADS :: Ads shown using BannerAdLoader";
@@ -284,11 +311,11 @@ TEST_F(ColoringScreenTest, CameraSavesThePictureWithoutTheControls) {
         engine::LogCapture log;
         ColoringScreenHandler* screen = Open(AppShell::Category::Recent, 1);
         ASSERT_NE(screen, nullptr);
-        engine::Entity* patterns = nullptr;
+        engine::Entity* picker = nullptr;
         for (engine::Entity* e : engine::World::AllEntities())
-            if (e->name() == "PatternPalettePanel") patterns = e;
-        ASSERT_NE(patterns, nullptr);
-        ASSERT_FALSE(patterns->activeSelf());
+            if (e->name() == "ColorPicker") picker = e;
+        ASSERT_NE(picker, nullptr);
+        ASSERT_FALSE(picker->activeSelf());
         const fs::path album = engine::Paths::PicturesFolder() / "ZuzaviVtickerColoring";
         fs::remove_all(album);
 
@@ -306,7 +333,7 @@ TEST_F(ColoringScreenTest, CameraSavesThePictureWithoutTheControls) {
         EXPECT_EQ(files, c.written ? 1 : 0);
         EXPECT_TRUE(camera->activeSelf());
         EXPECT_TRUE(PluginManager::Instance->backButton()->entity()->activeSelf());
-        EXPECT_FALSE(patterns->activeSelf()) << "a closed panel stays closed";
+        EXPECT_FALSE(picker->activeSelf()) << "a closed panel stays closed";
         EXPECT_EQ(engine::device::Alerts::OpenCount(), c.written ? 0 : 1);
         EXPECT_EQ(log.Count("Media save result: True"), c.written ? 1 : 0);
         if (!c.written) {
