@@ -20,6 +20,7 @@
 #include "content/templates/ToolPanel.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/gfx/scene/ParticleSystem.h"
+#include "engine/ui/Text.h"
 #include "services/ads/NativeAdLoader.h"
 
 namespace content::scenes {
@@ -39,6 +40,7 @@ constexpr Vector2 CameraAt{-830, -20};
 constexpr float LeftColumnX = 150;
 constexpr float CompleteY = 150;  // where the complete button slides to: it stays in its place
 constexpr float StickersY = -90;
+constexpr float StickersLabelWidth = 124;
 // Under the page's left half, clear of a banner along the bottom middle.
 constexpr float ArrowsY = -640;
 constexpr float PrevX = -640, NextX = -460;
@@ -106,6 +108,14 @@ void BuildColoringGameScreen() {
     engine::Button* stickers = lab::MakeToolButton(canvas, "StickerButton", Ui + "ButtonRoundSunny.png", "Stickers",
                                                    kit::Left, {LeftColumnX, StickersY});
     bind(stickers, &ColoringScreenHandler::LoadStickerColoring);
+    // The word keeps inside the button's round face, not across its rim.
+    if (engine::Transform* label = stickers->transform()->Find("Label"))
+        if (auto* text = label->entity()->GetComponent<engine::Text>()) {
+            static_cast<engine::RectTransform*>(label)->SetSizeDelta({StickersLabelWidth, 80});
+            text->resizeTextForBestFit = true;
+            text->resizeTextMinSize = 20;
+            text->resizeTextMaxSize = text->fontSize;
+        }
     engine::Button* cameraButton = kit::MakeButton(canvas, "CameraButton", kit::LoadSprite(Ui + "CameraButton.png"),
                                                    kit::TopRight, CameraAt, CameraSize);
     cameraButton->GetComponent<engine::RectTransform>()->SetPivot({0.5f, 1});

@@ -18,7 +18,9 @@
 #include "engine/core/World.h"
 #include "engine/device/ui/Alerts.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/gfx/scene/Camera.h"
 #include "engine/gfx/scene/ParticleSystem.h"
+#include "engine/gfx/scene/SpriteRenderer.h"
 #include "engine/gfx/Texture2D.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Settings.h"
@@ -386,3 +388,57 @@ TEST_F(ColoringScreenTest, ComingFromTheStickerSceneIsToldOnTheWayBack) {
         EXPECT_EQ(AppShell::ExploreSceneHooks::FromColoringScene, c.fromStickers);
     }
 }
+
+// At every window shape the page keeps left of the tool panel, and no control of the screen sits
+// on another or on the page.
+class ColoringScreenShapeTest : public ToolPanelFixture, public ::testing::WithParamInterface<engine::Vector2Int> {};
+
+TEST_P(ColoringScreenShapeTest, ControlsKeepClearOfEachOtherAndOfThePage) {
+    if (!frame) return;
+    const engine::Vector2Int shape = GetParam();
+    frame = engine::RenderTexture::Make(shape.x, shape.y, 24);
+    frame->Create();
+    engine::Graphics::SetWindowTarget(frame.get());
+    SetEnv("HOME", (data / "home").string());
+    Start(shape.x, shape.y);
+    if (!engine::Catalog::Find("Assets/Prefabs/Coloring/Fairy_2.prefab")) GTEST_SKIP() << "the baked content has no pages";
+    host.RunSeconds(7);
+    AppShell::GameSelectionManager::ColoringSelectedCategory = AppShell::Category::Fairy;
+    AppShell::GameSelectionManager::ColoringStickerIndex = 2;
+    PluginManager::Instance->SwitchScene(Screen, true, 0.5f);
+    host.RunSeconds(2.5f);
+    auto* screen = engine::FindFirst<ColoringScreenHandler>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_GE(RunUntilDone([screen] { return !screen->IsLoading() && screen->coloringManager(); }, 10), 0);
+    Shot(engine::Str("coloring-screen-", shape.x, "x", shape.y));
+
+    struct Box { std::string name; engine::Rect r; };
+    auto rectOf = [](const std::string& name) {
+        engine::Entity* e = engine::FindEntity(name);
+        EXPECT_NE(e, nullptr) << name;
+        engine::Vector3 c[4];
+        if (e) static_cast<engine::RectTransform*>(e->transform())->GetWorldCorners(c);
+        return Box{name, engine::Rect(c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y)};
+    };
+    const engine::Bounds b = screen->coloringManager()->GetComponent<engine::SpriteRenderer>()->bounds();
+    const engine::Vector3 lo = engine::Camera::main()->WorldToScreenPoint(b.min());
+    const engine::Vector3 hi = engine::Camera::main()->WorldToScreenPoint(b.max());
+    const Box page{"page", engine::Rect(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y)};
+    const Box board = rectOf("ToolBoard");
+    EXPECT_LT(page.r.xMax(), board.r.xMin()) << "the page runs under the panel";
+    std::vector<Box> boxes{page, board};
+    for (const char* name : {"PaletteStrip", "BackButton", "CameraButton", "CompleteButton", "StickerButton", "PrevButton",
+                             "NextButton"})
+        boxes.push_back(rectOf(name));
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const engine::Rect& r = boxes[i].r;
+        EXPECT_TRUE(r.xMin() >= 0 && r.yMin() >= 0 && r.xMax() <= shape.x && r.yMax() <= shape.y)
+            << boxes[i].name << " leaves the window";
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(r.Overlaps(boxes[j].r)) << boxes[i].name << " overlaps " << boxes[j].name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowShapes, ColoringScreenShapeTest,
+                         ::testing::Values(engine::Vector2Int{1024, 768}, engine::Vector2Int{1280, 720},
+                                           engine::Vector2Int{800, 1280}, engine::Vector2Int{1920, 1080}));
