@@ -188,6 +188,7 @@ engine::Routine ColoringScreenHandler::LoadCharacter(std::string characterName) 
     if (engine::Entity* old = _characterObj.get()) {
         _characterObj = nullptr;
         _ColoringManager = nullptr;
+        if (PaintingGame::RightPanelItems* panel = PaintingGame::RightPanelItems::instance.get()) panel->UseManager(nullptr);
         SlideOut(*old, _direction == Direction::Left ? float(_spawnOffset) : -float(_spawnOffset));
         co_await engine::Wait(ExitSeconds / 3);
     }

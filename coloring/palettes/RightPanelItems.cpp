@@ -353,17 +353,25 @@ void RightPanelItems::ChangeScaleAndColor(engine::Button* button) {
 }
 
 void RightPanelItems::UseManager(Manager* m) {
-    if (!m) return;
     if (_coloringManger.empty()) _coloringManger.emplace_back();
     Manager* before = _coloringManger.front().get();
-    if (before && before != m) {
-        m->CurrentBrushData = before->CurrentBrushData;
-        m->SetIsBucketColoring(before->IsBucketColoring());
-    } else if (!before) {
-        m->CurrentBrushData.BrushColor = currentColor;
-        m->SetIsBucketColoring(fillBtn && _currentSelected.get() == fillBtn.get());
-    }
+    if (before == m) return;
+    // Noted as the character goes, so a tool survives a character that is gone before the next
+    // one comes (the slide out may end before the next page is built).
+    if (before)
+        _carried = CarriedTool{before->CurrentBrushData.BrushColor, before->CurrentBrushData.UsePattern,
+                               before->CurrentBrushData.PatternTexture, before->IsBucketColoring()};
     _coloringManger.front() = m;
+    if (!m) return;
+    if (const std::optional<CarriedTool>& tool = _carried.value()) {
+        m->CurrentBrushData.BrushColor = tool->color;
+        m->CurrentBrushData.UsePattern = tool->usePattern;
+        m->CurrentBrushData.PatternTexture = tool->pattern;
+        m->SetIsBucketColoring(tool->bucket);
+        return;
+    }
+    m->CurrentBrushData.BrushColor = currentColor;
+    m->SetIsBucketColoring(fillBtn && _currentSelected.get() == fillBtn.get());
 }
 
 // ---- swatches -----------------------------------------------------------------------------------

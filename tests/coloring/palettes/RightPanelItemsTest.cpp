@@ -302,6 +302,29 @@ TEST_F(RightPanelItemsTest, ANewCharacterTakesOverTheToolState) {
     EXPECT_EQ(third->CurrentBrushData.BrushColor, Color::blue());
 }
 
+// A character let go as it starts to leave hands its tool on even when it is gone before the
+// next one comes: a pattern stays a pattern.
+TEST_F(RightPanelItemsTest, ACharacterLetGoHandsOnItsPatternAfterItHasGone) {
+    RightPanelItems* p = MakePanel();
+    p->patternBtn->onClick.Raise();
+    RunSeconds(0.3f);
+    Swatch(p->palleteParent.get(), 0)->onClick.Raise();
+    ColoringMultipleSprites* leaving = p->_coloringManger.front().get();
+    ASSERT_TRUE(leaving->CurrentBrushData.UsePattern);
+    const TexturePtr pattern = leaving->CurrentBrushData.PatternTexture;
+    ASSERT_NE(pattern, nullptr);
+    p->UseManager(nullptr);
+    EXPECT_EQ(p->_coloringManger.front().get(), nullptr);
+    Destroy(leaving->entity());
+    StepFrames(1);
+    auto* next = Entity::Create("NextCharacter")->AddComponent<ColoringMultipleSprites>();
+    next->InitializeOnStart = false;
+    p->UseManager(next);
+    EXPECT_TRUE(next->CurrentBrushData.UsePattern);
+    EXPECT_TRUE(next->CurrentBrushData.PatternTexture == pattern);
+    EXPECT_FALSE(next->IsBucketColoring());
+}
+
 TEST_F(RightPanelItemsTest, ColourSwatchesFollowTheNumbersOfTheirNamesWithinTheColourList) {
     struct Case {
         std::vector<const char*> sprites;
