@@ -31,7 +31,6 @@ using ColoringGames::ColoringScreenHandler;
 
 namespace {
 const std::string Ui = "Assets/Sprites/UI/";
-constexpr Vector2 RoundButton{200, 214};
 constexpr Vector2 ArrowButton{150, 160};
 // The camera hangs from the top edge, in the gap between the native ad card and the panel; the
 // complete button drops it a little further (to -61), still clear of the page.
