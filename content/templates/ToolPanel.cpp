@@ -151,7 +151,8 @@ ColoringPlugin::ParticleSystemController* MakeToolParticles(engine::Transform* p
 
 ToolPanel MakeToolPanel(engine::RectTransform* canvas) {
     ToolPanel out;
-    engine::Image* board = kit::MakeImage(canvas, "ToolBoard", kit::LoadSprite("Assets/Sprites/UI/Panel.png"), kit::Right, BoardCentre, BoardSize);
+    engine::Image* board =
+        kit::MakeImage(canvas, "ToolBoard", kit::LoadSprite("Assets/Sprites/UI/Panel.png"), kit::Right, BoardCentre, BoardSize);
 
     // The palette strip: one view, four contents; the panel shows one at a time.
     engine::ScrollRect* scroll = lab::MakeStripView(canvas, "PaletteStrip", kit::Right, StripCentre, StripHeight);
