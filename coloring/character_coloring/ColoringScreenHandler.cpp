@@ -188,6 +188,7 @@ engine::Routine ColoringScreenHandler::LoadCharacter(std::string characterName) 
     if (engine::Entity* old = _characterObj.get()) {
         _characterObj = nullptr;
         _ColoringManager = nullptr;
+        if (PaintingGame::RightPanelItems* panel = PaintingGame::RightPanelItems::instance.get()) panel->UseManager(nullptr);
         SlideOut(*old, _direction == Direction::Left ? float(_spawnOffset) : -float(_spawnOffset));
         co_await engine::Wait(ExitSeconds / 3);
     }
@@ -224,10 +225,8 @@ engine::Routine ColoringScreenHandler::LoadCharacter(std::string characterName) 
         ColoringGame->_coloringManger[0] = coloring;
     }
     if (_unredoHandler) _unredoHandler->SetCManager(coloring);
-    if (PaintingGame::RightPanelItems* panel = PaintingGame::RightPanelItems::instance.get()) {
-        if (panel->_coloringManger.empty()) panel->_coloringManger.resize(1);
-        panel->_coloringManger[0] = coloring;
-    }
+    // The panel hands the new page the tool and colour the child had chosen.
+    if (PaintingGame::RightPanelItems* panel = PaintingGame::RightPanelItems::instance.get()) panel->UseManager(coloring);
     const int layer = engine::Layers::NameToLayer(LayerName);
     if (layer >= 0) character->layer = layer;
 

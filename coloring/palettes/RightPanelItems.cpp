@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include "app/framework/PluginManager.h"
 #include "coloring/VoskBase/GameTemplates/Coloring/Scripts/ColoringGameManager.h"
@@ -48,8 +49,11 @@ const engine::Vector3 PunchRotation{0, 0, 180};
 
 VazeDuzOzadiv::PluginManager* Plugin() { return VazeDuzOzadiv::PluginManager::Instance.get(); }
 
-/// The number a sprite's name reads as, whole; nothing for "", "a", "3b" or a number too big.
-std::optional<int> NameNumber(const std::string& name) {
+/// The number a sprite's name reads as, whole; nothing for "", "a", "3b" or a number too big. A
+/// sprite taken from an atlas is a copy named "<name>(Clone)": it reads as its original.
+std::optional<int> NameNumber(std::string_view name) {
+    constexpr std::string_view CloneSuffix = "(Clone)";
+    if (name.ends_with(CloneSuffix)) name.remove_suffix(CloneSuffix.size());
     int value = 0;
     const char* end = name.data() + name.size();
     auto [at, error] = std::from_chars(name.data(), end, value);
@@ -346,6 +350,28 @@ void RightPanelItems::ChangeScaleAndColor(engine::Button* button) {
         if (auto* p = Plugin(); p && wasOpen) p->BlockTouch(false);
     });
     sequence->Play();
+}
+
+void RightPanelItems::UseManager(Manager* m) {
+    if (_coloringManger.empty()) _coloringManger.emplace_back();
+    Manager* before = _coloringManger.front().get();
+    if (before == m) return;
+    // Noted as the character goes, so a tool survives a character that is gone before the next
+    // one comes (the slide out may end before the next page is built).
+    if (before)
+        _carried = CarriedTool{before->CurrentBrushData.BrushColor, before->CurrentBrushData.UsePattern,
+                               before->CurrentBrushData.PatternTexture, before->IsBucketColoring()};
+    _coloringManger.front() = m;
+    if (!m) return;
+    if (const std::optional<CarriedTool>& tool = _carried.value()) {
+        m->CurrentBrushData.BrushColor = tool->color;
+        m->CurrentBrushData.UsePattern = tool->usePattern;
+        m->CurrentBrushData.PatternTexture = tool->pattern;
+        m->SetIsBucketColoring(tool->bucket);
+        return;
+    }
+    m->CurrentBrushData.BrushColor = currentColor;
+    m->SetIsBucketColoring(fillBtn && _currentSelected.get() == fillBtn.get());
 }
 
 // ---- swatches -----------------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 //   switches patterns off.
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include "engine/audio/AudioClip.h"
@@ -135,6 +136,13 @@ public:
     void TurnOnGlitter();
     void TurnOnRealistic();
 
+    /// Makes m the character the tools act on (slot 0), carrying over the tool state of the
+    /// character it replaces (colour, pattern and bucket mode; the page keeps its own brush
+    /// sizes), so a new character colors with the tool and colour on screen. UseManager(nullptr)
+    /// lets a leaving character go and keeps its tool for the next one. With no character ever
+    /// held, the current colour and the selected tool's bucket mode.
+    void UseManager(Manager* m);
+
     engine::Button* currentSelected() const { return _currentSelected.get(); }
     const std::string& newModes() const { return _newModes; }
 
@@ -167,6 +175,13 @@ private:
 
     engine::Fresh<engine::Ref<engine::Button>> _currentSelected;
     engine::Fresh<std::string> _newModes;
+    struct CarriedTool {
+        engine::Color color;
+        bool usePattern = false;
+        engine::TexturePtr pattern;
+        bool bucket = false;
+    };
+    engine::Fresh<std::optional<CarriedTool>> _carried;
     engine::Fresh<engine::Subscription> _plateListener, _particleListener;
 
     static inline const engine::ResetEntry _reset{"palettes.right-panel-items", engine::ResetPhase::Scene,

@@ -1,18 +1,26 @@
 // content/scenes/ColoringGameScene.cpp
-// "Scene5_ColoringGameScreen": the page of the chosen category on the lab pages' sky, the tap-to-fill
-// tools down the left, undo, done and stickers down the right, the camera in the top corner, prev
-// and next beside the picture, the palettes along the bottom, confetti above, and the native ad
-// card in the top bar. The page itself is the template the screen loads by key.
+// "Scene5_ColoringGameScreen": the page of the chosen category on the lab pages' sky, the painting
+// tool panel down the right, the camera in the top row between the page and the panel, done and
+// stickers down the left, prev and next under the page, confetti above, and the native ad card in
+// the top bar. The page itself is the template the screen loads by key.
+//
+// The page (a 5.12-unit square at scale 2, centred at x -2) spans x -712..312 and y -512..512 of
+// the reference screen from its centre; the panel starts ToolPanelWidth from the right edge, 344
+// from the centre on the narrowest (4:3 and taller) windows, so the page keeps left of it at
+// every window shape. Every control is placed from the middle of an edge, so taller or wider
+// windows only add room around them.
 #include "app/framework/PluginManager.h"
+#include "coloring/character/FadeShader.h"
 #include "coloring/character_coloring/ColoringScreenHandler.h"
-#include "coloring/palettes/RightPanelItems.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/TapToFillKit.h"
 #include "content/scenes/lab/LabKit.h"
 #include "content/templates/NativeAdPanel.h"
+#include "content/templates/ToolPanel.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/gfx/scene/ParticleSystem.h"
+#include "engine/ui/Text.h"
 #include "services/ads/NativeAdLoader.h"
 
 namespace content::scenes {
@@ -23,7 +31,18 @@ using ColoringGames::ColoringScreenHandler;
 
 namespace {
 const std::string Ui = "Assets/Sprites/UI/";
-constexpr Vector2 RoundButton{200, 214};
+constexpr Vector2 ArrowButton{150, 160};
+// The camera hangs from the top edge, in the gap between the native ad card and the panel; the
+// complete button drops it a little further (to -61), still clear of the page.
+constexpr Vector2 CameraSize{180, 193};
+constexpr Vector2 CameraAt{-830, -20};
+constexpr float LeftColumnX = 150;
+constexpr float CompleteY = 150;  // where the complete button slides to: it stays in its place
+constexpr float StickersY = -90;
+constexpr float StickersLabelWidth = 124;
+// Under the page's left half, clear of a banner along the bottom middle.
+constexpr float ArrowsY = -640;
+constexpr float PrevX = -640, NextX = -460;
 
 std::shared_ptr<engine::AudioClip> Sound(const std::string& name) { return kit::Load<engine::AudioClip>("Assets/Audio/SFX/" + name + ".wav"); }
 
@@ -75,21 +94,15 @@ void BuildColoringGameScreen() {
     screenRoot->SetActive(false);
     auto* screen = screenRoot->AddComponent<ColoringScreenHandler>();
 
-    const lab::ToolBar tools = lab::MakeToolBar(canvas, true);
-    const lab::Palettes palettes = lab::MakePalettes(canvas);
-    // One undo list, the screen's: the page controller keeps no history of its own here.
-    tools.redo->entity()->SetActive(false);
-    tools.save->entity()->SetActive(false);
+    const coloring::ToolPanel tools = coloring::MakeToolPanel(canvas);
 
+    // The page controller holds the page for the screen; the panel is its tools, so it gets no
+    // tool bar of its own. One undo list, the screen's, on the panel's undo button.
     engine::Entity* gameRoot = engine::Entity::Create<engine::RectTransform>("ColoringGame", canvas);
     gameRoot->SetActive(false);
     auto* game = gameRoot->AddComponent<Template::ColoringGameManager>();
-    lab::WireManager(*game, canvas, tools, palettes);
-    game->_undoButton = nullptr;
-    game->_redoButton = nullptr;
     auto* undo = gameRoot->AddComponent<Template::UnRedoHandler>();
-    undo->_undoButton = tools.undo;
-    gameRoot->AddComponent<PaintingGame::RightPanelItems>();
+    undo->_undoButton = tools.undoButton;
     gameRoot->SetActive(true);
 
     engine::Ref<ColoringScreenHandler> ref(screen);
@@ -97,23 +110,31 @@ void BuildColoringGameScreen() {
         b->onClick.AddBound([ref, f] { if (ref) ((*ref).*f)(); });
     };
 
-    engine::Button* complete = lab::MakeToolButton(canvas, "CompleteButton", Ui + "OkButton.png", "", kit::Right,
-                                                   {-150, -20});
+    engine::Button* complete = lab::MakeToolButton(canvas, "CompleteButton", Ui + "OkButton.png", "", kit::Left,
+                                                   {LeftColumnX, CompleteY});
     bind(complete, &ColoringScreenHandler::CompleteButtonClicked);
     bind(complete, &ColoringScreenHandler::OnCompleteButtonClicked);
     bind(complete, &ColoringScreenHandler::OnDrawingComplete);
     engine::Button* stickers = lab::MakeToolButton(canvas, "StickerButton", Ui + "ButtonRoundSunny.png", "Stickers",
-                                                   kit::Right, {-150, -240});
+                                                   kit::Left, {LeftColumnX, StickersY});
     bind(stickers, &ColoringScreenHandler::LoadStickerColoring);
+    // The word keeps inside the button's round face, not across its rim.
+    if (engine::Transform* label = stickers->transform()->Find("Label"))
+        if (auto* text = label->entity()->GetComponent<engine::Text>()) {
+            static_cast<engine::RectTransform*>(label)->SetSizeDelta({StickersLabelWidth, 80});
+            text->resizeTextForBestFit = true;
+            text->resizeTextMinSize = 20;
+            text->resizeTextMaxSize = text->fontSize;
+        }
     engine::Button* cameraButton = kit::MakeButton(canvas, "CameraButton", kit::LoadSprite(Ui + "CameraButton.png"),
-                                                   kit::TopRight, {-150, -130}, RoundButton);
+                                                   kit::TopRight, CameraAt, CameraSize);
+    cameraButton->GetComponent<engine::RectTransform>()->SetPivot({0.5f, 1});
     bind(cameraButton, &ColoringScreenHandler::SaveToGallery);
-    // Prev and next sit together under the right column, clear of the page on the left of centre.
-    engine::Button* prev = kit::MakeButton(canvas, "PrevButton", kit::LoadSprite(Ui + "PrevButton.png"), kit::Right,
-                                           {-520, -400}, {150, 160});
+    engine::Button* prev = kit::MakeButton(canvas, "PrevButton", kit::LoadSprite(Ui + "PrevButton.png"), kit::Centre,
+                                           {PrevX, ArrowsY}, ArrowButton);
     bind(prev, &ColoringScreenHandler::LoadPrevCharacter);
-    engine::Button* next = kit::MakeButton(canvas, "NextButton", kit::LoadSprite(Ui + "NextButton.png"), kit::Right,
-                                           {-340, -400}, {150, 160});
+    engine::Button* next = kit::MakeButton(canvas, "NextButton", kit::LoadSprite(Ui + "NextButton.png"), kit::Centre,
+                                           {NextX, ArrowsY}, ArrowButton);
     bind(next, &ColoringScreenHandler::LoadNextCharacter);
 
     screen->brushScrollRect = MakeColumn(canvas, "BrushScroll", 0, {tools.toolMarker, tools.modeMarker, tools.brush,
@@ -126,14 +147,10 @@ void BuildColoringGameScreen() {
     screen->confettiList = {MakeConfetti("ConfettiLeft", -6, 30, {1, 0.35f, 0.45f, 1}, {1, 0.85f, 0.2f, 1}),
                             MakeConfetti("ConfettiRight", 6, 30, {0.3f, 0.75f, 1, 1}, {0.55f, 1, 0.45f, 1})};
     // What a photo of the child's picture leaves out: every control around it.
-    for (engine::Button* b : {tools.brush, tools.bucket, tools.colors, tools.patterns, tools.undo, complete, stickers,
-                              prev, next})
-        screen->screenshotExclusionObjects.emplace_back(b->entity());
-    for (engine::RectTransform* marker : {tools.toolMarker, tools.modeMarker})
-        screen->screenshotExclusionObjects.emplace_back(marker->entity());
-    for (engine::Transform* palette : {palettes.colors, palettes.patterns})
-        screen->screenshotExclusionObjects.emplace_back(palette->parent()->parent()->entity());
+    for (engine::Entity* piece : tools.pieces) screen->screenshotExclusionObjects.emplace_back(piece);
+    for (engine::Button* b : {complete, stickers, prev, next}) screen->screenshotExclusionObjects.emplace_back(b->entity());
     screen->_unredoHandler = undo;
+    screen->fadeMaterial = ColoringGames::NewFadeMaterial();
     screen->victory = Sound("ColoringComplete");
     screen->cameraButton = cameraButton->entity();
     screen->compeleteButton = complete->entity();

@@ -218,16 +218,29 @@ std::vector<engine::Color> PlateColors(const std::string& atlasAddress, int coun
     return out;
 }
 
-engine::Entity* MakePlateStrip(engine::RectTransform* canvas, const std::string& name, Vector2 centre, float height,
-                               const std::vector<Plate>& plates, int first) {
+engine::ScrollRect* MakeStripView(engine::RectTransform* canvas, const std::string& name, Vector2 anchor, Vector2 centre,
+                                  float height) {
     engine::Image* backing = kit::MakeImage(canvas, name, kit::LoadSprite("Assets/Sprites/Palette/PaletteStrip.png"),
-                                            kit::Centre, centre, {240, height});
-    const float viewHeight = height - 80;
-    engine::RectTransform* viewport = kit::MakeRect(backing->transform(), "Viewport", kit::Centre, {0, 4}, {200, viewHeight});
+                                            anchor, centre, {240, height});
+    engine::RectTransform* viewport =
+        kit::MakeRect(backing->transform(), "Viewport", kit::Centre, {0, 4}, {200, StripViewHeight(height)});
     // An invisible graphic, so a drag anywhere on the strip scrolls it.
     auto* catcher = viewport->entity()->AddComponent<engine::Image>();
     catcher->color = engine::Color(1, 1, 1, 0);
     viewport->entity()->AddComponent<engine::RectMask2D>();
+    auto* scroll = viewport->entity()->AddComponent<engine::ScrollRect>();
+    scroll->viewport = viewport;
+    scroll->horizontal = false;
+    scroll->vertical = true;
+    scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+    return scroll;
+}
+
+engine::Entity* MakePlateStrip(engine::RectTransform* canvas, const std::string& name, Vector2 centre, float height,
+                               const std::vector<Plate>& plates, int first) {
+    engine::ScrollRect* scroll = MakeStripView(canvas, name, kit::Centre, centre, height);
+    engine::RectTransform* viewport = scroll->viewport.get();
+    const float viewHeight = StripViewHeight(height);
 
     // Room above the first plate and below the last, so each can reach the ring in the middle.
     const float pad = viewHeight / 2 - PlatePitch / 2;
@@ -244,22 +257,17 @@ engine::Entity* MakePlateStrip(engine::RectTransform* canvas, const std::string&
         plate->myPallateType = p.type;
         plate->Init(p.color, p.sprite);
     }
-    auto* scroll = viewport->entity()->AddComponent<engine::ScrollRect>();
     scroll->content = content;
-    scroll->viewport = viewport;
-    scroll->horizontal = false;
-    scroll->vertical = true;
-    scroll->movementType = engine::ScrollRect::MovementType::Clamped;
     auto* snap = viewport->entity()->AddComponent<PlateSnap>();
     snap->scroll = scroll;
     snap->pitch = PlatePitch;
     snap->count = static_cast<int>(plates.size());
-    return backing->entity();
+    return viewport->parent()->entity();
 }
 
-engine::Entity* MakeMagnifier(engine::RectTransform* canvas, Vector2 centre) {
+engine::Entity* MakeMagnifier(engine::RectTransform* canvas, Vector2 centre, Vector2 anchor) {
     engine::Image* ring = kit::MakeImage(canvas, "MagnifierRing", kit::LoadSprite("Assets/Sprites/Palette/MagnifierRing.png"),
-                                         kit::Centre, {centre.x, centre.y + 4}, {240, 240});
+                                         anchor, {centre.x, centre.y + 4}, {240, 240});
     ring->entity()->SetActive(false);
     // The ring's place is in the canvas's world, screen pixels: a camera over those finds it.
     engine::Entity* eye = engine::Entity::Create("MagnifierCamera");

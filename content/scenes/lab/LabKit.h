@@ -23,6 +23,7 @@
 #include "engine/gfx/scene/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace content::lab {
 
@@ -84,12 +85,19 @@ struct Plate {
 };
 /// The colours of the first count plates of a palette atlas (plates named 0, 1, ...).
 std::vector<engine::Color> PlateColors(const std::string& atlasAddress, int count);
+/// The strip's scrolling view of a backing height tall: the view inside the strip's rim.
+constexpr float StripViewHeight(float height) { return height - 80; }
+/// An empty palette strip named name at centre from anchor: its backing, and the vertical view
+/// (clamped, dragged anywhere on the strip) whose content the caller makes under scroll->viewport.
+engine::ScrollRect* MakeStripView(engine::RectTransform* canvas, const std::string& name, engine::Vector2 anchor,
+                                  engine::Vector2 centre, float height);
 /// A vertical strip of plates centred at centre that scrolls under the ring; plate i is named i,
 /// and the strip starts with plate `first` in its middle.
 engine::Entity* MakePlateStrip(engine::RectTransform* canvas, const std::string& name, engine::Vector2 centre,
                                float height, const std::vector<Plate>& plates, int first);
-/// The magnifier ring at centre, announcing the plate under it.
-engine::Entity* MakeMagnifier(engine::RectTransform* canvas, engine::Vector2 centre);
+/// The magnifier ring at centre (from the anchor, the canvas's centre unless given), announcing
+/// the plate under it.
+engine::Entity* MakeMagnifier(engine::RectTransform* canvas, engine::Vector2 centre, engine::Vector2 anchor = {0.5f, 0.5f});
 
 /// The undo button, top right.
 engine::Button* MakeUndoButton(engine::RectTransform* canvas, const PaintRig& rig);

@@ -18,12 +18,14 @@
 #include "engine/core/World.h"
 #include "engine/device/ui/Alerts.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/gfx/scene/Camera.h"
 #include "engine/gfx/scene/ParticleSystem.h"
+#include "engine/gfx/scene/SpriteRenderer.h"
 #include "engine/gfx/Texture2D.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Settings.h"
 #include "content/scenes/TapToFillKit.h"
-#include "tests/app/screens/flow/ShippedAppFixture.h"
+#include "tests/app/screens/flow/ToolPanelFixture.h"
 #include "tests/content/scenes/lab/PageSpots.h"
 
 namespace fs = std::filesystem;
@@ -55,10 +57,10 @@ engine::SpritePtr PageSprite() {
     return engine::Sprite::Create(tex, engine::Rect(0, 0, W, H), {0.5f, 0.5f}, 96);
 }
 
-class ColoringScreenTest : public ShippedAppFixture {
+class ColoringScreenTest : public ToolPanelFixture {
 protected:
     void SetUp() override {
-        ShippedAppFixture::SetUp();
+        ToolPanelFixture::SetUp();
         if (!frame) return;
         SetEnv("HOME", (data / "home").string());
         SetEnv("XDG_CONFIG_HOME", (data / "config").string());
@@ -104,12 +106,8 @@ protected:
     }
     static bool Ready(ColoringScreenHandler* s) { return !s->coloringManager() || s->coloringManager()->_loadComplete; }
 
-    static engine::Button* Plate(int i) {
-        engine::Entity* palette = engine::FindEntity("ColorPalette");
-        return palette ? palette->transform()->GetChild(i)->entity()->GetComponent<engine::Button>() : nullptr;
-    }
     static engine::Color32 PlateColor(int i) {
-        auto* script = Plate(i)->GetComponent<ColoringGames::ColorPlateScript>();
+        auto* script = Swatch("Colors", i)->GetComponent<ColoringGames::ColorPlateScript>();
         return engine::Color32(script->myColor);
     }
     static bool TouchBlocked() { return PluginManager::Instance->IsTouchEnabled(); }
@@ -159,15 +157,15 @@ TEST_F(ColoringScreenTest, ColorsUndoesSavesOnBackAndResumes) {
     const Spot brushed = SpotIn(*page, {filled.part});
     const Spot undone = SpotIn(*page, {filled.part, brushed.part});
     ASSERT_GE(undone.part, 0);
-    Tap("BucketTool");
-    Tap(Plate(0));
-    const engine::Color32 red = PlateColor(0), blue = PlateColor(8), white{255, 255, 255, 255};
+    TapTool("Fill");
+    TapSwatch(Swatch("Colors", 0));
+    const engine::Color32 red = PlateColor(0), blue = PlateColor(3), white{255, 255, 255, 255};
     Tap(filled.screen);
     host.RunSeconds(1.5f);
     EXPECT_EQ(LayerAt(*page, filled), red);
     EXPECT_EQ(FarCorner(*page, filled), red) << "the fill reached the whole part of the page shown at twice its size";
-    Tap("BrushTool");
-    Tap(Plate(8));
+    TapTool("Pencil");
+    TapSwatch(Swatch("Colors", 3));
     for (const Spot* s : {&brushed, &undone}) {
         engine::InputInjector::Drag(s->screen, s->screen + engine::Vector2(3, 2), 6);
         host.RunFrames(10);
@@ -249,6 +247,37 @@ TEST_F(ColoringScreenTest, PrevAndNextStayWithinThePages) {
     }
 }
 
+// After next the new page colors with the tool the child had chosen and its colour or pattern:
+// a bucket still fills the whole part, glitter still paints glitter.
+TEST_F(ColoringScreenTest, ANewPageKeepsTheChosenToolAndColour) {
+    struct Case { const char* tool; const char* palette; bool bucket; };
+    for (const Case& c : {Case{"Fill", "Colors", true}, Case{"Glitter", "Glitters", false}}) {
+        SCOPED_TRACE(c.tool);
+        ColoringScreenHandler* screen = Open(AppShell::Category::Recent, 1);
+        ASSERT_NE(screen, nullptr);
+        TapTool(c.tool);
+        TapSwatch(Swatch(c.palette, 2));
+        const Template::BrushData chosen = screen->coloringManager()->CurrentBrushData;
+        Tap("NextButton");
+        EXPECT_GE(RunUntilDone([screen] { return !screen->IsLoading() && Ready(screen); }, 10), 0);
+        Template::ColoringMultipleSprites* page = screen->coloringManager();
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(screen->characterIndex(), 2);
+        EXPECT_EQ(page->IsBucketColoring(), c.bucket);
+        EXPECT_EQ(page->CurrentBrushData.BrushColor, chosen.BrushColor);
+        EXPECT_EQ(page->CurrentBrushData.UsePattern, !c.bucket);
+        EXPECT_TRUE(page->CurrentBrushData.PatternTexture == chosen.PatternTexture);
+        if (c.bucket) {
+            host.RunSeconds(0.5f);  // the page left has slid away
+            const Spot s = SpotIn(*page);
+            Tap(s.screen);
+            host.RunSeconds(1.5f);
+            EXPECT_EQ(FarCorner(*page, s), engine::Color32(chosen.BrushColor)) << "a fill, not a dab of the brush";
+        }
+        Back();
+    }
+}
+
 // The banner comes a second after the screen opens, and never once the screen has gone.
 TEST_F(ColoringScreenTest, BannerWaitsASecondAndGoesWithTheScreen) {
     constexpr const char* Shown = "Testing ADS :: Ads shown using BannerAdLoader";
@@ -284,11 +313,11 @@ TEST_F(ColoringScreenTest, CameraSavesThePictureWithoutTheControls) {
         engine::LogCapture log;
         ColoringScreenHandler* screen = Open(AppShell::Category::Recent, 1);
         ASSERT_NE(screen, nullptr);
-        engine::Entity* patterns = nullptr;
+        engine::Entity* picker = nullptr;
         for (engine::Entity* e : engine::World::AllEntities())
-            if (e->name() == "PatternPalettePanel") patterns = e;
-        ASSERT_NE(patterns, nullptr);
-        ASSERT_FALSE(patterns->activeSelf());
+            if (e->name() == "ColorPicker") picker = e;
+        ASSERT_NE(picker, nullptr);
+        ASSERT_FALSE(picker->activeSelf());
         const fs::path album = engine::Paths::PicturesFolder() / "ZuzaviVtickerColoring";
         fs::remove_all(album);
 
@@ -306,7 +335,7 @@ TEST_F(ColoringScreenTest, CameraSavesThePictureWithoutTheControls) {
         EXPECT_EQ(files, c.written ? 1 : 0);
         EXPECT_TRUE(camera->activeSelf());
         EXPECT_TRUE(PluginManager::Instance->backButton()->entity()->activeSelf());
-        EXPECT_FALSE(patterns->activeSelf()) << "a closed panel stays closed";
+        EXPECT_FALSE(picker->activeSelf()) << "a closed panel stays closed";
         EXPECT_EQ(engine::device::Alerts::OpenCount(), c.written ? 0 : 1);
         EXPECT_EQ(log.Count("Media save result: True"), c.written ? 1 : 0);
         if (!c.written) {
@@ -359,3 +388,57 @@ TEST_F(ColoringScreenTest, ComingFromTheStickerSceneIsToldOnTheWayBack) {
         EXPECT_EQ(AppShell::ExploreSceneHooks::FromColoringScene, c.fromStickers);
     }
 }
+
+// At every window shape the page keeps left of the tool panel, and no control of the screen sits
+// on another or on the page.
+class ColoringScreenShapeTest : public ToolPanelFixture, public ::testing::WithParamInterface<engine::Vector2Int> {};
+
+TEST_P(ColoringScreenShapeTest, ControlsKeepClearOfEachOtherAndOfThePage) {
+    if (!frame) return;
+    const engine::Vector2Int shape = GetParam();
+    frame = engine::RenderTexture::Make(shape.x, shape.y, 24);
+    frame->Create();
+    engine::Graphics::SetWindowTarget(frame.get());
+    SetEnv("HOME", (data / "home").string());
+    Start(shape.x, shape.y);
+    if (!engine::Catalog::Find("Assets/Prefabs/Coloring/Fairy_2.prefab")) GTEST_SKIP() << "the baked content has no pages";
+    host.RunSeconds(7);
+    AppShell::GameSelectionManager::ColoringSelectedCategory = AppShell::Category::Fairy;
+    AppShell::GameSelectionManager::ColoringStickerIndex = 2;
+    PluginManager::Instance->SwitchScene(Screen, true, 0.5f);
+    host.RunSeconds(2.5f);
+    auto* screen = engine::FindFirst<ColoringScreenHandler>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_GE(RunUntilDone([screen] { return !screen->IsLoading() && screen->coloringManager(); }, 10), 0);
+    Shot(engine::Str("coloring-screen-", shape.x, "x", shape.y));
+
+    struct Box { std::string name; engine::Rect r; };
+    auto rectOf = [](const std::string& name) {
+        engine::Entity* e = engine::FindEntity(name);
+        EXPECT_NE(e, nullptr) << name;
+        engine::Vector3 c[4];
+        if (e) static_cast<engine::RectTransform*>(e->transform())->GetWorldCorners(c);
+        return Box{name, engine::Rect(c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y)};
+    };
+    const engine::Bounds b = screen->coloringManager()->GetComponent<engine::SpriteRenderer>()->bounds();
+    const engine::Vector3 lo = engine::Camera::main()->WorldToScreenPoint(b.min());
+    const engine::Vector3 hi = engine::Camera::main()->WorldToScreenPoint(b.max());
+    const Box page{"page", engine::Rect(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y)};
+    const Box board = rectOf("ToolBoard");
+    EXPECT_LT(page.r.xMax(), board.r.xMin()) << "the page runs under the panel";
+    std::vector<Box> boxes{page, board};
+    for (const char* name : {"PaletteStrip", "BackButton", "CameraButton", "CompleteButton", "StickerButton", "PrevButton",
+                             "NextButton"})
+        boxes.push_back(rectOf(name));
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const engine::Rect& r = boxes[i].r;
+        EXPECT_TRUE(r.xMin() >= 0 && r.yMin() >= 0 && r.xMax() <= shape.x && r.yMax() <= shape.y)
+            << boxes[i].name << " leaves the window";
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(r.Overlaps(boxes[j].r)) << boxes[i].name << " overlaps " << boxes[j].name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowShapes, ColoringScreenShapeTest,
+                         ::testing::Values(engine::Vector2Int{1024, 768}, engine::Vector2Int{1280, 720},
+                                           engine::Vector2Int{800, 1280}, engine::Vector2Int{1920, 1080}));

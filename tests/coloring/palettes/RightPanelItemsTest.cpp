@@ -279,6 +279,52 @@ TEST_F(RightPanelItemsTest, SprayModeStaysUntilGlitterOrRealisticSoAColourKeepsP
     EXPECT_EQ(p->newModes(), "");
 }
 
+// Next and previous hand the panel a fresh character: it colors with the tool on screen.
+TEST_F(RightPanelItemsTest, ANewCharacterTakesOverTheToolState) {
+    RightPanelItems* p = MakePanel();
+    p->fillBtn->onClick.Raise();
+    RunSeconds(0.3f);
+    Swatch(p->colorParent.get(), 2)->onClick.Raise();
+    auto* next = Entity::Create("NextCharacter")->AddComponent<ColoringMultipleSprites>();
+    next->InitializeOnStart = false;
+    p->UseManager(next);
+    EXPECT_EQ(p->_coloringManger.front().get(), next);
+    EXPECT_TRUE(next->IsBucketColoring());
+    EXPECT_EQ(next->CurrentBrushData.BrushColor, Color::blue());
+
+    // The one before is gone: the panel's own colour and tool.
+    Destroy(next->entity());
+    StepFrames(1);
+    auto* third = Entity::Create("ThirdCharacter")->AddComponent<ColoringMultipleSprites>();
+    third->InitializeOnStart = false;
+    p->UseManager(third);
+    EXPECT_TRUE(third->IsBucketColoring());
+    EXPECT_EQ(third->CurrentBrushData.BrushColor, Color::blue());
+}
+
+// A character let go as it starts to leave hands its tool on even when it is gone before the
+// next one comes: a pattern stays a pattern.
+TEST_F(RightPanelItemsTest, ACharacterLetGoHandsOnItsPatternAfterItHasGone) {
+    RightPanelItems* p = MakePanel();
+    p->patternBtn->onClick.Raise();
+    RunSeconds(0.3f);
+    Swatch(p->palleteParent.get(), 0)->onClick.Raise();
+    ColoringMultipleSprites* leaving = p->_coloringManger.front().get();
+    ASSERT_TRUE(leaving->CurrentBrushData.UsePattern);
+    const TexturePtr pattern = leaving->CurrentBrushData.PatternTexture;
+    ASSERT_NE(pattern, nullptr);
+    p->UseManager(nullptr);
+    EXPECT_EQ(p->_coloringManger.front().get(), nullptr);
+    Destroy(leaving->entity());
+    StepFrames(1);
+    auto* next = Entity::Create("NextCharacter")->AddComponent<ColoringMultipleSprites>();
+    next->InitializeOnStart = false;
+    p->UseManager(next);
+    EXPECT_TRUE(next->CurrentBrushData.UsePattern);
+    EXPECT_TRUE(next->CurrentBrushData.PatternTexture == pattern);
+    EXPECT_FALSE(next->IsBucketColoring());
+}
+
 TEST_F(RightPanelItemsTest, ColourSwatchesFollowTheNumbersOfTheirNamesWithinTheColourList) {
     struct Case {
         std::vector<const char*> sprites;
@@ -288,6 +334,7 @@ TEST_F(RightPanelItemsTest, ColourSwatchesFollowTheNumbersOfTheirNamesWithinTheC
     const Case cases[] = {
         {{"10", "2", "1"}, 3, {"1", "2", "10"}},
         {{"2", "leaf", "0", "1b"}, 3, {"0", "2"}},  // names that are not numbers are skipped
+        {{"1(Clone)", "0(Clone)"}, 3, {"0(Clone)", "1(Clone)"}},  // atlas copies read as their originals
         {{"0", "1", "2", "3"}, 2, {"0", "1"}},      // a short colour list cuts the palette
     };
     for (const Case& c : cases) {

@@ -1,59 +1,29 @@
 // The native ad panel as a coloring screen will host it, with the shipped art and the test ads.
 #include "content/templates/NativeAdPanel.h"
 #include <gtest/gtest.h>
-#include <cstdlib>
-#include <filesystem>
 #include "app/framework/PluginManager.h"
-#include "content/framework/FrameworkBuilder.h"
-#include "content/scenes/SceneKit.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
-#include "engine/gfx/Graphics.h"
-#include "engine/gfx/RenderTexture.h"
-#include "engine/host/Screenshot.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/RectTransform.h"
 #include "services/ads/NativeAdLoader.h"
-#include "tests/support/AppFixture.h"
+#include "tests/content/templates/ScreenFixture.h"
 
 using AppServices::NativeAdLoader;
 using VazeDuzOzadiv::PluginManager;
 
 namespace {
 
-class NativeAdPanelTest : public engine::testing::AppFixture {
+class NativeAdPanelTest : public content_templates_test::ScreenFixture {
 protected:
-    engine::RenderTexturePtr window;
     NativeAdLoader* loader = nullptr;
 
     void SetUp() override {
-        AppFixture::SetUp();
-        window = engine::RenderTexture::Make(1024, 768);
-        window->Create();
-        engine::Graphics::SetWindowTarget(window.get());
+        ScreenFixture::SetUp();
         engine::Settings::Set("ads.testAds", "true");
-        // The framework comes with the first scene and stays, as in the app.
-        engine::SceneManager::Register("First", [] {
-            content::kit::EnsureEventSystem();
-            content::BuildFrameworkEntity();
-        });
-        engine::SceneManager::Register("Coloring", [this] {
-            content::kit::EnsureEventSystem();
-            engine::RectTransform* canvas = content::kit::MakeCanvas("ColoringCanvas");
-            content::kit::MakeStretchedImage(canvas, "Background",
-                                             content::kit::LoadSprite("Assets/Sprites/Hub/HubBackgroundColoring.png"));
+        LoadScreen([this](engine::RectTransform* canvas) {
             loader = content::templates::BuildNativeAdPanel(canvas);
             loader->enableNativeAd = true;
         });
-        engine::SceneManager::LoadScene("First");
-        RunSeconds(0.5f);
-        engine::SceneManager::LoadScene("Coloring");
-    }
-    void Shot(const char* name) {
-        const char* shots = std::getenv("ZORBEL_SHOT_DIR");
-        if (!shots) return;
-        std::string err;
-        EXPECT_TRUE(engine::Screenshot::Save(*window, (std::filesystem::path(shots) / name).string(), err)) << err;
     }
 };
 

@@ -1,6 +1,8 @@
 // The coloring road of the whole app by taps, on a fresh data folder: home, Play, the hub,
-// Coloring, a category, a page; bucket, brush and pattern, one undo; back to the page's own
-// thumbnail; the page again with its colours; the camera's picture in the Pictures folder.
+// Coloring, a category, a page; bucket, brush, pattern and glitter from the tool panel, one undo;
+// back to the page's own thumbnail; the page again with its colours; the camera's picture in the
+// Pictures folder.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include "app/foundation/selection/GameSelectionManager.h"
@@ -10,7 +12,7 @@
 #include "coloring/palettes/ColorPlateScript.h"
 #include "engine/storage/Paths.h"
 #include "engine/ui/Image.h"
-#include "tests/app/screens/flow/ShippedAppFixture.h"
+#include "tests/app/screens/flow/ToolPanelFixture.h"
 #include "tests/content/scenes/lab/PageSpots.h"
 
 namespace fs = std::filesystem;
@@ -23,7 +25,7 @@ namespace Template = VoskBase::Core::GameTemplates::Coloring;
 
 namespace {
 
-class ColoringRoadTest : public ShippedAppFixture {
+class ColoringRoadTest : public ToolPanelFixture {
 protected:
     bool Wait(const std::function<bool()>& done, float seconds) {
         for (float t = 0; t < seconds; t += 1 / 60.f) {
@@ -52,18 +54,20 @@ protected:
         host.RunSeconds(1.2f);  // past the banner's second, which moves the back button
         return ready ? screen->coloringManager() : nullptr;
     }
-    static engine::Button* Plate(const char* palette, int i) {
-        engine::Entity* p = engine::FindEntity(palette);
-        return p ? p->transform()->GetChild(i)->entity()->GetComponent<engine::Button>() : nullptr;
+    void Stroke(const Spot& s) {
+        engine::InputInjector::Drag(s.screen, s.screen + engine::Vector2(3, 2), 6);
+        host.RunFrames(10);
     }
-    // Texels of the spot's part painted other than white (a pattern leaves white between motifs).
+    // Texels of the spot's part clearly painted (a pattern leaves white between motifs; the faint
+    // rim of a soft stroke is left out, as reading a saved picture back may round it either way).
     static int Painted(const Template::PartsColoringBase& page, const Spot& s) {
         engine::PaintManager* pm = page.PaintManagers()[size_t(s.part)].get();
         const std::vector<uint8_t> mask = pm->layer()->ReadMask();
         const std::vector<engine::Color32> px = pm->ReadPixels();
+        constexpr int Faint = 200;
         int n = 0;
         for (size_t i = 0; i < px.size() && i < mask.size(); ++i)
-            n += mask[i] == 255 && !(px[i] == engine::Color32{255, 255, 255, 255});
+            n += mask[i] == 255 && std::min({px[i].r, px[i].g, px[i].b}) < Faint;
         return n;
     }
     static std::string ShownOn(const std::string& page) {
@@ -108,26 +112,29 @@ TEST_F(ColoringRoadTest, HomeToAPageColoredSavedResumedAndExported) {
     const Spot brushed = SpotIn(*page, {filled.part});
     const Spot undone = SpotIn(*page, {filled.part, brushed.part});
     const Spot patterned = SpotIn(*page, {filled.part, brushed.part, undone.part});
-    ASSERT_GE(patterned.part, 0);
-    Tap("BucketTool");
-    Tap(Plate("ColorPalette", 0));
-    const engine::Color32 red(Plate("ColorPalette", 0)->GetComponent<ColoringGames::ColorPlateScript>()->myColor);
+    const Spot glittered = SpotIn(*page, {filled.part, brushed.part, undone.part, patterned.part});
+    ASSERT_GE(glittered.part, 0);
+    TapTool("Fill");
+    TapSwatch(Swatch("Colors", 0));
+    const engine::Color32 red(Swatch("Colors", 0)->GetComponent<ColoringGames::ColorPlateScript>()->myColor);
     Tap(filled.screen);
     host.RunSeconds(1.5f);
     EXPECT_EQ(LayerAt(*page, filled), red);
-    Tap("PatternTool");
-    Tap(Plate("PatternPalette", 1));
-    Tap(patterned.screen);
-    host.RunSeconds(1.5f);
+    TapTool("Pattern");
+    TapSwatch(Swatch("Patterns", 1));
+    Stroke(patterned);
     const int patternTexels = Painted(*page, patterned);
     EXPECT_GT(patternTexels, 0);
-    Tap("ColorTool");
-    Tap("BrushTool");
-    Tap(Plate("ColorPalette", 8));
-    const engine::Color32 blue(Plate("ColorPalette", 8)->GetComponent<ColoringGames::ColorPlateScript>()->myColor);
+    TapTool("Glitter");
+    TapSwatch(Swatch("Glitters", 2));
+    Stroke(glittered);
+    const int glitterTexels = Painted(*page, glittered);
+    EXPECT_GT(glitterTexels, 0);
+    TapTool("Pencil");
+    TapSwatch(Swatch("Colors", 3));
+    const engine::Color32 blue(Swatch("Colors", 3)->GetComponent<ColoringGames::ColorPlateScript>()->myColor);
     for (const Spot* s : {&brushed, &undone}) {
-        engine::InputInjector::Drag(s->screen, s->screen + engine::Vector2(3, 2), 6);
-        host.RunFrames(10);
+        Stroke(*s);
         EXPECT_EQ(LayerAt(*page, *s), blue);
     }
     Tap("UndoButton");
@@ -145,8 +152,12 @@ TEST_F(ColoringRoadTest, HomeToAPageColoredSavedResumedAndExported) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(LayerAt(*page, filled), red);
     EXPECT_EQ(LayerAt(*page, brushed), blue);
-    // The saved picture is composed back from all parts: edge texels may round either way.
-    EXPECT_NEAR(Painted(*page, patterned), patternTexels, patternTexels / 50);
+    // The saved picture is composed back from all parts, and reading it back widens a stroke's soft
+    // rim by a texel or two: a small stroke's count grows by up to a third.
+    for (const auto& [spot, texels] : {std::pair{&patterned, patternTexels}, std::pair{&glittered, glitterTexels}}) {
+        EXPECT_GE(Painted(*page, *spot), texels * 9 / 10);
+        EXPECT_LE(Painted(*page, *spot), texels * 3 / 2);
+    }
     EXPECT_EQ(LayerAt(*page, undone), white);
 
     Tap("CameraButton");
