@@ -9,6 +9,7 @@
 // from the centre on the narrowest (4:3 and taller) windows, so the page keeps left of it at
 // every window shape. Every control is placed from the middle of an edge, so taller or wider
 // windows only add room around them.
+#include <vector>
 #include "app/framework/PluginManager.h"
 #include "coloring/character/FadeShader.h"
 #include "coloring/character_coloring/ColoringScreenHandler.h"
@@ -74,11 +75,11 @@ engine::ParticleSystem* MakeConfetti(const std::string& name, float x, float spr
 // A column as tall as the screen along one side, zero wide, so a control moved into it keeps
 // its anchor and place; the screen pulls the column's top down under the banner.
 engine::RectTransform* MakeColumn(engine::RectTransform* canvas, const std::string& name, float side,
-                                  std::initializer_list<engine::Component*> controls) {
+                                  const std::vector<engine::Entity*>& controls) {
     engine::RectTransform* column = kit::MakeRect(canvas, name, {side, 0.5f}, {}, {});
     column->SetAnchors({side, 0}, {side, 1});
     column->SetSizeDelta({0, 0});
-    for (engine::Component* c : controls) c->transform()->SetParent(column, false);
+    for (engine::Entity* c : controls) c->transform()->SetParent(column, false);
     return column;
 }
 }  // namespace
@@ -137,9 +138,13 @@ void BuildColoringGameScreen() {
                                            {NextX, ArrowsY}, ArrowButton);
     bind(next, &ColoringScreenHandler::LoadNextCharacter);
 
-    screen->brushScrollRect = MakeColumn(canvas, "BrushScroll", 0, {tools.toolMarker, tools.modeMarker, tools.brush,
-                                                                     tools.bucket, tools.colors, tools.patterns});
-    screen->palleteScrollRect = MakeColumn(canvas, "PalleteScroll", 1, {tools.undo, complete, stickers});
+    // The two scroll areas the banner pushes down: the board of tools, and the palette strip with
+    // its ring. Both hang from the right edge, so they move together and the strip keeps its ring.
+    std::vector<engine::Entity*> board, palette;
+    for (engine::Entity* piece : tools.pieces)
+        (piece == tools.strip || piece == tools.ring ? palette : board).push_back(piece);
+    screen->brushScrollRect = MakeColumn(canvas, "BrushScroll", 1, board);
+    screen->palleteScrollRect = MakeColumn(canvas, "PalleteScroll", 1, palette);
     screen->prevButton = prev;
     screen->nextButton = next;
     screen->ColoringGame = game;

@@ -252,6 +252,8 @@ ToolPanel MakeToolPanel(engine::RectTransform* canvas) {
     });
     out.panel = p;
     out.particles = MakeToolParticles(nullptr);
+    out.strip = strip->entity();
+    out.ring = ring;
     for (engine::Entity* piece : {board->entity(), strip->entity(), ring, p->pickerMang->ColorPickerObj.get(),
                                   out.undoButton->entity(), out.deleteButton->entity()})
         out.pieces.push_back(piece);

@@ -27,6 +27,9 @@ struct ToolPanel {
     /// Every piece the panel put on the canvas (board, strip, ring, tools, picker): what a photo
     /// of the child's picture leaves out.
     std::vector<engine::Entity*> pieces;
+    /// The palette strip and the magnifier ring over it (both among pieces).
+    engine::Entity* strip = nullptr;
+    engine::Entity* ring = nullptr;
 };
 
 /// The board's width on the reference screen, from the right edge: the screen keeps its

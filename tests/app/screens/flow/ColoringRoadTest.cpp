@@ -170,8 +170,8 @@ TEST_F(ColoringRoadTest, HomeToAPageColoredSavedResumedAndExported) {
     EXPECT_EQ(AppErrors(log), 0u);
 }
 
-// A second after the page opens the banner takes the top of the screen: the tool columns on
-// both sides move down under it, and every tool in them stays on screen.
+// A second after the page opens the banner takes the top of the screen: the board of tools and
+// the palette strip move down under it, and every tool stays on screen.
 TEST_F(ColoringRoadTest, TheBannerPushesBothToolColumnsDown) {
     Start();
     if (!engine::Catalog::Find("Assets/Prefabs/Coloring/Fairy_2.prefab"))
@@ -185,7 +185,7 @@ TEST_F(ColoringRoadTest, TheBannerPushesBothToolColumnsDown) {
     ASSERT_NE(screen, nullptr);
     ASSERT_NE(screen->brushScrollRect.get(), nullptr);
     ASSERT_NE(screen->palleteScrollRect.get(), nullptr);
-    const char* tools[] = {"BrushTool", "PatternTool", "UndoButton", "StickerButton"};
+    const char* tools[] = {"Pencil", "Pattern", "UndoButton", "DeleteButton"};
     std::vector<float> before;
     for (const char* t : tools) before.push_back(Centre(ButtonNamed(t)).y);
     ASSERT_NE(PageReady(), nullptr);
