@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 #include "engine/core/Application.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Behaviour.h"
@@ -335,11 +337,16 @@ void RegisterClonedRef(void* ref, CloneGetFn get, CloneSetFn set) { g_cloneScope
 void UnregisterClonedRef(void* ref) { g_cloneScope->refs.erase(ref); }
 }  // namespace detail
 
-static Entity* CloneTree(const Entity* src, Transform* parent, std::unordered_map<Object*, Object*>& map, bool isRoot) {
+// `copies` holds the entities made so far: an original cloned under itself or under one of its own
+// children sees its copies among the children it walks, and must not clone them again.
+static Entity* CloneTree(const Entity* src, Transform* parent, std::unordered_map<Object*, Object*>& map,
+                         std::unordered_set<const Entity*>& copies, bool isRoot) {
     const Transform* st = src->transform();
+    const std::vector<Transform*> children = st->children();
     auto* tcopy = static_cast<Transform*>(WorldAccess::ClonerOf(st) ? WorldAccess::ClonerOf(st)(*st) : new Transform());
     std::string name = isRoot ? src->name() + "(Clone)" : src->name();
     Entity* e = Entity::CreateWith(std::move(name), nullptr, std::unique_ptr<Transform>(tcopy), WorldAccess::ClonerOf(st));
+    copies.insert(e);
     WorldAccess::CopyEntityState(e, src);
     if (parent) e->transform()->SetParent(parent, false);
     map[const_cast<Entity*>(src)] = e;
@@ -355,7 +362,8 @@ static Entity* CloneTree(const Entity* src, Transform* parent, std::unordered_ma
         Component* const original = c.get();
         if (typeid(*copy) == typeid(*original)) map[original] = copy;
     }
-    for (Transform* ch : st->children()) CloneTree(ch->entity(), e->transform(), map, false);
+    for (Transform* ch : children)
+        if (!copies.count(ch->entity())) CloneTree(ch->entity(), e->transform(), map, copies, false);
     return e;
 }
 
@@ -377,7 +385,8 @@ Entity* Instantiate(const Entity* original, Transform* parent) {
     std::exception_ptr error;
     {
         Open open(scope);
-        error = Capture([&] { root = CloneTree(original, parent, map, true); });
+        std::unordered_set<const Entity*> copies;
+        error = Capture([&] { root = CloneTree(original, parent, map, copies, true); });
     }
     if (error) {
         World::EndBuild();
