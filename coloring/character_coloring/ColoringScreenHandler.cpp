@@ -245,11 +245,14 @@ void ColoringScreenHandler::SaveCurrentCharacterState() {
     Template::ColoringMultipleSprites* coloring = _ColoringManager.get();
     // A picture still splitting has nothing painted yet; saving it would blank the page's progress.
     if (!coloring || !_characterObj || !coloring->Loaded()) return;
+    // Rendered and read here; encoded and written on the engine's worker, which a scene switch
+    // and a read of either file wait for.
     SetScale(_characterObj.get(), ThumbnailScale);
-    SaveThumbnail(ThumbnailsFolder + std::string(_categoryName), std::to_string(_characterIndex));
+    PaintableScreenshot::SaveLater(ThumbnailsFolder + std::string(_categoryName), std::to_string(_characterIndex),
+                                   engine::Color(0, 0, 0, 0), LayerName, ImageSize, ImageSize, ImageSize, ImageSize,
+                                   ThumbnailCameraX);
     SetScale(_characterObj.get(), ShownScale);
-    if (!coloring->SaveTextureNow(_categoryName, engine::Str(int(_characterIndex), TextureSuffix)))
-        engine::Log::Warning(engine::Str("ColoringScreenHandler: the page ", GetCharacterName(), " was not saved"));
+    coloring->SaveTextureLater(_categoryName, engine::Str(int(_characterIndex), TextureSuffix));
 }
 
 void ColoringScreenHandler::Save() {

@@ -179,6 +179,33 @@ bool PaintableScreenshot::Save(const std::string& folderName, const std::string&
     return true;
 }
 
+bool PaintableScreenshot::SaveLater(const std::string& folderName, const std::string& fileName,
+                                    engine::Color backgroundColor, const std::string& layerName, int width, int height,
+                                    int finalWidth, int finalHeight, float setX) {
+    std::optional<fs::path> path = PicturePath(folderName, fileName);
+    if (!path || !ValidSize(width, height, "a render of") || !ValidSize(finalWidth, finalHeight, "a thumbnail of"))
+        return false;
+    engine::TexturePtr picture = RenderLayer(backgroundColor, layerName, width, height, setX);
+    if (!picture) return false;
+    // The resample draws, so it stays here; the worker gets the pixels alone.
+    SpriteColoring::TextureScaler::scale(*picture, finalWidth, finalHeight, engine::FilterMode::Trilinear);
+    engine::WriteFileAtomicLater(
+        *path,
+        [pixels = picture->GetPixels32(), w = picture->width(), h = picture->height(),
+         alpha = picture->hasAlpha()]() -> std::optional<std::vector<uint8_t>> {
+            std::vector<uint8_t> png;
+            if (!engine::png::Encode(pixels.data(), w, h, alpha, png) || png.empty()) return std::nullopt;
+            return png;
+        },
+        [stamp = LastSegment(folderName) + "_" + fileName, shown = path->string()](bool saved) {
+            if (saved)
+                SpriteMetaDataHandler::AddMetaData(stamp);
+            else
+                engine::Log::Error(engine::Str("PaintableScreenshot: the thumbnail was not saved at ", shown));
+        });
+    return true;
+}
+
 void PaintableScreenshot::SaveSCDelayed(engine::Color backgroundColor, const std::string& layerName, int widthR,
                                         int heightR, bool isSquared, engine::SpritePtr& sprite) {
     sprite = nullptr;
@@ -201,6 +228,7 @@ engine::SpritePtr PaintableScreenshot::Load(const std::string& folderName, const
                                             int height) {
     std::optional<fs::path> path = PicturePath(folderName, fileName);
     std::error_code ec;
+    if (path) engine::WaitForWrite(*path);
     if (!path || !fs::is_regular_file(*path, ec)) return nullptr;  // no thumbnail yet: the caller's default
     if (!ValidSize(width, height, "a thumbnail of")) return nullptr;
     std::vector<uint8_t> bytes;
