@@ -201,8 +201,13 @@ engine::Routine ColoringScreenHandler::LoadCharacter(std::string characterName) 
         co_await op;
         _loadOperationQueue.push_back(handle);
         Template::ColoringGameManager::currentMode = "color";
-        if (handle.Status() == engine::AsyncStatus::Succeeded && handle.Result())
-            character = engine::Templates::Instantiate(handle.Result()->key, transform());
+        if (handle.Status() == engine::AsyncStatus::Succeeded && handle.Result()) {
+            // The picture's decode runs on the engine's worker while frames go on.
+            const std::string key = handle.Result()->key;
+            engine::Templates::Prepare(key);
+            while (engine::Templates::Preparing(key)) co_await engine::NextFrame();
+            character = engine::Templates::Instantiate(key, transform());
+        }
     }
     // The page may color a child of its root (the picture under the page).
     if (character) coloring = character->GetComponentInChildren<Template::ColoringMultipleSprites>();

@@ -44,20 +44,27 @@ public:
         return int(_queue.size()) + (_running ? 1 : 0);
     }
 
-    // Until no job of the key (every job, for an empty key) is queued or running.
+    // Until no job of the key (every job, for no key) is queued or running.
     void Wait(const std::string* key) {
         if (std::this_thread::get_id() == _thread.get_id()) return;
         std::unique_lock lock(_m);
-        _ended.wait(lock, [&] {
-            if (!key) return _queue.empty() && !_running;
-            if (_running && _runningKey == *key) return false;
-            for (const Job& j : _queue)
-                if (j.key == *key) return false;
-            return true;
-        });
+        _ended.wait(lock, [&] { return !BusyLocked(key); });
+    }
+
+    bool Busy(const std::string& key) {
+        std::lock_guard lock(_m);
+        return BusyLocked(&key);
     }
 
 private:
+    bool BusyLocked(const std::string* key) const {
+        if (!key) return !_queue.empty() || _running;
+        if (_running && _runningKey == *key) return true;
+        for (const Job& j : _queue)
+            if (j.key == *key) return true;
+        return false;
+    }
+
     void Loop() {
         std::unique_lock lock(_m);
         for (;;) {
@@ -103,5 +110,6 @@ void Run(std::string key, std::function<bool()> job, std::function<void(bool)> d
 int Pending() { return W().Pending(); }
 void Wait(const std::string& key) { W().Wait(&key); }
 void WaitAll() { W().Wait(nullptr); }
+bool Busy(const std::string& key) { return W().Busy(key); }
 
 }  // namespace engine::Background

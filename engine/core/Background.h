@@ -22,6 +22,8 @@ void Run(std::string key, std::function<bool()> job, std::function<void(bool)> d
 /// Jobs asked and not yet ended.
 int Pending();
 void Wait(const std::string& key);
+/// Whether a job of the key is queued or running.
+bool Busy(const std::string& key);
 void WaitAll();
 
 }  // namespace engine::Background

@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <vector>
 #include "engine/core/Application.h"
+#include "engine/core/Background.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
@@ -40,6 +41,7 @@ struct State {
     int order = 0;
     double fixedAccum = 0;
     std::map<std::string, Templates::Builder> templates;
+    std::map<std::string, std::function<void()>> preparations;
 };
 
 State& S() {
@@ -402,7 +404,24 @@ Entity* Instantiate(const Entity* original, Transform* parent) {
     return root;
 }
 
-void Templates::Register(const std::string& key, Builder b) { S().templates[key] = std::move(b); }
+void Templates::Register(const std::string& key, Builder b) {
+    S().templates[key] = std::move(b);
+    S().preparations.erase(key);
+}
+void Templates::Register(const std::string& key, Builder b, std::function<void()> prepare) {
+    S().templates[key] = std::move(b);
+    S().preparations[key] = std::move(prepare);
+}
+static std::string PreparationKey(const std::string& key) { return "template:" + key; }
+void Templates::Prepare(const std::string& key) {
+    auto it = S().preparations.find(key);
+    if (it == S().preparations.end() || !it->second) return;
+    Background::Run(PreparationKey(key), [prepare = it->second] {
+        prepare();
+        return true;
+    });
+}
+bool Templates::Preparing(const std::string& key) { return Background::Busy(PreparationKey(key)); }
 bool Templates::Exists(const std::string& key) { return S().templates.count(key) > 0; }
 std::vector<std::string> Templates::Keys() {
     std::vector<std::string> k;
@@ -417,6 +436,7 @@ Entity* Templates::Instantiate(const std::string& key, Transform* parent) {
         return nullptr;
     }
     auto builder = it->second;
+    Background::Wait(PreparationKey(key));
     World::BeginBuild();
     Entity* root = Entity::Create(key + "(Clone)", parent);
     Guard("template builder", root, [&] { builder(*root); });
@@ -591,6 +611,7 @@ const ResetEntry reset{"core.world", ResetPhase::World, [] {
     s.buildDepth = 0;
     s.fixedAccum = 0;
     s.templates.clear();
+    s.preparations.clear();
     detail::ResetScenes();
     auto owned = std::move(s.owned);
     s.owned.clear();

@@ -32,6 +32,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/foundation/selection/GameSelectionManager.h"
@@ -100,7 +101,9 @@ public:
         options.nosound = true;
         options.quiet = true;
         _host.Start(options, content::RegisterAll, content::FirstScene);
-        Templates::Register("BenchPage", [](Entity& root) {
+        Templates::Register(
+            "BenchPage",
+            [](Entity& root) {
             auto picture = Template::LoadLibraryPicture("Cat");
             if (!picture) return;
             Template::ShowLineArt(root, *picture);
@@ -112,7 +115,8 @@ public:
             auto* page = root.AddComponent<Template::ColoringMultipleSprites>();
             page->UniqueId = "BenchPage";
             page->FillDuration = 0;
-        });
+            },
+            [] { Template::ReadLibraryPictureAhead("Cat"); });
         std::ofstream(_data / "bench-page.txt") << "BenchPage";
         AssetLocation loc;
         loc.address = "Assets/GamePrefabs/Coloring/Animals_1.prefab";
@@ -144,6 +148,8 @@ public:
             wallMs += ms;
             slowestMs = std::max(slowestMs, ms);
             ++frames;
+            // Paced as a display paces the app, so the engine's worker has the time it would have.
+            if (ms < 1000.0 / 60) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(1000.0 / 60 - ms));
         }
         _host.RunSeconds(2);  // the banner's second, the reveal's end
         return ready();
