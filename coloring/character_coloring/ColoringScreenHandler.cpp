@@ -202,8 +202,13 @@ engine::Routine ColoringScreenHandler::LoadCharacter(std::string characterName) 
         co_await op;
         _loadOperationQueue.push_back(handle);
         Template::ColoringGameManager::currentMode = "color";
-        if (handle.Status() == engine::AsyncStatus::Succeeded && handle.Result())
-            character = engine::Templates::Instantiate(handle.Result()->key, transform());
+        if (handle.Status() == engine::AsyncStatus::Succeeded && handle.Result()) {
+            // The picture's decode runs on the engine's worker while frames go on.
+            const std::string key = handle.Result()->key;
+            engine::Templates::Prepare(key);
+            while (engine::Templates::Preparing(key)) co_await engine::NextFrame();
+            character = engine::Templates::Instantiate(key, transform());
+        }
     }
     // The page may color a child of its root (the picture under the page).
     if (character) coloring = character->GetComponentInChildren<Template::ColoringMultipleSprites>();
@@ -244,11 +249,14 @@ void ColoringScreenHandler::SaveCurrentCharacterState() {
     Template::ColoringMultipleSprites* coloring = _ColoringManager.get();
     // A picture still splitting has nothing painted yet; saving it would blank the page's progress.
     if (!coloring || !_characterObj || !coloring->Loaded()) return;
+    // Rendered and read here; encoded and written on the engine's worker, which a scene switch
+    // and a read of either file wait for.
     SetScale(_characterObj.get(), ThumbnailScale);
-    SaveThumbnail(ThumbnailsFolder + std::string(_categoryName), std::to_string(_characterIndex));
+    PaintableScreenshot::SaveLater(ThumbnailsFolder + std::string(_categoryName), std::to_string(_characterIndex),
+                                   engine::Color(0, 0, 0, 0), LayerName, ImageSize, ImageSize, ImageSize, ImageSize,
+                                   ThumbnailCameraX);
     SetScale(_characterObj.get(), ShownScale);
-    if (!coloring->SaveTextureNow(_categoryName, engine::Str(int(_characterIndex), TextureSuffix)))
-        engine::Log::Warning(engine::Str("ColoringScreenHandler: the page ", GetCharacterName(), " was not saved"));
+    coloring->SaveTextureLater(_categoryName, engine::Str(int(_characterIndex), TextureSuffix));
 }
 
 void ColoringScreenHandler::Save() {

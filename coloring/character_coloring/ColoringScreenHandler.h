@@ -10,9 +10,9 @@
 //   leaves the screen as it was (back still works); the index stays where it was asked.
 // - Prev and next keep the index within 1 and PageCount() (the category's pages).
 // - The exit slide moves the character on screen, whoever built it, and destroys it at its end.
-// - Every save of the character's state ends before the call returns: the page's thumbnail and
-//   painted picture are written synchronously, so neither a scene switch nor a character change
-//   can cut them off.
+// - A save of the character's state reads the page in the call and writes its thumbnail and
+//   painted picture on the engine's worker; a scene switch and every read of those files wait
+//   for the writes, so neither a scene switch nor a character change can cut them off.
 // - One camera capture runs at a time; what it hid (and only that) shows again after it.
 // - The delayed banner belongs to the screen: it never shows once the screen has gone. The
 //   interstitial's delay outlives the screen (it is shown after leaving).

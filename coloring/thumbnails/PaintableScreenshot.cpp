@@ -161,21 +161,63 @@ void StartCapture(const std::string& folderName, const std::string& imagePrefix)
 
 }  // namespace
 
+namespace {
+struct Thumbnail {
+    fs::path path;
+    engine::TexturePtr picture;
+};
+
+// The layer rendered and resampled for a thumbnail file; nullopt (logged) when it cannot be.
+std::optional<Thumbnail> RenderThumbnail(const std::string& folderName, const std::string& fileName,
+                                         engine::Color backgroundColor, const std::string& layerName, int width,
+                                         int height, int finalWidth, int finalHeight, float setX) {
+    std::optional<fs::path> path = PicturePath(folderName, fileName);
+    if (!path || !ValidSize(width, height, "a render of") || !ValidSize(finalWidth, finalHeight, "a thumbnail of"))
+        return std::nullopt;
+    engine::TexturePtr picture = RenderLayer(backgroundColor, layerName, width, height, setX);
+    if (!picture) return std::nullopt;
+    SpriteColoring::TextureScaler::scale(*picture, finalWidth, finalHeight, engine::FilterMode::Trilinear);
+    return Thumbnail{*path, picture};
+}
+
+// A written thumbnail stamps the time list; one that was not is logged.
+void Stamp(bool saved, const std::string& folderName, const std::string& fileName, const fs::path& path) {
+    if (saved)
+        SpriteMetaDataHandler::AddMetaData(LastSegment(folderName) + "_" + fileName);
+    else
+        engine::Log::Error(engine::Str("PaintableScreenshot: the thumbnail was not saved at ", path.string()));
+}
+}  // namespace
+
 bool PaintableScreenshot::Save(const std::string& folderName, const std::string& fileName,
                                engine::Color backgroundColor, const std::string& layerName, int width, int height,
                                int finalWidth, int finalHeight, float setX) {
-    std::optional<fs::path> path = PicturePath(folderName, fileName);
-    if (!path || !ValidSize(width, height, "a render of") || !ValidSize(finalWidth, finalHeight, "a thumbnail of"))
-        return false;
-    engine::TexturePtr picture = RenderLayer(backgroundColor, layerName, width, height, setX);
-    if (!picture) return false;
-    SpriteColoring::TextureScaler::scale(*picture, finalWidth, finalHeight, engine::FilterMode::Trilinear);
-    std::vector<uint8_t> png = picture->EncodeToPNG();
-    if (png.empty() || !engine::WriteFileAtomic(*path, png)) {
-        engine::Log::Error(engine::Str("PaintableScreenshot: the thumbnail was not saved at ", path->string()));
-        return false;
-    }
-    SpriteMetaDataHandler::AddMetaData(LastSegment(folderName) + "_" + fileName);
+    std::optional<Thumbnail> t =
+        RenderThumbnail(folderName, fileName, backgroundColor, layerName, width, height, finalWidth, finalHeight, setX);
+    if (!t) return false;
+    std::vector<uint8_t> png = t->picture->EncodeToPNG();
+    const bool saved = !png.empty() && engine::WriteFileAtomic(t->path, png);
+    Stamp(saved, folderName, fileName, t->path);
+    return saved;
+}
+
+bool PaintableScreenshot::SaveLater(const std::string& folderName, const std::string& fileName,
+                                    engine::Color backgroundColor, const std::string& layerName, int width, int height,
+                                    int finalWidth, int finalHeight, float setX) {
+    // The render and the resample draw, so they stay here; the worker gets the pixels alone.
+    std::optional<Thumbnail> t =
+        RenderThumbnail(folderName, fileName, backgroundColor, layerName, width, height, finalWidth, finalHeight, setX);
+    if (!t) return false;
+    const engine::Texture2D& picture = *t->picture;
+    engine::WriteFileAtomicLater(
+        t->path,
+        [pixels = picture.GetPixels32(), w = picture.width(), h = picture.height(),
+         alpha = picture.hasAlpha()]() -> std::optional<std::vector<uint8_t>> {
+            std::vector<uint8_t> png;
+            if (!engine::png::Encode(pixels.data(), w, h, alpha, png) || png.empty()) return std::nullopt;
+            return png;
+        },
+        [folderName, fileName, path = t->path](bool saved) { Stamp(saved, folderName, fileName, path); });
     return true;
 }
 
@@ -201,6 +243,7 @@ engine::SpritePtr PaintableScreenshot::Load(const std::string& folderName, const
                                             int height) {
     std::optional<fs::path> path = PicturePath(folderName, fileName);
     std::error_code ec;
+    if (path) engine::WaitForWrite(*path);
     if (!path || !fs::is_regular_file(*path, ec)) return nullptr;  // no thumbnail yet: the caller's default
     if (!ValidSize(width, height, "a thumbnail of")) return nullptr;
     std::vector<uint8_t> bytes;

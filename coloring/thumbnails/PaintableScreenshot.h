@@ -54,6 +54,13 @@ public:
     static bool Save(const std::string& folderName, const std::string& fileName, engine::Color backgroundColor,
                      const std::string& layerName, int width, int height, int finalWidth, int finalHeight,
                      float setX);
+    /// Save with only the render in the call: the resample, the encode and the flushed write run
+    /// on the engine's worker, and the time stamp is made once the file is written. False (logged)
+    /// when nothing could start; a later failure is logged. Load of the file, and a scene
+    /// switch, wait for the write.
+    static bool SaveLater(const std::string& folderName, const std::string& fileName, engine::Color backgroundColor,
+                          const std::string& layerName, int width, int height, int finalWidth, int finalHeight,
+                          float setX);
     /// The layer rendered from the main camera's place into a widthR x heightR picture (256 x 256
     /// when isSquared), as a sprite over all of it with its pivot at the centre; no file. Null
     /// without a main camera or with a bad size.

@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 #include <algorithm>
 #include <map>
+#include "engine/core/Background.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
@@ -76,6 +77,8 @@ bool DoLoad(const std::string& name, LoadSceneMode mode, bool atFrameStart) {
     const Registered& reg = s.registry.at(name);
     auto builder = reg.builder;
     if (mode == LoadSceneMode::Single) {
+        // The scene going may have saved on its way out: its files are whole before it is gone.
+        Background::WaitAll();
         auto old = s.loaded;
         for (auto& d : old) Unload(d);
         if (atFrameStart) detail::ReleaseDestroyed();

@@ -4,6 +4,7 @@
 // angles are degrees applied Z, then X, then Y and read back in 0..360. Children keep their
 // order (the sibling index); Find takes a name or a "a/b/c" path and finds inactive children too.
 #pragma once
+#include <cstring>
 #include <string>
 #include <vector>
 #include "engine/core/Component.h"
@@ -23,11 +24,11 @@ public:
 
     // Local
     Vector3 localPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 p) { _localPosition = p; Changed(); }
+    void SetLocalPosition(Vector3 p) { Set(_localPosition, p); }
     Quaternion localRotation() const { return _localRotation; }
-    void SetLocalRotation(Quaternion q) { _localRotation = q.normalized(); Changed(); }
+    void SetLocalRotation(Quaternion q) { Set(_localRotation, q.normalized()); }
     Vector3 localScale() const { return _localScale; }
-    void SetLocalScale(Vector3 s) { _localScale = s; Changed(); }
+    void SetLocalScale(Vector3 s) { Set(_localScale, s); }
     Vector3 localEulerAngles() const { return _localRotation.eulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
@@ -81,18 +82,32 @@ public:
     bool IsChildOf(const Transform* t) const;
     void DetachChildren();
 
-    /// Bumped whenever this transform or a parent changes; renderers cache on it.
+    /// Bumped whenever this transform or a parent changes; renderers cache on it. Setting a value
+    /// to exactly what it holds is no change: code that places something anew each frame (a
+    /// backdrop kept over the view, a follower) leaves still pictures still.
     uint64_t version() const;
 
 protected:
     // Subtypes (RectTransform) react when the transform or a parent changes.
     virtual void OnTransformChanged() {}
+    /// SetLocalPosition that counts as a change even at the same value: a subtype whose own
+    /// layout changed walks the subtree with it.
+    void WriteLocalPosition(Vector3 p) {
+        _localPosition = p;
+        Changed();
+    }
 
 private:
     friend class Entity;
     friend class World;
     friend struct WorldAccess;
     void Changed();
+    // Exact comparison: the operators compare within a tolerance, and a small step is a change.
+    template <class V> void Set(V& field, V value) {
+        if (std::memcmp(&field, &value, sizeof(V)) == 0) return;
+        field = value;
+        Changed();
+    }
     void AdoptFrom(Transform& old);
 
     Vector3 _localPosition;

@@ -2,7 +2,10 @@
 #include <algorithm>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 #include "engine/core/Application.h"
+#include "engine/core/Background.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
@@ -38,6 +41,7 @@ struct State {
     int order = 0;
     double fixedAccum = 0;
     std::map<std::string, Templates::Builder> templates;
+    std::map<std::string, std::function<void()>> preparations;
 };
 
 State& S() {
@@ -335,11 +339,16 @@ void RegisterClonedRef(void* ref, CloneGetFn get, CloneSetFn set) { g_cloneScope
 void UnregisterClonedRef(void* ref) { g_cloneScope->refs.erase(ref); }
 }  // namespace detail
 
-static Entity* CloneTree(const Entity* src, Transform* parent, std::unordered_map<Object*, Object*>& map, bool isRoot) {
+// `copies` holds the entities made so far: an original cloned under itself or under one of its own
+// children sees its copies among the children it walks, and must not clone them again.
+static Entity* CloneTree(const Entity* src, Transform* parent, std::unordered_map<Object*, Object*>& map,
+                         std::unordered_set<const Entity*>& copies, bool isRoot) {
     const Transform* st = src->transform();
+    const std::vector<Transform*> children = st->children();
     auto* tcopy = static_cast<Transform*>(WorldAccess::ClonerOf(st) ? WorldAccess::ClonerOf(st)(*st) : new Transform());
     std::string name = isRoot ? src->name() + "(Clone)" : src->name();
     Entity* e = Entity::CreateWith(std::move(name), nullptr, std::unique_ptr<Transform>(tcopy), WorldAccess::ClonerOf(st));
+    copies.insert(e);
     WorldAccess::CopyEntityState(e, src);
     if (parent) e->transform()->SetParent(parent, false);
     map[const_cast<Entity*>(src)] = e;
@@ -355,7 +364,8 @@ static Entity* CloneTree(const Entity* src, Transform* parent, std::unordered_ma
         Component* const original = c.get();
         if (typeid(*copy) == typeid(*original)) map[original] = copy;
     }
-    for (Transform* ch : st->children()) CloneTree(ch->entity(), e->transform(), map, false);
+    for (Transform* ch : children)
+        if (!copies.count(ch->entity())) CloneTree(ch->entity(), e->transform(), map, copies, false);
     return e;
 }
 
@@ -377,7 +387,8 @@ Entity* Instantiate(const Entity* original, Transform* parent) {
     std::exception_ptr error;
     {
         Open open(scope);
-        error = Capture([&] { root = CloneTree(original, parent, map, true); });
+        std::unordered_set<const Entity*> copies;
+        error = Capture([&] { root = CloneTree(original, parent, map, copies, true); });
     }
     if (error) {
         World::EndBuild();
@@ -393,7 +404,24 @@ Entity* Instantiate(const Entity* original, Transform* parent) {
     return root;
 }
 
-void Templates::Register(const std::string& key, Builder b) { S().templates[key] = std::move(b); }
+void Templates::Register(const std::string& key, Builder b) {
+    S().templates[key] = std::move(b);
+    S().preparations.erase(key);
+}
+void Templates::Register(const std::string& key, Builder b, std::function<void()> prepare) {
+    S().templates[key] = std::move(b);
+    S().preparations[key] = std::move(prepare);
+}
+static std::string PreparationKey(const std::string& key) { return "template:" + key; }
+void Templates::Prepare(const std::string& key) {
+    auto it = S().preparations.find(key);
+    if (it == S().preparations.end() || !it->second) return;
+    Background::Run(PreparationKey(key), [prepare = it->second] {
+        prepare();
+        return true;
+    });
+}
+bool Templates::Preparing(const std::string& key) { return Background::Busy(PreparationKey(key)); }
 bool Templates::Exists(const std::string& key) { return S().templates.count(key) > 0; }
 std::vector<std::string> Templates::Keys() {
     std::vector<std::string> k;
@@ -408,6 +436,7 @@ Entity* Templates::Instantiate(const std::string& key, Transform* parent) {
         return nullptr;
     }
     auto builder = it->second;
+    Background::Wait(PreparationKey(key));
     World::BeginBuild();
     Entity* root = Entity::Create(key + "(Clone)", parent);
     Guard("template builder", root, [&] { builder(*root); });
@@ -582,6 +611,7 @@ const ResetEntry reset{"core.world", ResetPhase::World, [] {
     s.buildDepth = 0;
     s.fixedAccum = 0;
     s.templates.clear();
+    s.preparations.clear();
     detail::ResetScenes();
     auto owned = std::move(s.owned);
     s.owned.clear();

@@ -68,6 +68,14 @@ Entity* Instantiate(const Entity* original, Transform* parent = nullptr);
 struct Templates {
     using Builder = std::function<void(Entity& root)>;
     static void Register(const std::string& key, Builder b);
+    /// A builder with work it can have done ahead (a picture's decode): Prepare(key) runs
+    /// `prepare` on the engine's worker (engine/core/Background.h); Instantiate of the key waits
+    /// for a preparation under way, and a builder that finds none does the work itself.
+    static void Register(const std::string& key, Builder b, std::function<void()> prepare);
+    /// Starts the key's preparation; nothing for a key without one.
+    static void Prepare(const std::string& key);
+    /// Whether the key's preparation is under way.
+    static bool Preparing(const std::string& key);
     static bool Exists(const std::string& key);
     /// Builds a new entity named key + "(Clone)"; unknown keys log one error and give nullptr.
     static Entity* Instantiate(const std::string& key, Transform* parent = nullptr);

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include "engine/core/Background.h"
 #include "engine/core/Log.h"
 
 namespace fs = std::filesystem;
@@ -120,7 +121,25 @@ bool WriteFileAtomic(const fs::path& path, std::string_view text) {
     return WriteFileAtomic(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
+namespace {
+std::string WriteKey(const fs::path& path) { return "file:" + path.lexically_normal().string(); }
+}  // namespace
+
+void WriteFileAtomicLater(const fs::path& path, std::function<std::optional<std::vector<uint8_t>>()> bytes,
+                          std::function<void(bool)> done) {
+    Background::Run(
+        WriteKey(path),
+        [path, bytes = std::move(bytes)] {
+            std::optional<std::vector<uint8_t>> b = bytes ? bytes() : std::nullopt;
+            return b && WriteFileAtomic(path, std::span<const uint8_t>(*b));
+        },
+        std::move(done));
+}
+
+void WaitForWrite(const fs::path& path) { Background::Wait(WriteKey(path)); }
+
 bool ReadFile(const fs::path& path, std::vector<uint8_t>& out) {
+    WaitForWrite(path);
     out.clear();
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {

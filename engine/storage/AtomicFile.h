@@ -21,6 +21,17 @@ namespace engine {
 bool WriteFileAtomic(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view text);
 
+/// WriteFileAtomic on the engine's worker (engine/core/Background.h), so no frame waits for the
+/// flushes: `bytes` runs there first (an encode; nullopt writes nothing and fails), then the
+/// write. `done` hears on the main thread whether the file was written. ReadFile and
+/// WaitForWrite of the path wait for every such write of it asked so far; a scene is not
+/// replaced until they have ended.
+void WriteFileAtomicLater(const std::filesystem::path& path,
+                          std::function<std::optional<std::vector<uint8_t>>()> bytes,
+                          std::function<void(bool)> done = {});
+/// Returns once every WriteFileAtomicLater of the path asked so far has ended.
+void WaitForWrite(const std::filesystem::path& path);
+
 /// As WriteFileAtomic, but never replaces a file: the flushed temporary takes the first
 /// candidate name (asked for as attempt 0, 1, ...) that is free at that instant, the test and
 /// the taking being one step, so two writers can never end up on one name. Candidates must

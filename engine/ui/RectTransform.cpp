@@ -35,7 +35,7 @@ void RectTransform::Apply() {
     _writtenX = lp.x;
     _writtenY = lp.y;
     _applying = true;
-    SetLocalPosition({lp.x, lp.y, cur.z});
+    WriteLocalPosition({lp.x, lp.y, cur.z});
     _applying = false;
 }
 

@@ -7,7 +7,17 @@
 //                       ready_app_ms (frames x 1/60 s, goal 1000), ready_wall_ms, slowest_frame_ms.
 //   BM_ColoringFrame    one frame while a brush stroke moves over a part (only what changed is
 //                       drawn), goal 4 ms; "/full" every frame drawn in full, goal 8 ms, and
-//                       save_ms, the page's save on leaving (written whole in the call).
+//                       save_ms, the page's save on leaving as the frame feels it (the render
+//                       and the parts' read; the encodes and writes run on the engine's worker).
+//   BM_ColoringMemory   the app at 2048 x 1536: resident memory at home, and the growth once the
+//                       screen shows its page (run it alone: a process keeps what an earlier
+//                       benchmark freed). Budget 200 MB for the whole app at that size.
+//
+// Measured (Release, one core, other builds sharing the machine): the frame while coloring fell
+// from 5.0 ms median to 0.7 ms once the page's backdrop, placed anew each frame at the same
+// values, stopped counting as a change (it damaged the whole window); in full 4.0 to 4.6 ms. The
+// save on leaving held its frame 65 to 93 ms, now 20 to 40 ms. Memory, run alone: 204 MB at
+// home, 302 MB with the page shown (growth 98 MB), over the 200 MB budget.
 //
 // Needs the baked content (ZORBEL_CONTENT_DIR). Build with -DZORBEL_BENCH=ON and run
 // bench_coloring_screen.
@@ -16,11 +26,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/foundation/selection/GameSelectionManager.h"
@@ -67,6 +79,7 @@ void Press(const std::string& name) {
 // One run of the app with the bench page listed as Animals 1, on the coloring screen.
 class ColoringRoad {
 public:
+    explicit ColoringRoad(int width = W, int height = H) : _width(width), _height(height) {}
     ~ColoringRoad() { Stop(); }
 
     bool Start() {
@@ -78,17 +91,19 @@ public:
         Catalog::Clear();
         Settings::Clear();
         VazeDuzOzadiv::SceneTransitionEventHandler::IsLoadAnimationComplete = false;
-        _frame = RenderTexture::Make(W, H, 24);
+        _frame = RenderTexture::Make(_width, _height, 24);
         _frame->Create();
         Graphics::SetWindowTarget(_frame.get());
         HostOptions options;
         options.dataDir = _data.string();
-        options.width = W;
-        options.height = H;
+        options.width = _width;
+        options.height = _height;
         options.nosound = true;
         options.quiet = true;
         _host.Start(options, content::RegisterAll, content::FirstScene);
-        Templates::Register("BenchPage", [](Entity& root) {
+        Templates::Register(
+            "BenchPage",
+            [](Entity& root) {
             auto picture = Template::LoadLibraryPicture("Cat");
             if (!picture) return;
             Template::ShowLineArt(root, *picture);
@@ -100,7 +115,8 @@ public:
             auto* page = root.AddComponent<Template::ColoringMultipleSprites>();
             page->UniqueId = "BenchPage";
             page->FillDuration = 0;
-        });
+            },
+            [] { Template::ReadLibraryPictureAhead("Cat"); });
         std::ofstream(_data / "bench-page.txt") << "BenchPage";
         AssetLocation loc;
         loc.address = "Assets/GamePrefabs/Coloring/Animals_1.prefab";
@@ -132,6 +148,8 @@ public:
             wallMs += ms;
             slowestMs = std::max(slowestMs, ms);
             ++frames;
+            // Paced as a display paces the app, so the engine's worker has the time it would have.
+            if (ms < 1000.0 / 60) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(1000.0 / 60 - ms));
         }
         _host.RunSeconds(2);  // the banner's second, the reveal's end
         return ready();
@@ -150,6 +168,7 @@ public:
     }
 
 private:
+    int _width, _height;
     HeadlessHost _host;
     RenderTexturePtr _frame;
     fs::path _data;
@@ -176,6 +195,41 @@ void BM_ColoringReady(benchmark::State& state) {
     state.counters["parts"] = parts;
 }
 BENCHMARK(BM_ColoringReady)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Resident memory now, in MB (the pages the process holds).
+double ResidentMB() {
+    long pages = 0, resident = 0;
+    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+void BM_ColoringMemory(benchmark::State& state) {
+    raster::SetWorkerThreads(0);
+    double home = 0, shown = 0;
+    for (auto _ : state) {
+        ColoringRoad road(2048, 1536);
+        int frames = 0;
+        double wall = 0, slowest = 0;
+        if (!road.Start()) {
+            state.SkipWithError("the home screen was not reached (set ZORBEL_CONTENT_DIR)");
+            return;
+        }
+        home = ResidentMB();
+        if (!road.Open(frames, wall, slowest)) {
+            state.SkipWithError("the coloring screen was not reached");
+            return;
+        }
+        shown = ResidentMB();
+    }
+    state.counters["home_MB"] = home;
+    state.counters["screen_growth_MB"] = shown - home;
+    state.counters["resident_MB"] = shown;
+    state.counters["budget_MB"] = 200;
+}
+BENCHMARK(BM_ColoringMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_ColoringFrame(benchmark::State& state) {
     const bool full = state.range(0) != 0;
@@ -229,7 +283,7 @@ void BM_ColoringFrame(benchmark::State& state) {
     }
     state.counters["goal_ms"] = full ? 8 : 4;
     if (full) {
-        // The save on leaving: the page's picture written whole in the call.
+        // The save on leaving: what the frame holds for (the writes end on the worker).
         const Clock::time_point t = Clock::now();
         road->screen()->SaveCurrentCharacterState();
         state.counters["save_ms"] = Millis(Clock::now() - t);

@@ -6,6 +6,9 @@
 //
 //   BM_ThumbnailSave/256, /512   one whole Save at that size (render = final, as the callers ask);
 //                                max_ms the slowest one.
+//   BM_ThumbnailSaveLater/256, /512  the coloring screen's save: the render in the call, the
+//                                encode and the flushed write on the engine's worker, the time
+//                                stamp the frame after; max_ms the longer of the two.
 //   BM_ThumbnailEncode/256, /512 the PNG encode alone, for where the time goes.
 //   BM_ScreenCapture             the gallery export's read and encode of the whole screen.
 //
@@ -13,9 +16,11 @@
 // 256 and 6 to 7 at 512, of which the encode is 0.9 and 3 ms. Its wall time is 5 to 16 ms at 256
 // and 12 to 24 at 512, the rest being the flushes to disk of the picture's atomic write and of
 // the time stamp's preferences; the slowest save of a run took 35 to 37 ms at 256 and 42 to 61 at
-// 512 while the disk was shared. So the save stays synchronous (the file exists when Save
-// returns, as its callers rely on); moving the two flushes off the main thread is what would
-// take the slow tail off the frame. The full-screen capture's read and encode: about 29 ms.
+// 512 while the disk was shared. Save stays synchronous for callers that need the file when it
+// returns; SaveLater takes the encode and the picture's flush off the frame: its call costs 1.3
+// ms of CPU at 256 and 2.7 at 512, its slowest frame about 20 ms (the time stamp's preferences
+// flush, still on the main thread), against 27 and 36 for Save in the same run. The full-screen
+// capture's read and encode: about 29 ms.
 //
 // Build with -DZORBEL_BENCH=ON in a Release build and run bench_thumbnails.
 #include <benchmark/benchmark.h>
@@ -28,6 +33,7 @@
 #include <vector>
 #include "BenchCamera.h"
 #include "coloring/thumbnails/PaintableScreenshot.h"
+#include "engine/core/Background.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Random.h"
@@ -128,6 +134,34 @@ void BM_ThumbnailSave(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(fs::file_size(page.data / "Thumbnails" / "Animals" / "3.png"));
 }
 BENCHMARK(BM_ThumbnailSave)->Arg(256)->Arg(512)->Unit(benchmark::kMillisecond);
+
+// The coloring screen's save: the render in the call, the encode and the flushed write on the
+// engine's worker, the time stamp in the frame after. max_ms the longest the call or that frame
+// took; the worker's time is its own.
+void BM_ThumbnailSaveLater(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    Page page;
+    int started = 0;
+    double maxMs = 0;
+    using Clock = std::chrono::steady_clock;
+    auto ms = [](Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); };
+    for (auto _ : state) {
+        auto t = Clock::now();
+        started += ColoringGames::PaintableScreenshot::SaveLater("Thumbnails/Animals", "3", engine::Color::clear(),
+                                                                 "Character", size, size, size, size, -1.8f);
+        double call = ms(t);
+        state.PauseTiming();
+        engine::Background::WaitAll();
+        state.ResumeTiming();
+        t = Clock::now();
+        page.host.StepFrame();
+        maxMs = std::max({maxMs, call, ms(t)});
+    }
+    if (started != static_cast<int>(state.iterations())) state.SkipWithError("a save did not start");
+    state.counters["max_ms"] = maxMs;
+    state.counters["bytes"] = static_cast<double>(fs::file_size(page.data / "Thumbnails" / "Animals" / "3.png"));
+}
+BENCHMARK(BM_ThumbnailSaveLater)->Arg(256)->Arg(512)->Unit(benchmark::kMillisecond);
 
 void BM_ThumbnailEncode(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));

@@ -57,7 +57,9 @@ void RegisterColoringPages() {
     for (const ColoringCategory& c : ColoringCategories)
         for (int n = 1; n <= c.count; ++n) {
             const std::string name = ColoringPageName(c.category, n);
-            engine::Templates::Register(name + KeySuffix, [name](engine::Entity& root) { BuildPage(root, name); });
+            engine::Templates::Register(
+                name + KeySuffix, [name](engine::Entity& root) { BuildPage(root, name); },
+                [name] { Template::ReadLibraryPictureAhead(name); });
         }
 }
 

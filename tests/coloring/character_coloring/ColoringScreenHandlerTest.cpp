@@ -22,6 +22,7 @@
 #include "engine/gfx/scene/ParticleSystem.h"
 #include "engine/gfx/scene/SpriteRenderer.h"
 #include "engine/gfx/Texture2D.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Settings.h"
 #include "content/scenes/TapToFillKit.h"
@@ -177,9 +178,10 @@ TEST_F(ColoringScreenTest, ColorsUndoesSavesOnBackAndResumes) {
     Shot("coloring-screen-painted");
 
 
-    // Written in the call, not over the frames that follow it.
+    // Readable at once, not over the frames that follow it: a read waits for the worker's write.
     screen->SaveCurrentCharacterState();
-    EXPECT_TRUE(fs::exists(PageFile(1)));
+    std::vector<uint8_t> saved;
+    EXPECT_TRUE(engine::ReadFile(PageFile(1), saved));
     // The selection screen's thumbnail, rendered at scale 3; the page is back at 2.
     EXPECT_NE(ColoringGames::PaintableScreenshot::Load("Thumbnails/Recent", "1", 256, 256), nullptr);
     if (const char* dir = std::getenv("ZORBEL_SHOT_DIR"))

@@ -91,6 +91,27 @@ TEST_F(CloneTest, HandlesCopiedAnyWayPointIntoTheCopy) {
     EXPECT_EQ(orig->self.get(), root);
 }
 
+// A copy placed inside its own original clones the original's subtree as it was, once.
+TEST_F(CloneTest, CopyUnderItselfOrItsChildClonesTheOriginalOnce) {
+    for (int under : {-1, 0, 1}) {  // the root itself, its first child, its last child
+        SCOPED_TRACE(under);
+        lamps.clear();
+        Build(2);
+        Transform* parent = under < 0 ? root->transform() : lamps[size_t(under)]->transform();
+        Entity* copy = Instantiate(root, parent);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->transform()->parent(), parent);
+        ASSERT_EQ(copy->transform()->childCount(), 2);
+        for (int i = 0; i < 2; ++i) {
+            Transform* c = copy->transform()->GetChild(i);
+            EXPECT_EQ(c->entity()->name(), "Lamp" + std::to_string(i));
+            EXPECT_EQ(c->childCount(), 0);  // the copy is not cloned into its own lamps
+        }
+        EXPECT_EQ(parent->childCount(), (under < 0 ? 3 : 1));
+        EXPECT_EQ(copy->GetComponent<Switchboard>()->self.get(), copy);
+    }
+}
+
 TEST_F(CloneTest, HandlesToDestroyedTargetsStayEmpty) {
     auto* sb = Build(2);
     Entity* gone = Entity::Create("Gone");

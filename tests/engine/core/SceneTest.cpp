@@ -1,5 +1,9 @@
+#include <atomic>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 #include "CoreTestSupport.h"
+#include "engine/core/Background.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 
@@ -182,4 +186,45 @@ TEST_F(CoreTest, SingleLoadFreesTheOldScenesObjectsBeforeBuildingTheNext) {
     EXPECT_FALSE(freedBeforeBuild);
     World::Step(1.0f / 60);
     EXPECT_TRUE(homeArt.expired());
+}
+
+// A screen that saves on its way out hands the write to the worker; the scene that replaces it
+// is built only once the write has ended.
+TEST_F(CoreTest, SingleLoadWaitsForTheWorkersJobs) {
+    SceneManager::Register("Leaving", [] {});
+    SceneManager::LoadScene("Leaving");
+    std::atomic<bool> written{false};
+    std::atomic<bool> seen{false};
+    SceneManager::Register("Checks", [&] { seen = written.load(); });
+    Background::Run("page", [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        written = true;
+        return true;
+    });
+    SceneManager::LoadScene("Checks");
+    EXPECT_TRUE(seen) << "the next scene was built before the save ended";
+    EXPECT_EQ(Background::Pending(), 0);
+}
+
+// A template's preparation runs on the engine's worker, off the caller; Instantiate of the key
+// waits for one under way, so its builder always finds the prepared work.
+TEST_F(CoreTest, TemplatePreparationRunsAheadAndInstantiateWaitsForIt) {
+    std::atomic<bool> prepared{false};
+    std::thread::id preparedOn;
+    bool builderSaw = false;
+    Templates::Register("Slow", [&](Entity&) { builderSaw = prepared.load(); }, [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        preparedOn = std::this_thread::get_id();
+        prepared = true;
+    });
+    Templates::Register("Plain", [](Entity&) {});
+    Templates::Prepare("Slow");
+    EXPECT_TRUE(Templates::Preparing("Slow"));
+    EXPECT_FALSE(prepared) << "the caller waited for the preparation";
+    ASSERT_NE(Templates::Instantiate("Slow"), nullptr);
+    EXPECT_TRUE(builderSaw);
+    EXPECT_NE(preparedOn, std::this_thread::get_id());
+    EXPECT_FALSE(Templates::Preparing("Slow"));
+    Templates::Prepare("Plain");  // nothing to prepare
+    EXPECT_FALSE(Templates::Preparing("Plain"));
 }

@@ -54,6 +54,34 @@ TEST_F(CompositionTest, UnchangedSceneIsNotRenderedAgain) {
     }
 }
 
+// Code that places something anew every frame (a backdrop kept over the view) sets the values it
+// already holds: the picture is still, while the smallest real step is a change.
+TEST_F(CompositionTest, TransformSetToWhatItHoldsKeepsTheFrame) {
+    MakeCamera();
+    SpriteRenderer* sr = MakeSprite({0.25f, 0.5f, 0}, Red);
+    Transform* t = sr->transform();
+    t->SetLocalScale({1.5f, 1.5f, 1});
+    t->SetLocalEulerAngles({0, 0, 30});
+    Step();
+    const Vector3 at = t->position(), scale = t->localScale();
+    const Quaternion turn = t->localRotation();
+    struct Case { const char* what; std::function<void()> apply; bool draws; };
+    const std::vector<Case> cases = {
+        {"same position", [&] { t->SetPosition(at); }, false},
+        {"same local position", [&] { t->SetLocalPosition(t->localPosition()); }, false},
+        {"same scale", [&] { t->SetLocalScale(scale); }, false},
+        {"same rotation", [&] { t->SetLocalRotation(turn); }, false},
+        {"tiny step", [&] { t->SetPosition({at.x + 1e-6f, at.y, at.z}); }, true},
+    };
+    for (const Case& c : cases) {
+        const uint64_t version = t->version();
+        c.apply();
+        Step();
+        EXPECT_EQ(SceneRendering::lastFrame().camerasRendered, c.draws ? 1 : 0) << c.what;
+        EXPECT_EQ(t->version() != version, c.draws) << c.what;
+    }
+}
+
 class CountingHook : public Behaviour {
 public:
     int calls = 0;

@@ -1,7 +1,14 @@
 #include "engine/storage/AtomicFile.h"
 #include <gtest/gtest.h>
+#include <atomic>
+#include <future>
+#include <optional>
+#include <string>
+#include <vector>
 #include "StorageFixtures.h"
+#include "engine/core/Background.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 
 using storage_test::ReadText;
 using storage_test::TempDir;
@@ -104,6 +111,34 @@ TEST(AtomicFile, ReadingMissingIsQuietOtherFailuresAreLogged) {
         EXPECT_FALSE(engine::ReadFile(tmp / "f" / "under", out));  // a path through a file
         EXPECT_EQ(log.Lines(engine::LogLevel::Error).size(), 2u);
     }
+}
+
+// A write handed to the worker: the call returns before the bytes are made, a read of the path
+// waits for every write of it asked so far, writes land in the order asked, a failed encode
+// writes nothing, and each write's end is heard on the main thread.
+TEST(AtomicFile, LaterWriteLeavesTheCallerAndAReadWaitsForIt) {
+    TempDir tmp;
+    const fs::path file = tmp / "pages/page.png";
+    std::promise<void> go;
+    std::shared_future<void> gate = go.get_future().share();
+    std::atomic<bool> made{false};
+    std::vector<std::string> heard;
+    using Bytes = std::optional<std::vector<uint8_t>>;
+    auto bytes = [](std::string s) { return Bytes(std::vector<uint8_t>(s.begin(), s.end())); };
+    engine::WriteFileAtomicLater(
+        file, [&] { gate.wait(); made = true; return bytes("old"); }, [&](bool ok) { heard.push_back(ok ? "old" : "old failed"); });
+    engine::WriteFileAtomicLater(file, [&] { return bytes("new"); }, [&](bool ok) { heard.push_back(ok ? "new" : "new failed"); });
+    engine::WriteFileAtomicLater(tmp / "none", [] { return Bytes(); }, [&](bool ok) { heard.push_back(ok ? "none" : "none failed"); });
+    EXPECT_FALSE(made) << "the call waited for the encode";
+    go.set_value();
+    std::vector<uint8_t> back;
+    ASSERT_TRUE(engine::ReadFile(file, back));
+    EXPECT_EQ(std::string(back.begin(), back.end()), "new");
+    EXPECT_TRUE(heard.empty()) << "the ends are heard on the main thread's next frame, not on the worker";
+    engine::Background::WaitAll();
+    engine::MainThread::Drain();
+    EXPECT_EQ(heard, (std::vector<std::string>{"old", "new", "none failed"}));
+    EXPECT_FALSE(fs::exists(tmp / "none"));
 }
 
 }  // namespace

@@ -42,6 +42,12 @@ bool ColoringMultipleSprites::SaveTextureNow(const std::string& folderName, cons
     return SavePartsNow(path.parent_path(), path.filename().string(), picture->width(), picture->height());
 }
 
+void ColoringMultipleSprites::SaveTextureLater(const std::string& folderName, const std::string& fileName) {
+    const std::filesystem::path path = SavePath(folderName, fileName);
+    const engine::TexturePtr picture = _sprite ? _sprite->texture() : nullptr;
+    if (picture) SavePartsLater(path.parent_path(), path.filename().string(), picture->width(), picture->height());
+}
+
 void ColoringMultipleSprites::LoadTexture(int width, int height, const std::string& folderName,
                                           const std::string& fileName) {
     LoadTextureFrom(SavePath(folderName, fileName), width, height);

@@ -19,6 +19,8 @@ public:
     engine::Routine SaveTextureToFile(std::string folderName, std::string fileName);
     /// The same save, written before the call returns; false when nothing was written.
     bool SaveTextureNow(const std::string& folderName, const std::string& fileName);
+    /// The same save with its encode and write on the engine's worker (see SavePartsLater).
+    void SaveTextureLater(const std::string& folderName, const std::string& fileName);
     void LoadTexture(int width, int height, const std::string& folderName, const std::string& fileName);
 
     /// The file of a page: data folder / "Thumbnails" / folderName / fileName + ".png".

@@ -1,6 +1,7 @@
 #include "coloring/VoskBase/GameTemplates/Coloring/Scripts/LibraryPicture.h"
 
 #include <algorithm>
+#include <mutex>
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -27,7 +28,36 @@ engine::SpritePtr CentredSprite(const engine::TexturePtr& t, const std::string& 
     if (s) s->name = name;
     return s;
 }
+struct ReadAhead {
+    std::mutex m;
+    std::string name;
+    std::optional<::Coloring::StoredPicture> picture;
+    std::string error;
+};
+ReadAhead& Ahead() {
+    static ReadAhead a;
+    return a;
+}
+
+std::optional<::Coloring::StoredPicture> Read(const std::string& name, std::string& error) {
+    const auto folder = engine::Paths::ResolveInside(engine::Paths::ContentFolder() / LibraryFolder, name);
+    if (!folder || name.empty()) {
+        error = "no such picture in the library";
+        return std::nullopt;
+    }
+    return ::Coloring::StoredPicture::Load(*folder, error);
+}
 }  // namespace
+
+void ReadLibraryPictureAhead(const std::string& name) {
+    std::string error;
+    auto picture = Read(name, error);
+    ReadAhead& a = Ahead();
+    std::lock_guard lock(a.m);
+    a.name = name;
+    a.picture = std::move(picture);
+    a.error = error;
+}
 
 std::optional<::Coloring::StoredPicture> LoadLibraryPicture(const std::string& name) {
     const auto folder = engine::Paths::ResolveInside(engine::Paths::ContentFolder() / LibraryFolder, name);
@@ -36,7 +66,20 @@ std::optional<::Coloring::StoredPicture> LoadLibraryPicture(const std::string& n
         return std::nullopt;
     }
     std::string error;
-    auto picture = ::Coloring::StoredPicture::Load(*folder, error);
+    std::optional<::Coloring::StoredPicture> picture;
+    bool readAhead = false;
+    {
+        ReadAhead& a = Ahead();
+        std::lock_guard lock(a.m);
+        if (a.name == name) {
+            readAhead = true;
+            picture = std::move(a.picture);
+            error = std::move(a.error);
+            a.name.clear();
+            a.picture.reset();
+        }
+    }
+    if (!readAhead) picture = ::Coloring::StoredPicture::Load(*folder, error);
     if (!picture) engine::Log::Error(engine::Str("Picture \"", name, "\" cannot be read: ", error));
     return picture;
 }

@@ -24,6 +24,10 @@ inline constexpr float PicturePixelsPerUnit = 100.0f;
 /// The named picture of the library; nullopt (logged) when the name leaves the library folder or
 /// the picture cannot be read.
 std::optional<::Coloring::StoredPicture> LoadLibraryPicture(const std::string& name);
+/// Reads the named picture ahead, on any thread (a template's preparation on the engine's
+/// worker): the next LoadLibraryPicture of the name takes it instead of reading in its frame.
+/// One picture is held ahead; an older one not taken is dropped.
+void ReadLibraryPictureAhead(const std::string& name);
 
 /// The uniform scale at which a width x height sprite of 100 pixels per unit fills as much of an
 /// orthographic view (its half height and aspect) as it can while showing all of it.

@@ -324,15 +324,31 @@ engine::Routine PartsColoringBase::SaveParts(std::filesystem::path folder, std::
     _lastSave = SaveOutcome{WriteSavedPicture(folder, fileName, out, width, height), folder / fileName};
 }
 
+std::vector<engine::Color32> PartsColoringBase::ComposeSaved(int width, int height) const {
+    std::vector<engine::Color32> out(size_t(width) * size_t(height), engine::Color32{0, 0, 0, 0});
+    for (size_t i = 0; i < _parts.size(); ++i) ComposeSavedPart(i, out, width, height);
+    if (BorderTexture) ComposeBorder(out, BorderTexture->GetPixels32());
+    return out;
+}
+
 bool PartsColoringBase::SavePartsNow(const std::filesystem::path& folder, const std::string& fileName, int width,
                                      int height) {
     _lastSave = SaveOutcome{false, folder / fileName};
     if (UniqueId.empty()) return false;
-    std::vector<engine::Color32> out(size_t(width) * size_t(height), engine::Color32{0, 0, 0, 0});
-    for (size_t i = 0; i < _parts.size(); ++i) ComposeSavedPart(i, out, width, height);
-    if (BorderTexture) ComposeBorder(out, BorderTexture->GetPixels32());
-    _lastSave = SaveOutcome{WriteSavedPicture(folder, fileName, out, width, height), folder / fileName};
+    _lastSave = SaveOutcome{WriteSavedPicture(folder, fileName, ComposeSaved(width, height), width, height),
+                            folder / fileName};
     return LastSave().saved;
+}
+
+void PartsColoringBase::SavePartsLater(const std::filesystem::path& folder, const std::string& fileName, int width,
+                                       int height) {
+    _lastSave = SaveOutcome{false, folder / fileName};
+    if (UniqueId.empty()) return;
+    engine::Ref<PartsColoringBase> self(this);
+    WriteSavedPictureLater(folder, fileName, ComposeSaved(width, height), width, height,
+                           [self, path = folder / fileName](bool saved) {
+                               if (self && self->LastSave().path == path) self->_lastSave = SaveOutcome{saved, path};
+                           });
 }
 
 void PartsColoringBase::OnDestroyed() {

@@ -143,6 +143,9 @@ protected:
     engine::Routine SaveParts(std::filesystem::path folder, std::string fileName, int width, int height);
     /// The same save in one call, for a caller that is about to let the picture go.
     bool SavePartsNow(const std::filesystem::path& folder, const std::string& fileName, int width, int height);
+    /// The parts composed in the call, encoded and written on the engine's worker: LastSave() says
+    /// saved once the write has ended. A read of the file, or a scene switch, waits for it.
+    void SavePartsLater(const std::filesystem::path& folder, const std::string& fileName, int width, int height);
     /// Hooks a part's press and release to this component; placement is where its paint goes in
     /// the saved picture.
     void AddPart(engine::Entity& part, engine::SpriteRenderer& renderer, engine::PaintManager& paintManager,
@@ -176,6 +179,8 @@ private:
     bool IsFilling(const engine::Entity* part) const;
     void FinishLoading();
     void ComposeSavedPart(size_t i, std::vector<engine::Color32>& out, int width, int height) const;
+    /// Every part and the outline in one picture of width x height.
+    std::vector<engine::Color32> ComposeSaved(int width, int height) const;
     /// A batch of parts whose paint layers are set up: trimmed, input off, kept in part order.
     void KeepLayers(const std::vector<engine::Ref<engine::PaintManager>>& batch);
 

@@ -21,6 +21,7 @@ std::optional<std::vector<engine::Color32>> DecodeSavedPicture(const uint8_t* da
 
 engine::TexturePtr ReadSavedPicture(const std::filesystem::path& path, int width, int height) {
     std::error_code ec;
+    engine::WaitForWrite(path);
     if (!std::filesystem::is_regular_file(path, ec)) {
         engine::Log::Info("Save file not found");
         return nullptr;
@@ -43,26 +44,57 @@ engine::TexturePtr ReadSavedPicture(const std::filesystem::path& path, int width
     return texture;
 }
 
-bool WriteSavedPicture(const std::filesystem::path& folder, const std::string& fileName,
-                       const std::vector<engine::Color32>& pixels, int width, int height) {
+namespace {
+bool MakeFolder(const std::filesystem::path& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        engine::Log::Error(engine::Str("Nothing saved, cannot make ", folder.string(), ": ", ec.message()));
-        return false;
-    }
+    if (ec) engine::Log::Error(engine::Str("Nothing saved, cannot make ", folder.string(), ": ", ec.message()));
+    return !ec;
+}
+
+std::optional<std::vector<uint8_t>> Encode(const std::vector<engine::Color32>& pixels, int width, int height,
+                                           const std::string& fileName) {
     std::vector<uint8_t> png;
     if (pixels.size() != size_t(width) * size_t(height) || !engine::png::Encode(pixels.data(), width, height, true, png)) {
         engine::Log::Error(engine::Str("Nothing saved, the picture does not encode: ", fileName));
-        return false;
+        return std::nullopt;
+    }
+    return png;
+}
+
+void Report(bool saved, const std::filesystem::path& path) {
+    if (saved)
+        engine::Log::Info(engine::Str("File saved at: ", path.string()));
+    else
+        engine::Log::Error(engine::Str("Nothing saved at ", path.string()));
+}
+}  // namespace
+
+bool WriteSavedPicture(const std::filesystem::path& folder, const std::string& fileName,
+                       const std::vector<engine::Color32>& pixels, int width, int height) {
+    if (!MakeFolder(folder)) return false;
+    std::optional<std::vector<uint8_t>> png = Encode(pixels, width, height, fileName);
+    if (!png) return false;
+    const std::filesystem::path path = folder / fileName;
+    const bool saved = engine::WriteFileAtomic(path, *png);
+    Report(saved, path);
+    return saved;
+}
+
+void WriteSavedPictureLater(const std::filesystem::path& folder, const std::string& fileName,
+                            std::vector<engine::Color32> pixels, int width, int height,
+                            std::function<void(bool)> done) {
+    if (!MakeFolder(folder)) {
+        if (done) done(false);
+        return;
     }
     const std::filesystem::path path = folder / fileName;
-    if (!engine::WriteFileAtomic(path, png)) {
-        engine::Log::Error(engine::Str("Nothing saved at ", path.string()));
-        return false;
-    }
-    engine::Log::Info(engine::Str("File saved at: ", path.string()));
-    return true;
+    engine::WriteFileAtomicLater(
+        path, [pixels = std::move(pixels), width, height, fileName] { return Encode(pixels, width, height, fileName); },
+        [path, done = std::move(done)](bool saved) {
+            Report(saved, path);
+            if (done) done(saved);
+        });
 }
 
 }  // namespace VoskBase::Core::GameTemplates::Coloring

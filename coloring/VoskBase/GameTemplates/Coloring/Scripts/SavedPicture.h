@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,5 +32,12 @@ engine::TexturePtr ReadSavedPicture(const std::filesystem::path& path, int width
 /// atomic write. Logs "File saved at: " + path when saved; false (logged) when nothing was saved.
 bool WriteSavedPicture(const std::filesystem::path& folder, const std::string& fileName,
                        const std::vector<engine::Color32>& pixels, int width, int height);
+
+/// The same write with the encode and the flushed write on the engine's worker (the frame only
+/// hands the pixels over); done hears on the main thread whether the file was saved, logged as
+/// above. A read of the file waits for the write.
+void WriteSavedPictureLater(const std::filesystem::path& folder, const std::string& fileName,
+                            std::vector<engine::Color32> pixels, int width, int height,
+                            std::function<void(bool)> done);
 
 }  // namespace VoskBase::Core::GameTemplates::Coloring
