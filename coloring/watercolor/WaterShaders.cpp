@@ -11,6 +11,12 @@
 #include "engine/gfx/ShaderContext.h"
 #include "engine/gfx/TileWorkers.h"
 
+#if defined(__SSE2__) && !defined(ZORBEL_NO_SIMD)
+#include <emmintrin.h>
+#include <xmmintrin.h>
+#define WATER_SSE2 1
+#endif
+
 namespace ColoringGames::WaterShaders {
 namespace {
 
@@ -39,6 +45,7 @@ constexpr float MaxThickness = 2.4f;
 constexpr float WaterReach = 1.2f;
 // Water below this counts as dry paper: pigment no longer moves there.
 constexpr float DampWater = 0.02f;
+constexpr float PerDamp = 1 / DampWater;
 // Settled pigment shows the paper's grain this strongly (0 none, 1 all).
 constexpr float Granulation = 0.55f;
 
@@ -166,12 +173,108 @@ void ResetPass(engine::RenderTexture& dest, RectInt rect) {
         std::fill_n(out + size_t(y) * w + size_t(rect.x), size_t(rect.width), Color::clear());
 }
 
+// One pixel of a step without the brush, from its neighbours left, right, below and above.
+inline Color FlowPixel(const Color& c, const Color& l, const Color& r, const Color& dn, const Color& un, float g) {
+    float w = c.r, p = c.g, d = c.b;
+    // Dry paper takes water only from a wet neighbour; most of a layer is this.
+    if (w <= 0 && p <= 0 && std::max(std::max(l.r, r.r), std::max(dn.r, un.r)) <= DampWater) return c;
+    const float mob = std::min(w * PerDamp, 1.0f);
+    float dp = 0;
+    // Pigment spreads between damp pixels and is carried towards the drier side.
+    auto flow = [&](const Color& k) {
+        const float both = std::min(mob, std::min(k.r * PerDamp, 1.0f));
+        const float slope = (k.r - w) * both * (RimFlow * 0.25f);
+        dp += (PigmentSpread * 0.25f) * both * (k.g - p) + std::max(slope, 0.0f) * k.g + std::min(slope, 0.0f) * p;
+    };
+    flow(l), flow(r), flow(dn), flow(un);
+    const float dw = (WaterSpread * 0.25f) * (l.r + r.r + dn.r + un.r - 4 * w);
+    w = std::max(w + dw - Evaporation, 0.0f);
+    p = std::max(p + dp, 0.0f);
+    // Settling; all that is afloat settles as the paper dries.
+    const float some = std::min(p * (SettleBase + SettleGrain * (1 - g) * (1 - std::min(w, 1.0f))), p);
+    const float settle = w <= 0 ? p : some;
+    return Color(w, p - settle, d + settle, 0);
+}
+
+#if WATER_SSE2
+// FlowPixel for the four pixels x .. x + 3 at once (none on the layer's left or right edge), with
+// the same operations in the same order, so both give the same bits.
+inline void FlowQuad(const Color* row, const Color* down, const Color* up, Color* o, int x, const float* grainRow) {
+    auto load = [](const Color* at, __m128& r, __m128& g, __m128& b, __m128& a) {
+        r = _mm_loadu_ps(&at[0].r);
+        g = _mm_loadu_ps(&at[1].r);
+        b = _mm_loadu_ps(&at[2].r);
+        a = _mm_loadu_ps(&at[3].r);
+        _MM_TRANSPOSE4_PS(r, g, b, a);
+    };
+    __m128 W, P, D, A, LW, LP, LD, LA, RW, RP, RD, RA, DW, DP, DD, DA, UW, UP, UD, UA;
+    load(row + x, W, P, D, A);
+    load(row + x - 1, LW, LP, LD, LA);
+    load(row + x + 1, RW, RP, RD, RA);
+    load(down + x, DW, DP, DD, DA);
+    load(up + x, UW, UP, UD, UA);
+    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1), perDamp = _mm_set1_ps(PerDamp);
+    const __m128 dry = _mm_and_ps(_mm_and_ps(_mm_cmple_ps(W, zero), _mm_cmple_ps(P, zero)),
+                                  _mm_cmple_ps(_mm_max_ps(_mm_max_ps(LW, RW), _mm_max_ps(DW, UW)), _mm_set1_ps(DampWater)));
+    if (_mm_movemask_ps(dry) == 0xF) {
+        std::memmove(o + x, row + x, 4 * sizeof(Color));
+        return;
+    }
+    const __m128 mob = _mm_min_ps(_mm_mul_ps(W, perDamp), one);
+    const __m128 rim = _mm_set1_ps(RimFlow * 0.25f), spread = _mm_set1_ps(PigmentSpread * 0.25f);
+    __m128 dp = zero;
+    auto flow = [&](__m128 KW, __m128 KP) {
+        const __m128 both = _mm_min_ps(mob, _mm_min_ps(_mm_mul_ps(KW, perDamp), one));
+        const __m128 slope = _mm_mul_ps(_mm_mul_ps(_mm_sub_ps(KW, W), both), rim);
+        const __m128 t = _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_mul_ps(spread, both), _mm_sub_ps(KP, P)),
+                                               _mm_mul_ps(_mm_max_ps(slope, zero), KP)),
+                                    _mm_mul_ps(_mm_min_ps(slope, zero), P));
+        dp = _mm_add_ps(dp, t);
+    };
+    flow(LW, LP), flow(RW, RP), flow(DW, DP), flow(UW, UP);
+    const __m128 sum = _mm_sub_ps(_mm_add_ps(_mm_add_ps(_mm_add_ps(LW, RW), DW), UW), _mm_mul_ps(_mm_set1_ps(4), W));
+    const __m128 dw = _mm_mul_ps(_mm_set1_ps(WaterSpread * 0.25f), sum);
+    const __m128 w = _mm_max_ps(_mm_sub_ps(_mm_add_ps(W, dw), _mm_set1_ps(Evaporation)), zero);
+    const __m128 p = _mm_max_ps(_mm_add_ps(P, dp), zero);
+    const __m128 g = _mm_setr_ps(grainRow[x & (GrainSize - 1)], grainRow[(x + 1) & (GrainSize - 1)],
+                                 grainRow[(x + 2) & (GrainSize - 1)], grainRow[(x + 3) & (GrainSize - 1)]);
+    const __m128 rate = _mm_add_ps(_mm_set1_ps(SettleBase),
+                                   _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(SettleGrain), _mm_sub_ps(one, g)), _mm_sub_ps(one, _mm_min_ps(w, one))));
+    const __m128 some = _mm_min_ps(_mm_mul_ps(p, rate), p);
+    const __m128 gone = _mm_cmple_ps(w, zero);
+    const __m128 settle = _mm_or_ps(_mm_and_ps(gone, p), _mm_andnot_ps(gone, some));
+    __m128 ow = w, op = _mm_sub_ps(p, settle), od = _mm_add_ps(D, settle), oa = zero;
+    // Dry lanes keep their pixel as it was.
+    auto pick = [&](__m128 kept, __m128 made) { return _mm_or_ps(_mm_and_ps(dry, kept), _mm_andnot_ps(dry, made)); };
+    ow = pick(W, ow), op = pick(P, op), od = pick(D, od), oa = pick(A, oa);
+    _MM_TRANSPOSE4_PS(ow, op, od, oa);
+    _mm_storeu_ps(&o[x].r, ow);
+    _mm_storeu_ps(&o[x + 1].r, op);
+    _mm_storeu_ps(&o[x + 2].r, od);
+    _mm_storeu_ps(&o[x + 3].r, oa);
+}
+#endif
+
+// The brush's water and pigment laid on a pixel after its step.
+inline void Deposit(const Brush& brush, Color& o, int x, int y, float g) {
+    const float fw = Cover(brush, float(x) + 0.5f, float(y) + 0.5f, WaterReach);
+    if (fw <= 0) return;
+    // A flat pool of water with a short slope at its rim, a little wider than the pigment: the
+    // rim stays where the brush left it while the pool dries, and the pigment runs out into it,
+    // soft at first and pooling at the rim. The paper's tooth catches the brush unevenly.
+    o.r = std::max(o.r, BrushWater * std::min(3 * fw * (0.8f + 0.4f * g), 1.0f));
+    const float f = Cover(brush, float(x) + 0.5f, float(y) + 0.5f) * (0.8f + 0.4f * g);
+    o.g += BrushPigment * brush.opacity * std::min(3 * f, 1.0f);
+    if (o.g + o.b > MaxThickness) o.g = std::max(0.0f, MaxThickness - o.b);
+}
+
 // One step of the wet layer; the rect of the water left.
 RectInt FlowPass(const engine::Material& m, const engine::RenderTexture& source, engine::RenderTexture& dest, RectInt rect) {
     const int W = source.width(), H = source.height();
     const Color* in = source.colorBufferF();
     Color* out = dest.colorBufferF();
     const Brush brush = BrushOf(m, W, H);
+    const RectInt reach = BrushRect(m, W, H);  // the pixels the brush can touch
     const std::vector<float>& grain = GrainTile();
     std::array<RectInt, 256> water{};  // one per band; a band writes only its own
     const int bands = std::clamp(rect.height / BandRows, 1, 4 * (engine::TileWorkers::threads() + 1));
@@ -184,58 +287,29 @@ RectInt FlowPass(const engine::Material& m, const engine::RenderTexture& source,
             const Color* down = in + size_t(std::max(y - 1, 0)) * size_t(W);
             Color* o = out + size_t(y) * size_t(W);
             const float* grainRow = grain.data() + size_t(y & (GrainSize - 1)) * GrainSize;
-            for (int x = rect.x; x < rect.x + rect.width; ++x) {
-                const Color c = row[x];
-                const Color n[4] = {row[std::max(x - 1, 0)], row[std::min(x + 1, W - 1)], down[x], up[x]};
-                float w = c.r, p = c.g, d = c.b;
-                const float fw = brush.down ? Cover(brush, float(x) + 0.5f, float(y) + 0.5f, WaterReach) : 0.0f;
-                if (w <= 0 && p <= 0 && fw <= 0) {
-                    // Dry paper takes water only from a wet neighbour; most of a layer is this.
-                    bool near = false;
-                    for (const Color& k : n) near |= k.r > DampWater;
-                    if (!near) {
-                        o[x] = c;
-                        continue;
-                    }
-                }
-                float dw = 0, dp = 0;
-                const float mob = std::min(w / DampWater, 1.0f);
-                for (const Color& k : n) {
-                    dw += WaterSpread * 0.25f * (k.r - w);
-                    const float km = std::min(k.r / DampWater, 1.0f);
-                    const float both = std::min(mob, km);
-                    dp += PigmentSpread * 0.25f * both * (k.g - p);
-                    // Carried towards the drier side, only between damp pixels.
-                    const float slope = (k.r - w) * both * RimFlow * 0.25f;
-                    dp += slope > 0 ? slope * k.g : slope * p;
-                }
-                w = std::max(w + dw - Evaporation, 0.0f);
-                p = std::max(p + dp, 0.0f);
-                const float g = grainRow[x & (GrainSize - 1)];
-                if (w <= 0) {
-                    d += p;  // all that is afloat settles as the paper dries
-                    p = 0;
-                } else {
-                    const float settle = std::min(p * (SettleBase + SettleGrain * (1 - g) * (1 - std::min(w, 1.0f))), p);
-                    p -= settle;
-                    d += settle;
-                }
-                if (fw > 0) {
-                    // A flat pool of water with a short slope at its rim, a little wider than
-                    // the pigment: the rim stays where the brush left it while the pool dries,
-                    // and the pigment runs out into it, soft at first and pooling at the rim.
-                    // The paper's tooth catches the brush unevenly at its edge.
-                    w = std::max(w, BrushWater * std::min(3 * fw * (0.8f + 0.4f * g), 1.0f));
-                    const float f = Cover(brush, float(x) + 0.5f, float(y) + 0.5f) * (0.8f + 0.4f * g);
-                    p += BrushPigment * brush.opacity * std::min(3 * f, 1.0f);
-                    if (p + d > MaxThickness) p = std::max(0.0f, MaxThickness - d);
-                }
-                if (w > 0) {
-                    wx0 = std::min(wx0, x), wx1 = std::max(wx1, x);
-                    wy0 = std::min(wy0, y), wy1 = std::max(wy1, y);
-                }
-                o[x] = Color(w, p, d, 0);
+            const int x1 = rect.x + rect.width;
+            int x = rect.x;
+            if (x == 0) {
+                o[0] = FlowPixel(row[0], row[0], row[std::min(1, W - 1)], down[0], up[0], grainRow[0]);
+                ++x;
             }
+#if WATER_SSE2
+            for (; x + 4 <= x1 && x + 4 < W; x += 4) FlowQuad(row, down, up, o, x, grainRow);
+#endif
+            for (; x < x1; ++x)
+                o[x] = FlowPixel(row[x], row[x - 1], row[std::min(x + 1, W - 1)], down[x], up[x], grainRow[x & (GrainSize - 1)]);
+            if (brush.down && y >= reach.y && y < reach.y + reach.height) {
+                const int bx0 = std::max(reach.x, rect.x), bx1 = std::min(reach.x + reach.width, x1);
+                for (int bx = bx0; bx < bx1; ++bx) Deposit(brush, o[bx], bx, y, grainRow[bx & (GrainSize - 1)]);
+            }
+            bool rowWet = false;
+            for (int bx = rect.x; bx < x1; ++bx) {
+                const bool wet = o[bx].r > 0;
+                rowWet |= wet;
+                wx0 = wet ? std::min(wx0, bx) : wx0;
+                wx1 = wet ? std::max(wx1, bx) : wx1;
+            }
+            if (rowWet) wy0 = std::min(wy0, y), wy1 = std::max(wy1, y);
         }
         water[size_t(band)] = wx1 < 0 ? RectInt{} : RectInt{wx0, wy0, wx1 - wx0 + 1, wy1 - wy0 + 1};
     };
@@ -276,7 +350,7 @@ constexpr float LutMax = MaxThickness * 1.6f;  // granulation thickens settled p
 
 struct Lut {
     Vector4 R, T;
-    std::array<float, LutSize * 6> v{};  // per entry: R r g b, T r g b
+    alignas(16) std::array<float, LutSize * 8> v{};  // per entry: R r g b 0, T squared r g b 0
 };
 
 void FillLut(Lut& lut) {
@@ -291,8 +365,8 @@ void FillLut(Lut& lut) {
             const double k = double(LutMax) * i / (LutSize - 1);
             const double sh = std::sinh(u * k), ch = std::cosh(u * k);
             const double d = a * sh + b * ch;
-            lut.v[size_t(i * 6 + c)] = float(sh / d);
-            lut.v[size_t(i * 6 + 3 + c)] = float(b / d);
+            lut.v[size_t(i * 8 + c)] = float(sh / d);
+            lut.v[size_t(i * 8 + 4 + c)] = float((b / d) * (b / d));  // T squared, as the layering uses it
         }
     }
 }
@@ -333,19 +407,24 @@ void BlendPass(const engine::Material& m, engine::RenderTexture& dest, RectInt r
                     out[row + size_t(x)] = s;
                     continue;
                 }
-                const float f = std::min(c.r * Scale, float(LutSize - 1));
-                const int i = std::min(int(f), LutSize - 2);
-                const float k = f - float(i);
-                const float* e0 = lut.v.data() + size_t(i) * 6;
-                const float* e1 = e0 + 6;
+                // The nearest of 512 thicknesses: a step of a hundredth of a layer shows no banding.
+                const int i = std::min(int(c.r * Scale + 0.5f), LutSize - 1);
+                const float* e = lut.v.data() + size_t(i) * 8;
+#if WATER_SSE2
+                const __m128 one = _mm_set1_ps(1);
+                const __m128 dryPx = _mm_loadu_ps(&s.r);
+                const __m128 sub = _mm_add_ps(one, _mm_mul_ps(_mm_sub_ps(dryPx, one), _mm_set1_ps(s.a)));
+                const __m128 R1 = _mm_load_ps(e), T2 = _mm_load_ps(e + 4);
+                __m128 o = _mm_add_ps(R1, _mm_div_ps(_mm_mul_ps(T2, sub), _mm_sub_ps(one, _mm_mul_ps(R1, sub))));
+                alignas(16) float v[4];
+                _mm_store_ps(v, o);
+                out[row + size_t(x)] = Color(v[0], v[1], v[2], 1);
+#else
                 float o[3];
                 const float sub[3] = {1 + (s.r - 1) * s.a, 1 + (s.g - 1) * s.a, 1 + (s.b - 1) * s.a};
-                for (int ch = 0; ch < 3; ++ch) {
-                    const float r1 = e0[ch] + (e1[ch] - e0[ch]) * k;
-                    const float t1 = e0[3 + ch] + (e1[3 + ch] - e0[3 + ch]) * k;
-                    o[ch] = r1 + t1 * t1 * sub[ch] / (1 - r1 * sub[ch]);
-                }
+                for (int ch = 0; ch < 3; ++ch) o[ch] = e[ch] + e[4 + ch] * sub[ch] / (1 - e[ch] * sub[ch]);
                 out[row + size_t(x)] = Color(o[0], o[1], o[2], 1);
+#endif
             }
         }
     });
