@@ -20,7 +20,6 @@
 #include "content/scenes/LabScenes.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/lab/LabKit.h"
-#include "content/scenes/lab/PlateSnap.h"
 #include "content/scenes/lab/WatercolorPanel.h"
 #include "content/scenes/lab/WatercolorPigments.h"
 #include "engine/core/Transform.h"
@@ -29,7 +28,6 @@
 #include "engine/gfx/scene/SpriteRenderer.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace content::scenes {
@@ -49,7 +47,7 @@ constexpr int PaintableId = 1;
 
 // The strip: a column of pigment pans right of the paper, the ring in its middle.
 constexpr Vector2 Strip{830, -50};
-constexpr float StripHeight = 1100, Pitch = 168;
+constexpr float StripHeight = 1100;
 constexpr Vector2 PanSize{150, 150};
 constexpr int PanPixels = 160;
 
@@ -114,37 +112,18 @@ struct PigmentStrip {
 };
 
 PigmentStrip MakePigmentStrip(engine::RectTransform* canvas, int count) {
-    PigmentStrip strip;
-    engine::Image* backing = kit::MakeImage(canvas, "PigmentStrip", kit::LoadSprite("Assets/Sprites/Palette/PaletteStrip.png"),
-                                            kit::Centre, Strip, {240, StripHeight});
-    const float viewHeight = StripHeight - 80;
-    engine::RectTransform* viewport = kit::MakeRect(backing->transform(), "Viewport", kit::Centre, {0, 4}, {200, viewHeight});
-    auto* catcher = viewport->entity()->AddComponent<engine::Image>();  // a drag anywhere scrolls
-    catcher->color = engine::Color(1, 1, 1, 0);
-    viewport->entity()->AddComponent<engine::RectMask2D>();
-    // Room above the first pan and below the last, so each can reach the ring in the middle.
-    const float pad = viewHeight / 2 - Pitch / 2;
-    strip.content = kit::MakeRect(viewport, "Content", kit::Top, {0, 0}, {200, 2 * pad + Pitch * float(count)});
-    strip.content->SetPivot({0.5f, 1});
-    auto* grid = strip.content->entity()->AddComponent<engine::GridLayoutGroup>();
-    grid->cellSize = {PanSize.x, Pitch};
+    lab::PlateColumn column = lab::MakePlateColumn(canvas, "PigmentStrip", Strip, StripHeight, count);
+    PigmentStrip strip{column.scroll, column.content, nullptr};
+    // The palette makes a pan per pigment under the column; the grid stacks them a pitch apart.
+    auto* grid = column.content->entity()->AddComponent<engine::GridLayoutGroup>();
+    grid->cellSize = {PanSize.x, lab::PlatePitch};
     grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = 1;
-    grid->padding.top = int(pad);
+    grid->padding.top = int(column.pad);
     grid->childAlignment = engine::TextAlignment::UpperCenter;
-    strip.scroll = viewport->entity()->AddComponent<engine::ScrollRect>();
-    strip.scroll->content = strip.content;
-    strip.scroll->viewport = viewport;
-    strip.scroll->horizontal = false;
-    strip.scroll->vertical = true;
-    strip.scroll->movementType = engine::ScrollRect::MovementType::Clamped;
-    auto* snap = viewport->entity()->AddComponent<lab::PlateSnap>();
-    snap->scroll = strip.scroll;
-    snap->pitch = Pitch;
-    snap->count = count;
 
-    // The pan every swatch is cloned from, kept out of the layout.
-    strip.pan = kit::MakeButton(backing->transform(), "PigmentPan", PanSprite(), kit::Centre, {}, PanSize);
+    // The pan every swatch is cloned from, kept out of the column.
+    strip.pan = kit::MakeButton(column.strip->transform(), "PigmentPan", PanSprite(), kit::Centre, {}, PanSize);
     strip.pan->entity()->AddComponent<ColoringGames::ColorPlateScript>();
     strip.pan->entity()->SetActive(false);
     return strip;

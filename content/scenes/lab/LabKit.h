@@ -23,6 +23,7 @@
 #include "engine/gfx/scene/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace content::lab {
 
@@ -84,6 +85,19 @@ struct Plate {
 };
 /// The colours of the first count plates of a palette atlas (plates named 0, 1, ...).
 std::vector<engine::Color> PlateColors(const std::string& atlasAddress, int count);
+/// Plates of a strip lie this far apart.
+inline constexpr float PlatePitch = 168;
+/// A vertical strip's frame centred at centre and its scrolling column for count plates, snapping
+/// a plate to the middle (where the ring is): the plates go into content, the first pad below its
+/// top, one PlatePitch apart.
+struct PlateColumn {
+    engine::Entity* strip = nullptr;
+    engine::RectTransform* content = nullptr;
+    engine::ScrollRect* scroll = nullptr;
+    float pad = 0;
+};
+PlateColumn MakePlateColumn(engine::RectTransform* canvas, const std::string& name, engine::Vector2 centre, float height,
+                            int count);
 /// A vertical strip of plates centred at centre that scrolls under the ring; plate i is named i,
 /// and the strip starts with plate `first` in its middle.
 engine::Entity* MakePlateStrip(engine::RectTransform* canvas, const std::string& name, engine::Vector2 centre,

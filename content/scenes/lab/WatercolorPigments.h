@@ -13,7 +13,7 @@ namespace content::lab {
 inline std::vector<ColoringGames::Pigment> WatercolorPigments() {
     using ColoringGames::Pigment;
     return {
-        Pigment("Hansa Yellow", 0, 1, {0.03f, 0.08f, 2.4f}, {0.15f, 0.15f, 0.1f}),
+        Pigment("Hansa Yellow", 0, 1, {0.03f, 0.1f, 1.5f}, {0.15f, 0.15f, 0.12f}),
         Pigment("Orange", 1, 1, {0.03f, 0.6f, 2.6f}, {0.2f, 0.15f, 0.12f}),
         Pigment("Cadmium Red", 2, 1, {0.04f, 2.4f, 2.6f}, {0.3f, 0.15f, 0.15f}),
         Pigment("Quinacridone Rose", 3, 1, {0.06f, 1.9f, 0.5f}, {0.15f, 0.12f, 0.15f}),
