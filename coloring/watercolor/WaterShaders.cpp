@@ -33,21 +33,22 @@ constexpr float WaterSpread = 0.15f;
 // Pigment spreads through wet paper, and is carried from wetter to drier paper: it gathers at a
 // stroke's rim as the rim dries first.
 constexpr float PigmentSpread = 0.3f;
-constexpr float RimFlow = 3.0f;
+constexpr float RimFlow = 4.5f;
 // Settling per step: a little always, more in the paper's hollows and as the water goes.
 constexpr float SettleBase = 0.0005f;
 constexpr float SettleGrain = 0.008f;
-// A full brush of water, and pigment per step of the brush at opacity 1; paint no thicker than
-// MaxThickness pigment layers.
+// A full brush of water; the pigment it carries at opacity 1 (in pigment layers) and the share
+// of the way there a step of the brush goes; paint no thicker than MaxThickness pigment layers.
 constexpr float BrushWater = 1.0f;
-constexpr float BrushPigment = 0.05f;
+constexpr float BrushLoad = 0.5f;
+constexpr float BrushPigment = 0.3f;
 constexpr float MaxThickness = 2.4f;
 constexpr float WaterReach = 1.2f;
 // Water below this counts as dry paper: pigment no longer moves there.
 constexpr float DampWater = 0.02f;
 constexpr float PerDamp = 1 / DampWater;
 // Settled pigment shows the paper's grain this strongly (0 none, 1 all).
-constexpr float Granulation = 0.55f;
+constexpr float Granulation = 0.7f;
 
 constexpr int GrainSize = 256;  // a power of two: the tile repeats
 
@@ -264,7 +265,9 @@ inline void Deposit(const Brush& brush, Color& o, int x, int y, float g) {
     // soft at first and pooling at the rim. The paper's tooth catches the brush unevenly.
     o.r = std::max(o.r, BrushWater * std::min(3 * fw * (0.8f + 0.4f * g), 1.0f));
     const float f = Cover(brush, float(x) + 0.5f, float(y) + 0.5f) * (0.8f + 0.4f * g);
-    o.g += BrushPigment * brush.opacity * std::min(3 * f, 1.0f);
+    // The brush's load sets how much pigment the water carries: held longer, it only gets there.
+    const float load = BrushLoad * brush.opacity * std::min(3 * f, 1.0f);
+    if (o.g < load) o.g += (load - o.g) * BrushPigment;
     if (o.g + o.b > MaxThickness) o.g = std::max(0.0f, MaxThickness - o.b);
 }
 
