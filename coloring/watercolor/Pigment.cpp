@@ -7,7 +7,6 @@
 namespace ColoringGames {
 namespace {
 float& At(engine::Vector3& v, int c) { return c == 0 ? v.x : (c == 1 ? v.y : v.z); }
-float At(const engine::Vector3& v, int c) { return c == 0 ? v.x : (c == 1 ? v.y : v.z); }
 
 std::string F4(engine::Vector3 v) {
     char buf[96];
