@@ -212,7 +212,8 @@ TEST_F(WatercolorPicture, EveryPictureFollowsThePalette) {
 }
 
 // The dry layer as a PNG in the data folder, named after the picture's sprite: channels above 1
-// are stored as 255 and come back as 1; a file of another size is refused and the paint kept.
+// are stored as 255 and come back as 1; a broken file, or one of another size, is refused and
+// the paint kept.
 TEST_F(WatercolorPicture, TheDryLayerRoundTripsThroughItsPng) {
     PaintableManager* registry = Registry();
     Paintable* a = Picture(1, "Garden");
@@ -236,14 +237,20 @@ TEST_F(WatercolorPicture, TheDryLayerRoundTripsThroughItsPng) {
     registry->RegisterPaintable(again);
     EXPECT_EQ(Dry(again, 0, 0).r, 1.0f);
 
-    std::vector<uint8_t> png;
-    const std::vector<engine::Color32> small(4, engine::Color32{9, 9, 9, 255});
-    ASSERT_TRUE(engine::png::Encode(small.data(), 2, 2, true, png));
-    ASSERT_TRUE(engine::WriteFileAtomic(path, png));
-    engine::LogCapture log;
-    EXPECT_FALSE(again->GetComponent<Watercoloring::PaintableSaveLoad>()->LoadPNG());
-    EXPECT_EQ(Dry(again, 0, 0).r, 1.0f) << "a broken file replaced the paint";
-    EXPECT_EQ(log.Lines(engine::LogLevel::Error).size(), 1u);
+    // Outside bytes: a PNG of another size, a cut-off PNG, bytes that are no PNG at all.
+    std::vector<uint8_t> small;
+    const std::vector<engine::Color32> four(4, engine::Color32{9, 9, 9, 255});
+    ASSERT_TRUE(engine::png::Encode(four.data(), 2, 2, true, small));
+    std::vector<uint8_t> whole;
+    ASSERT_TRUE(engine::ReadFile(path, whole));
+    for (const std::vector<uint8_t>& bytes : {small, std::vector<uint8_t>(whole.begin(), whole.begin() + long(whole.size() / 2)),
+                                              std::vector<uint8_t>(300, 0x5A)}) {
+        ASSERT_TRUE(engine::WriteFileAtomic(path, bytes));
+        engine::LogCapture log;
+        EXPECT_FALSE(again->GetComponent<Watercoloring::PaintableSaveLoad>()->LoadPNG());
+        EXPECT_EQ(Dry(again, 0, 0).r, 1.0f) << "a broken file replaced the paint";
+        EXPECT_EQ(log.Lines(engine::LogLevel::Error).size(), 1u);
+    }
 
     again->GetComponent<Watercoloring::PaintableSaveLoad>()->DeletePNG();
     EXPECT_FALSE(fs::exists(path));
