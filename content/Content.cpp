@@ -35,6 +35,7 @@ void RegisterAll() {
     engine::SceneManager::Register(scenes::LevelEditorScene, scenes::BuildLevelEditor);
     engine::SceneManager::Register(scenes::CameraPanScene, scenes::BuildCameraPan);
     engine::SceneManager::Register(scenes::DragDropScene, scenes::BuildDragDrop);
+    engine::SceneManager::Register(scenes::WatercolorScene, scenes::BuildWatercolor);
 }
 
 }  // namespace content

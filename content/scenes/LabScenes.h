@@ -21,6 +21,8 @@ inline constexpr const char* LevelEditorScene = "Level Editor";
 inline constexpr const char* CameraPanScene = "Camera Pan";
 /// Fruit sorted into picnic baskets by drag and drop.
 inline constexpr const char* DragDropScene = "Drag and Drop";
+/// A page painted in watercolor with pigments that mix, flow and dry.
+inline constexpr const char* WatercolorScene = "Watercolor";
 
 void BuildRegionColoring();
 void BuildLayerColoring();
@@ -33,5 +35,6 @@ void BuildWalkAbout();
 void BuildLevelEditor();
 void BuildCameraPan();
 void BuildDragDrop();
+void BuildWatercolor();
 
 }  // namespace content::scenes

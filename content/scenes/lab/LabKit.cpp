@@ -48,7 +48,6 @@ const Star Stars[] = {
 };
 // The palette sampler reads each plate 50 px right and up from its lower-left corner.
 constexpr int PlateSampleOffset = 50;
-constexpr float PlatePitch = 168;
 // The growing blob of the bucket fill.
 constexpr const char* FillEffectKey = "BrushLabFillEffect";
 constexpr float FillBlobStartScale = 0.3f;
@@ -236,33 +235,39 @@ engine::ScrollRect* MakeStripView(engine::RectTransform* canvas, const std::stri
     return scroll;
 }
 
+PlateColumn MakePlateColumn(engine::RectTransform* canvas, const std::string& name, Vector2 centre, float height,
+                            int count) {
+    PlateColumn column;
+    column.scroll = MakeStripView(canvas, name, kit::Centre, centre, height);
+    engine::RectTransform* viewport = column.scroll->viewport.get();
+    column.strip = viewport->parent()->entity();
+    // Room above the first plate and below the last, so each can reach the ring in the middle.
+    column.pad = StripViewHeight(height) / 2 - PlatePitch / 2;
+    const float contentHeight = 2 * column.pad + PlatePitch * static_cast<float>(count);
+    column.content = kit::MakeRect(viewport, "Content", kit::Top, {0, 0}, {200, contentHeight});
+    column.content->SetPivot({0.5f, 1});
+    column.scroll->content = column.content;
+    auto* snap = viewport->entity()->AddComponent<PlateSnap>();
+    snap->scroll = column.scroll;
+    snap->pitch = PlatePitch;
+    snap->count = count;
+    return column;
+}
+
 engine::Entity* MakePlateStrip(engine::RectTransform* canvas, const std::string& name, Vector2 centre, float height,
                                const std::vector<Plate>& plates, int first) {
-    engine::ScrollRect* scroll = MakeStripView(canvas, name, kit::Centre, centre, height);
-    engine::RectTransform* viewport = scroll->viewport.get();
-    const float viewHeight = StripViewHeight(height);
-
-    // Room above the first plate and below the last, so each can reach the ring in the middle.
-    const float pad = viewHeight / 2 - PlatePitch / 2;
-    const float contentHeight = 2 * pad + PlatePitch * static_cast<float>(plates.size());
-    engine::RectTransform* content = kit::MakeRect(viewport, "Content", kit::Top, {0, 0}, {200, contentHeight});
-    content->SetPivot({0.5f, 1});
-    content->SetAnchoredPosition({0, PlatePitch * static_cast<float>(first)});
+    PlateColumn column = MakePlateColumn(canvas, name, centre, height, static_cast<int>(plates.size()));
+    column.content->SetAnchoredPosition({0, PlatePitch * static_cast<float>(first)});
     for (size_t i = 0; i < plates.size(); ++i) {
         const Plate& p = plates[i];
-        engine::Image* img = kit::MakeImage(content, std::to_string(i), p.art, kit::Top,
-                                            {0, -(pad + PlatePitch * (static_cast<float>(i) + 0.5f))}, {160, 176});
+        engine::Image* img = kit::MakeImage(column.content, std::to_string(i), p.art, kit::Top,
+                                            {0, -(column.pad + PlatePitch * (static_cast<float>(i) + 0.5f))}, {160, 176});
         img->raycastTarget = true;  // the ring looks for plates through the UI
         auto* plate = img->entity()->AddComponent<ColoringGames::ColorPlateScript>();
         plate->myPallateType = p.type;
         plate->Init(p.color, p.sprite);
     }
-    scroll->content = content;
-    auto* snap = viewport->entity()->AddComponent<PlateSnap>();
-    snap->scroll = scroll;
-    snap->pitch = PlatePitch;
-    snap->count = static_cast<int>(plates.size());
-    return viewport->parent()->entity();
+    return column.strip;
 }
 
 engine::Entity* MakeMagnifier(engine::RectTransform* canvas, Vector2 centre, Vector2 anchor) {

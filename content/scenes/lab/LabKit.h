@@ -91,6 +91,19 @@ constexpr float StripViewHeight(float height) { return height - 80; }
 /// (clamped, dragged anywhere on the strip) whose content the caller makes under scroll->viewport.
 engine::ScrollRect* MakeStripView(engine::RectTransform* canvas, const std::string& name, engine::Vector2 anchor,
                                   engine::Vector2 centre, float height);
+/// Plates of a strip lie this far apart.
+inline constexpr float PlatePitch = 168;
+/// A vertical strip's frame centred at centre and its scrolling column for count plates, snapping
+/// a plate to the middle (where the ring is): the plates go into content, the first pad below its
+/// top, one PlatePitch apart.
+struct PlateColumn {
+    engine::Entity* strip = nullptr;
+    engine::RectTransform* content = nullptr;
+    engine::ScrollRect* scroll = nullptr;
+    float pad = 0;
+};
+PlateColumn MakePlateColumn(engine::RectTransform* canvas, const std::string& name, engine::Vector2 centre, float height,
+                            int count);
 /// A vertical strip of plates centred at centre that scrolls under the ring; plate i is named i,
 /// and the strip starts with plate `first` in its middle.
 engine::Entity* MakePlateStrip(engine::RectTransform* canvas, const std::string& name, engine::Vector2 centre,
