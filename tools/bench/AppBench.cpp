@@ -13,7 +13,8 @@
 //   build_ms, build_x_memcpy  the frame that builds the home screen, and over a frame's memcpy
 //
 // The road runs the shipped binary as a child (.ci/road.script: splash, home, settings and the
-// parental gate, both hubs, the lab, home) and reads its peak resident memory. Goals: 150 MB at
+// parental gate, both hubs, the lab, the coloring selection and a page colored, home) and reads
+// its peak resident memory. Goals: 150 MB at
 // 1024 x 768, 200 MB at 2048 x 1536; left_MB is what the goal leaves. page_MB is what one
 // coloring page would add at its baked 2048 x 1536: its line art and colour reference, one
 // full-page backdrop layer and 29 more region layers, and 19 undo states, each region-sized,
@@ -219,7 +220,7 @@ void BM_RoadPeakMemory(benchmark::State& state) {
             return;
         }
         // --verbose: the road's scene lines are info lines, which the terminal shows only then.
-        std::vector<std::string> args = {ZORBEL_APP_BINARY, "--headless", "--verbose", "--frames", "2700",
+        std::vector<std::string> args = {ZORBEL_APP_BINARY, "--headless", "--verbose", "--frames", "4200",
                                          "--size", size, "--script", script, "--datadir", dataDir,
                                          "--set", "links.dryRun=true"};
         std::vector<char*> argv;
@@ -241,7 +242,8 @@ void BM_RoadPeakMemory(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         auto text = engine::ReadTextFile(log);
         fs::remove_all(data);
-        if (!ran || !text || text->find("stack scene is : Scene17_LabSelectionScreen") == std::string::npos) {
+        if (!ran || !text || text->find("stack scene is : Scene17_LabSelectionScreen") == std::string::npos ||
+            text->find("stack scene is : Scene5_ColoringGameScreen") == std::string::npos) {
             state.SkipWithError("the road did not run to its end");
             return;
         }
