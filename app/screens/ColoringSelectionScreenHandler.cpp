@@ -197,6 +197,9 @@ void ColoringSelectionScreenHandler::ShowThumbnails(Category category) {
         // Nothing rather than an empty frame while the picture is on its way.
         if (engine::Image* thumb = item->Thumbnail()) thumb->SetEnabled(sprite != nullptr);
     }
+    // The hidden pages let go of the pictures of a category with more pages.
+    for (size_t b = size_t(std::max(count, 0)); b < buttonObjs.size(); ++b)
+        if (ButtonHandler* item = buttonObjs[b].get()) item->SetThumbnailSprite(nullptr);
 }
 
 void ColoringSelectionScreenHandler::OnPanelChanged() {

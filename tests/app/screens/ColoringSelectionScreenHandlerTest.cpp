@@ -275,7 +275,8 @@ TEST_F(ColoringSelectionTest, BuildTakesPagesByTimeBudgetKeepingOrderAndCount) {
 }
 
 // Only the shown tab's defaults are held: a tab's are asked for when it is shown, and those of
-// the tab shown before are let go. A tab passed over before its pictures came never shows them.
+// the tab shown before are let go, by the hidden pages too. A tab passed over before its pictures
+// came never shows them.
 TEST_F(ColoringSelectionTest, OnlyTheShownTabsDefaultsAreHeld) {
     ShipDefaults({});
     WritePng(dir / "Thumbnails" / "LTDBirds" / "2.png", Screen::ImageSize, {0, 0, 255, 255});
@@ -294,12 +295,16 @@ TEST_F(ColoringSelectionTest, OnlyTheShownTabsDefaultsAreHeld) {
         return keys;
     };
     ASSERT_EQ(keysOf(s), pagesOf(Category::LTDUnderwater));
-    std::weak_ptr<engine::Sprite> before = s->defaultImages().begin()->second;
     EXPECT_EQ(ThumbnailName(s, 1), "LTDUnderwater_1");
-
-    // Christmas is passed over for LTDBirds within a frame: its pictures, once in, are dropped.
     s->ChangePanel(s->thumbnailButtons[2]->entity());
-    EXPECT_TRUE(before.expired()) << "the last tab's defaults are still held";
+    RunFor(0.5f);
+    ASSERT_EQ(keysOf(s), pagesOf(Category::Christmas));
+    std::weak_ptr<engine::Sprite> lastPage = Page(s, 10)->Thumbnail()->sprite;
+    ASSERT_FALSE(lastPage.expired());
+
+    // LTDUnderwater (5 pages) is passed over for LTDBirds within a frame.
+    s->ChangePanel(s->thumbnailButtons[0]->entity());
+    EXPECT_TRUE(lastPage.expired()) << "Christmas_10 is still held";
     s->ChangePanel(s->thumbnailButtons[1]->entity());
     RunFor(0.5f);
     ASSERT_EQ(s->currentSelectedCategory(), Category::LTDBirds);
