@@ -112,7 +112,7 @@ engine::Routine ColoringSelectionScreenHandler::BuildScreen() {
     }
 
     _thumbnailImagesDict.clear();
-    std::vector<std::string> missing;
+    _missingDefaults.clear();
     for (const CategoryData& data : categoryDatas) {
         const std::string name = CategoryName(data.category);
         CharacterCount = ItemCount(data.category);
@@ -120,7 +120,7 @@ engine::Routine ColoringSelectionScreenHandler::BuildScreen() {
         for (int n = 1; n <= CharacterCount; ++n) {
             engine::SpritePtr sprite = ColoringGames::PaintableScreenshot::Load(ThumbnailsFolder + name,
                                                                                 std::to_string(n), ImageSize, ImageSize);
-            if (!sprite) missing.push_back(name + "_" + std::to_string(n) + ".png");
+            if (!sprite) _missingDefaults[name].push_back(name + "_" + std::to_string(n) + ".png");
             saved.push_back(std::move(sprite));
             if (budget.Spent()) {
                 co_await engine::NextFrame();
@@ -130,7 +130,7 @@ engine::Routine ColoringSelectionScreenHandler::BuildScreen() {
         _thumbnailImagesDict[name] = std::move(saved);
     }
 
-    co_await LoadDefaults(std::move(missing));
+    _scanned = true;
 
     co_await engine::Until([this] { return categorySnapView && categorySnapView->pageCount() > 0; });
 
@@ -143,6 +143,8 @@ engine::Routine ColoringSelectionScreenHandler::BuildScreen() {
         co_await engine::Wait(DetourSeconds);
         if (categorySnapView) categorySnapView->GoToPage(0);
     }
+    // The shown tab's pictures are in place before the screen is.
+    co_await engine::Until([this] { return !_loadingDefaults; });
 
     if (PluginManager* pm = PluginManager::Instance.get()) pm->RevealScene();
     _built = true;
@@ -150,25 +152,54 @@ engine::Routine ColoringSelectionScreenHandler::BuildScreen() {
     if (_audioSource) _audioSource->SetMute(false);
 }
 
-engine::Routine ColoringSelectionScreenHandler::LoadDefaults(std::vector<std::string> missing) {
+engine::Routine ColoringSelectionScreenHandler::LoadDefaults(Category category, int generation) {
+    const auto listed = _missingDefaults.find(CategoryName(category));
+    const std::vector<std::string> missing = listed != _missingDefaults.end() ? listed->second : std::vector<std::string>{};
     PluginManager* pm = PluginManager::Instance.get();
     auto handle = pm ? pm->LoadAssets<engine::Sprite>(missing) : engine::AssetHandle<std::vector<engine::SpritePtr>>();
     if (handle.IsValid()) co_await handle.operation();
+    // Another tab was shown meanwhile: its own request takes over, and these go with the handle.
+    if (generation != _defaultsGeneration) co_return;
     if (handle.Status() != engine::AsyncStatus::Succeeded) {
         Log::PrintError("Failed to load the default category images");
-        co_return;
-    }
-    _defaultImagesDict.clear();
-    const std::vector<engine::SpritePtr>& loaded = handle.Result();
-    for (const std::string& file : missing) {
-        const std::string key = file.substr(0, file.size() - 4);  // without ".png"
-        auto it = std::find_if(loaded.begin(), loaded.end(), [&](const engine::SpritePtr& s) { return s && s->name == key; });
-        if (it == loaded.end()) {
-            Log::PrintError("Missing sprite: " + key);
-            continue;
+    } else {
+        const std::vector<engine::SpritePtr>& loaded = handle.Result();
+        for (const std::string& file : missing) {
+            const std::string key = file.substr(0, file.size() - 4);  // without ".png"
+            auto it = std::find_if(loaded.begin(), loaded.end(), [&](const engine::SpritePtr& s) { return s && s->name == key; });
+            if (it == loaded.end()) {
+                Log::PrintError("Missing sprite: " + key);
+                continue;
+            }
+            _defaultImagesDict[key] = *it;
         }
-        _defaultImagesDict[key] = *it;
     }
+    _loadingDefaults = false;
+    if (category == _currentSelectedCategory) ShowThumbnails(category);
+}
+
+void ColoringSelectionScreenHandler::ShowThumbnails(Category category) {
+    const std::string name = CategoryName(category);
+    const int count = ItemCount(category);
+    const auto savedList = _thumbnailImagesDict.find(name);
+    for (int b = 0; b < count && b < int(buttonObjs.size()); ++b) {
+        ButtonHandler* item = buttonObjs[size_t(b)].get();
+        if (!item) continue;
+        engine::SpritePtr sprite;
+        if (savedList != _thumbnailImagesDict.end() && size_t(b) < savedList->second.size())
+            sprite = savedList->second[size_t(b)];
+        if (!sprite && !_loadingDefaults) {
+            // A page with neither picture keeps its place and its tap, showing the placeholder.
+            const auto def = _defaultImagesDict.find(GameSelectionManager::PageKey(category, b + 1));
+            sprite = def != _defaultImagesDict.end() ? def->second : missingThumbnail;
+        }
+        item->SetThumbnailSprite(sprite);
+        // Nothing rather than an empty frame while the picture is on its way.
+        if (engine::Image* thumb = item->Thumbnail()) thumb->SetEnabled(sprite != nullptr);
+    }
+    // The hidden pages let go of the pictures of a category with more pages.
+    for (size_t b = size_t(std::max(count, 0)); b < buttonObjs.size(); ++b)
+        if (ButtonHandler* item = buttonObjs[b].get()) item->SetThumbnailSprite(nullptr);
 }
 
 void ColoringSelectionScreenHandler::OnPanelChanged() {
@@ -199,19 +230,18 @@ void ColoringSelectionScreenHandler::OnPanelChanged() {
     if (_backgroundImage)
         engine::Tweens::ColorTo(_backgroundImage.get(), GetDarkerShade(tab->GetButtonColor()), BackgroundTweenSeconds);
 
-    const auto savedList = _thumbnailImagesDict.find(name);
+    if (_scanned && (!_hasDefaultsCategory || _defaultsCategory != category)) {
+        // Only the shown category's defaults are kept: the last one's go as this one's are asked for.
+        _defaultImagesDict.clear();
+        _hasDefaultsCategory = true;
+        _defaultsCategory = category;
+        _loadingDefaults = true;
+        StartRoutine(LoadDefaults(category, ++_defaultsGeneration));
+    }
+    ShowThumbnails(category);
     for (int b = 0; b < count && b < int(buttonObjs.size()); ++b) {
         ButtonHandler* item = buttonObjs[size_t(b)].get();
         if (!item) continue;
-        engine::SpritePtr sprite;
-        if (savedList != _thumbnailImagesDict.end() && size_t(b) < savedList->second.size())
-            sprite = savedList->second[size_t(b)];
-        if (!sprite) {
-            // A page with neither picture keeps its place and its tap, showing the placeholder.
-            const auto def = _defaultImagesDict.find(GameSelectionManager::PageKey(category, b + 1));
-            sprite = def != _defaultImagesDict.end() ? def->second : missingThumbnail;
-        }
-        item->SetThumbnailSprite(sprite);
         const int page = b + 1;
         item->SetButtonAction([this, b, page] { OnItemTapped(b, page); });
     }

@@ -27,6 +27,9 @@ namespace AppShell {
 /// thumbnail a game saved or else the shipped default. A page tap stores the choice in
 /// GameSelectionManager and opens the game.
 ///
+/// The shipped defaults are held for the shown category only: a tab's are asked for when its
+/// panel is shown (its pages show nothing until they are in) and let go when another is.
+///
 /// The screen builds itself over frames behind the transition and reveals itself when done.
 /// Once a page tap is taken, the screen takes no other tap (nor back) until the switch it asked
 /// for is over: a switch that never starts or fails gives the screen back.
@@ -83,8 +86,11 @@ public:
     bool isSwitching() const { return _switching; }
     /// Saved thumbnails by category name (index 0 = page 1; empty where none was saved).
     const std::map<std::string, std::vector<engine::SpritePtr>>& thumbnailImages() const { return _thumbnailImagesDict; }
-    /// Shipped defaults by "<Category>_<n>", for the pages without a saved thumbnail.
+    /// Shipped defaults by "<Category>_<n>", for the shown category's pages without a saved
+    /// thumbnail.
     const std::map<std::string, engine::SpritePtr>& defaultImages() const { return _defaultImagesDict; }
+    /// True while the shown category's defaults are being loaded.
+    bool isLoadingDefaults() const { return _loadingDefaults; }
     /// True once the screen has built itself and asked for its reveal.
     bool isBuilt() const { return _built; }
 
@@ -95,7 +101,9 @@ protected:
 
 private:
     engine::Routine BuildScreen();
-    engine::Routine LoadDefaults(std::vector<std::string> missing);
+    engine::Routine LoadDefaults(Category category, int generation);
+    /// The pages of the category: saved thumbnail, else default, else (once loaded) placeholder.
+    void ShowThumbnails(Category category);
     void OnItemTapped(int buttonIndex, int page);
     void EndSwitch();
     int& SavedTabIndex();
@@ -107,6 +115,14 @@ private:
     std::string currentScene;
     engine::Fresh<std::map<std::string, std::vector<engine::SpritePtr>>> _thumbnailImagesDict;
     engine::Fresh<std::map<std::string, engine::SpritePtr>> _defaultImagesDict;
+    /// "<Category>_<n>.png" of every page without a saved thumbnail, by category name.
+    engine::Fresh<std::map<std::string, std::vector<std::string>>> _missingDefaults;
+    engine::Fresh<bool> _scanned{false};
+    engine::Fresh<bool> _hasDefaultsCategory{false};
+    Category _defaultsCategory{};
+    engine::Fresh<bool> _loadingDefaults{false};
+    /// Counts the default requests, so a request overtaken by another tab is dropped.
+    engine::Fresh<int> _defaultsGeneration{0};
     Category _currentSelectedCategory{};
     engine::Fresh<engine::Ref<ButtonHandler>> _currentButtonHandler;
     engine::Fresh<bool> _isFirstTime{true};

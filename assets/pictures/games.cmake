@@ -2,14 +2,17 @@
 # ("coloring" when it names none). Every game lists its pages the same way.
 include_guard(GLOBAL)
 
-# zorbel_picture_game(GAME g TAB_DIR dir ATLAS name THUMBNAILS folder PAGES out)
+# zorbel_picture_game(GAME g TAB_DIR dir ATLAS name THUMBNAILS folder PAGES out [CARD_SIZE px])
 # For each set of game g: its tab picture <dir>/Thumbnail_<Set>.svg (under the art folder) packed
 # into Assets/SpriteAtlas/<name>.spriteatlas, and every page's baked Thumb.png listed again as the
 # sprite Assets/Sprites/<folder>/<Set>_<n>.png, the default a selection screen shows before the
 # child has saved one. <out> gets the pages, for rules of the game's own. Pages follow
 # ZORBEL_PICTURE_SETS, so a bake of fewer categories lists only what it baked; tabs are always there.
+# With CARD_SIZE the default is the thumbnail reduced to px x px, its own file under
+# sprites/<folder>/ (the library's Thumb.png stays as it is for everyone else): the size a
+# selection card draws it at on the reference screen, so it is decoded and held no larger.
 function(zorbel_picture_game)
-  cmake_parse_arguments(G "" "GAME;TAB_DIR;ATLAS;THUMBNAILS;PAGES" "" ${ARGN})
+  cmake_parse_arguments(G "" "GAME;TAB_DIR;ATLAS;THUMBNAILS;PAGES;CARD_SIZE" "" ${ARGN})
   set(sets_file ${ZORBEL_ASSETS_DIR}/pictures/sets.json)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sets_file})
   file(READ ${sets_file} sets)
@@ -36,9 +39,25 @@ function(zorbel_picture_game)
       continue()
     endif()
     foreach(n RANGE 1 ${pictures})
-      list(APPEND pages ${set}_${n})
-      zorbel_catalog_entry(ADDRESS Assets/Sprites/${G_THUMBNAILS}/${set}_${n}.png KIND Sprite
-                           FILE pictures/${set}_${n}/Thumb.png LABELS Sprites)
+      set(page ${set}_${n})
+      list(APPEND pages ${page})
+      if(G_CARD_SIZE)
+        set(card ${ZORBEL_CONTENT_DIR}/sprites/${G_THUMBNAILS}/${page}.png)
+        add_custom_command(OUTPUT ${card}
+          COMMAND ${CMAKE_COMMAND} -E make_directory ${ZORBEL_CONTENT_DIR}/sprites/${G_THUMBNAILS}
+          COMMAND pngrecode --in ${ZORBEL_CONTENT_DIR}/pictures/${page}/Thumb.png --out ${card}.part.png
+                  --size ${G_CARD_SIZE}x${G_CARD_SIZE}
+          COMMAND ${CMAKE_COMMAND} -E rename ${card}.part.png ${card}
+          DEPENDS pngrecode ${ZORBEL_CONTENT_DIR}/pictures/${page}/Thumb.png
+          COMMENT "Baking the card of ${page}"
+          VERBATIM)
+        zorbel_content_output(${card})
+        zorbel_catalog_entry(ADDRESS Assets/Sprites/${G_THUMBNAILS}/${page}.png KIND Sprite
+                             FILE sprites/${G_THUMBNAILS}/${page}.png LABELS Sprites)
+      else()
+        zorbel_catalog_entry(ADDRESS Assets/Sprites/${G_THUMBNAILS}/${page}.png KIND Sprite
+                             FILE pictures/${page}/Thumb.png LABELS Sprites)
+      endif()
     endforeach()
   endforeach()
   zorbel_bake_atlas(NAME ${G_ATLAS} OUTPUT_DIR atlases SPRITES ${tabs}

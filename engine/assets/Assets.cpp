@@ -1,9 +1,13 @@
 #include "engine/assets/Assets.h"
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <future>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <tuple>
 #include <unordered_map>
 #include "engine/core/Guard.h"
@@ -48,6 +52,74 @@ FailureKey KeyOf(std::type_index type, const std::filesystem::path& file) {
     auto changed = std::filesystem::last_write_time(file, ec);
     int64_t when = ec ? 0 : static_cast<int64_t>(changed.time_since_epoch().count());
     return {type, file.string(), size, when};
+}
+
+// A few threads that decode the files of list loads, first asked first served. They live for
+// the whole run and are left to the OS at exit, as joining threads from static destructors can
+// hang. At least two, so a list overlaps its reads even on a small machine.
+class DecodeWorkers {
+public:
+    static DecodeWorkers& Get() {
+        static DecodeWorkers* workers = new DecodeWorkers(
+            std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 2, 4));
+        return *workers;
+    }
+    /// job must not throw.
+    void Post(std::function<void()> job) {
+        {
+            std::lock_guard lock(_m);
+            _jobs.push_back(std::move(job));
+        }
+        _wake.notify_one();
+    }
+
+private:
+    explicit DecodeWorkers(int threads) {
+        for (int i = 0; i < threads; ++i) std::thread([this] { Loop(); }).detach();
+    }
+    void Loop() {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(_m);
+                _wake.wait(lock, [this] { return !_jobs.empty(); });
+                job = std::move(_jobs.front());
+                _jobs.pop_front();
+            }
+            job();
+        }
+    }
+    std::mutex _m;
+    std::condition_variable _wake;
+    std::deque<std::function<void()>> _jobs;
+};
+
+// One load's outcome, logged by whoever gives it to the app.
+struct Decoded {
+    std::shared_ptr<void> asset;
+    std::string error;
+    bool firstFailure = false;  // the run's first failure of this file as it is: log it
+};
+
+Decoded Decode(std::type_index type, const AssetLocation& loc, const Assets::detail::ErasedLoader* loader);
+
+void LogFailure(const AssetLocation& loc, const std::string& error) {
+    Log::Error(Str("failed to load asset '", loc.address, "': ", error));
+}
+
+// Runs then on the main thread on the first frame from the next on that finds ready() true.
+void PollUntil(std::function<bool()> ready, std::function<void()> then) {
+    // The queue holds the poll, which knows itself only weakly.
+    auto poll = std::make_shared<std::function<void()>>();
+    std::weak_ptr<std::function<void()>> self = poll;
+    *poll = [self, ready = std::move(ready), then = std::move(then)] {
+        if (!ready()) {
+            if (auto again = self.lock()) Assets::detail::Schedule([again] { (*again)(); });
+            return;
+        }
+        then();
+    };
+    Assets::detail::Schedule([poll] { (*poll)(); });
 }
 
 void RunDue() {
@@ -99,48 +171,115 @@ void Assets::detail::LoadOnWorker(std::type_index type, const AssetLocation& loc
         if (std::exception_ptr thrown = Capture([&] { r.asset = Load(type, loc, r.error); })) {
             r.asset = nullptr;
             r.error = ErrorText(thrown);
-            Log::Error(Str("failed to load asset '", loc.address, "': ", r.error));
+            LogFailure(loc, r.error);
         }
         return r;
     }));
-    // Looked at once a frame; the queue holds the poll, which knows itself only weakly.
-    auto poll = std::make_shared<std::function<void()>>();
-    std::weak_ptr<std::function<void()>> self = poll;
-    *poll = [future, self, done = std::move(done)] {
-        const bool ready = future->wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        if (!ready) {
-            if (auto again = self.lock()) Schedule([again] { (*again)(); });
-            return;
-        }
-        Result r = future->get();
-        done(std::move(r.asset), r.error);
-    };
-    Schedule([poll] { (*poll)(); });
+    // Looked at once a frame.
+    PollUntil([future] { return future->wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+              [future, done = std::move(done)] {
+                  Result r = future->get();
+                  done(std::move(r.asset), r.error);
+              });
 }
 
-std::shared_ptr<void> Assets::detail::Load(std::type_index type, const AssetLocation& loc, std::string& error) {
+bool Assets::detail::DecodesOffMainThread(std::type_index type) {
     Install();
+    auto it = Loaders().find(type);
+    return it != Loaders().end() && it->second.thread != LoadThread::Main;
+}
+
+void Assets::detail::LoadListOnWorkers(std::type_index type, std::vector<AssetLocation> locs,
+                                       std::function<void(std::vector<std::shared_ptr<void>>, const std::string&)> done) {
+    // The workers write only their own slot; the main thread reads the slots once all are in.
+    struct List {
+        std::vector<AssetLocation> locs;
+        std::vector<Decoded> out;
+        std::atomic<size_t> left{0};
+        std::mutex m;
+        std::condition_variable allIn;
+    };
+    auto list = std::make_shared<List>();
+    // Taken here, so a worker never reads the registry while the main thread may change it.
+    const ErasedLoader* found = FindLoader(type);
+    auto loader = found ? std::make_shared<const ErasedLoader>(*found) : nullptr;
+    list->out.resize(locs.size());
+    list->left = locs.size();
+    list->locs = std::move(locs);
+    auto start = [type, list, loader] {
+        for (size_t i = 0; i < list->locs.size(); ++i) {
+            DecodeWorkers::Get().Post([type, list, loader, i] {
+                Decoded& d = list->out[i];
+                if (std::exception_ptr thrown = Capture([&] { d = Decode(type, list->locs[i], loader.get()); })) {
+                    d = {nullptr, ErrorText(thrown), true};
+                }
+                std::lock_guard lock(list->m);
+                if (list->left.fetch_sub(1) == 1) list->allIn.notify_all();
+            });
+        }
+    };
+    auto finish = [list, done = std::move(done)] {
+        std::vector<std::shared_ptr<void>> assets;
+        std::string error;
+        for (size_t i = 0; i < list->out.size(); ++i) {
+            Decoded& d = list->out[i];
+            if (d.firstFailure) LogFailure(list->locs[i], d.error);
+            if (!d.asset) error = d.error;
+            assets.push_back(std::move(d.asset));
+        }
+        if (!error.empty()) assets.clear();
+        done(std::move(assets), error);
+    };
+    if (Time::simulatedClock) {
+        // Frames there take no real time: the frame after the request decodes the list, on the
+        // workers, and completes it.
+        Schedule([start, list, finish] {
+            start();
+            std::unique_lock lock(list->m);
+            list->allIn.wait(lock, [&] { return list->left == 0; });
+            lock.unlock();
+            finish();
+        });
+        return;
+    }
+    start();
+    PollUntil([list] { return list->left == 0; }, finish);
+}
+
+namespace {
+Decoded Decode(std::type_index type, const AssetLocation& loc, const Assets::detail::ErasedLoader* loader) {
+    Decoded d;
     {
         // Files are looked at only once something has failed: a run without failures pays nothing.
         std::lock_guard lock(g_failedMutex);
         if (!g_failed.empty()) {
             if (auto it = g_failed.find(KeyOf(type, loc.file)); it != g_failed.end()) {
-                error = it->second;
-                return nullptr;
+                d.error = it->second;
+                return d;
             }
         }
     }
-    const ErasedLoader* loader = FindLoader(type);
-    std::shared_ptr<void> asset;
-    if (!loader) error = "no loader for this asset kind";
-    else asset = (*loader)(loc, error);
-    if (asset) return asset;
-    if (error.empty()) error = "the loader gave nothing";
-    Log::Error(Str("failed to load asset '", loc.address, "': ", error));
+    if (!loader) d.error = "no loader for this asset kind";
+    else d.asset = (*loader)(loc, d.error);
+    if (d.asset) {
+        d.error.clear();
+        return d;
+    }
+    if (d.error.empty()) d.error = "the loader gave nothing";
     FailureKey key = KeyOf(type, loc.file);
     std::lock_guard lock(g_failedMutex);
-    g_failed.emplace(std::move(key), error);
-    return nullptr;
+    // Two loads of one bad file side by side both fail, but only one logs.
+    d.firstFailure = g_failed.emplace(std::move(key), d.error).second;
+    return d;
+}
+}  // namespace
+
+std::shared_ptr<void> Assets::detail::Load(std::type_index type, const AssetLocation& loc, std::string& error) {
+    Install();
+    Decoded d = Decode(type, loc, FindLoader(type));
+    error = d.error;
+    if (d.firstFailure) LogFailure(loc, d.error);
+    return std::move(d.asset);
 }
 
 void Assets::detail::Schedule(std::function<void()> fn) {

@@ -14,8 +14,14 @@
 // - A kind registered to load on a worker (long decodes: sounds) is decoded on its own thread
 //   from the moment it is asked for, and still completes on the main thread, on the first frame
 //   after the request that finds it decoded. On the simulated clock (the headless host) it loads
-//   as a main-thread kind does, on the frame after the request. Loads at once (LoadNow) and list
-//   loads stay on the calling thread.
+//   as a main-thread kind does, on the frame after the request. Loads at once (LoadNow) stay on
+//   the calling thread.
+// - A list load of a kind that may decode off the main thread (Worker or Any) shares its files
+//   out over the engine's decode workers from the moment it is asked for, and completes on the
+//   main thread on the first frame after the request that finds them all decoded; its failures
+//   are logged there, in the list's order. On the simulated clock the frame after the request
+//   shares them out and waits for them, so the list completes on that frame as it always has.
+//   A list of a main-thread kind loads on the main thread, on the frame after the request.
 #pragma once
 #include <filesystem>
 #include <functional>
@@ -98,13 +104,24 @@ namespace Assets {
 template <class T>
 using Loader = std::function<std::shared_ptr<T>(const AssetLocation&, std::string& error)>;
 
-enum class LoadThread { Main, Worker };
+enum class LoadThread {
+    Main,    ///< touches what the main thread owns: loads there
+    Worker,  ///< a long decode (sounds): each load on a thread of its own
+    Any,     ///< a quick decode that touches nothing but its file and what it makes (pictures):
+             ///< a single load on the main thread, a list shared out over the decode workers
+};
 
 namespace detail {
 using ErasedLoader = std::function<std::shared_ptr<void>(const AssetLocation&, std::string& error)>;
 void RegisterErased(std::type_index type, ErasedLoader loader, LoadThread thread = LoadThread::Main);
 const ErasedLoader* FindLoader(std::type_index type);
 bool LoadsOnWorker(std::type_index type);
+/// True when the kind's loader may run off the main thread (Worker or Any).
+bool DecodesOffMainThread(std::type_index type);
+/// Loads every location on the decode workers; done runs on the main thread with the assets in
+/// the locations' order (empty where one failed), as LoadAssetsAsync describes.
+void LoadListOnWorkers(std::type_index type, std::vector<AssetLocation> locs,
+                       std::function<void(std::vector<std::shared_ptr<void>>, const std::string& error)> done);
 /// Runs the loader for type on a worker thread; done runs on the main thread with its result on
 /// a later frame, as LoadAssetAsync describes.
 void LoadOnWorker(std::type_index type, const AssetLocation& loc,
@@ -115,8 +132,8 @@ std::shared_ptr<void> Load(std::type_index type, const AssetLocation& loc, std::
 void Schedule(std::function<void()> fn);
 }  // namespace detail
 
-/// Registers the loader for T (later registrations replace earlier ones). A worker loader must
-/// touch nothing but its file and what it makes.
+/// Registers the loader for T (later registrations replace earlier ones). A Worker or Any
+/// loader must touch nothing but its file and what it makes.
 template <class T>
 void RegisterLoader(Loader<T> loader, LoadThread thread = LoadThread::Main) {
     detail::RegisterErased(typeid(T), [loader = std::move(loader)](const AssetLocation& l, std::string& e) {
@@ -182,6 +199,16 @@ template <class T>
 AssetHandle<std::vector<std::shared_ptr<T>>> LoadAssetsAsync(std::vector<AssetLocation> locs) {
     auto op = std::make_shared<AssetOperation<std::vector<std::shared_ptr<T>>>>();
     op->SetProgress(0.1f);
+    if (detail::DecodesOffMainThread(typeid(T))) {
+        detail::LoadListOnWorkers(typeid(T), std::move(locs), [op](std::vector<std::shared_ptr<void>> assets, const std::string& err) {
+            op->status = err.empty() ? AsyncStatus::Succeeded : AsyncStatus::Failed;
+            op->error = err;
+            if (err.empty())
+                for (auto& a : assets) op->result.push_back(std::static_pointer_cast<T>(std::move(a)));
+            op->Complete();
+        });
+        return AssetHandle<std::vector<std::shared_ptr<T>>>(op);
+    }
     detail::Schedule([op, locs = std::move(locs)] {
         bool ok = true;
         for (auto& loc : locs) {

@@ -13,7 +13,8 @@
 //   build_ms, build_x_memcpy  the frame that builds the home screen, and over a frame's memcpy
 //
 // The road runs the shipped binary as a child (.ci/road.script: splash, home, settings and the
-// parental gate, both hubs, the lab, home) and reads its peak resident memory. Goals: 150 MB at
+// parental gate, both hubs, the lab, the coloring selection and a page colored, home) and reads
+// its peak resident memory. Goals: 150 MB at
 // 1024 x 768, 200 MB at 2048 x 1536; left_MB is what the goal leaves. page_MB is what one
 // coloring page would add at its baked 2048 x 1536: its line art and colour reference, one
 // full-page backdrop layer and 29 more region layers, and 19 undo states, each region-sized,
@@ -36,6 +37,7 @@
 
 #include "app/framework/PluginManager.h"
 #include "app/framework/TouchBlockHandler.h"
+#include "app/screens/ColoringSelectionScreenHandler.h"
 #include "content/Content.h"
 #include "engine/core/Scene.h"
 #include "engine/gfx/Graphics.h"
@@ -44,6 +46,7 @@
 #include "engine/host/App.h"
 #include "engine/host/FramePacer.h"
 #include "engine/host/HeadlessHost.h"
+#include "engine/core/World.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/JsonValue.h"
 
@@ -75,14 +78,20 @@ double Median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-void BM_StartupToHome(benchmark::State& state) {
+// The app in this process, on the headless host: false (the benchmark skipped) without content.
+bool ReadyToRunTheApp(benchmark::State& state) {
     if (!std::getenv("ZORBEL_CONTENT_DIR")) {
         state.SkipWithError("set ZORBEL_CONTENT_DIR to the baked content");
-        return;
+        return false;
     }
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::KeepLargeBlocksMapped();
+    return true;
+}
+
+void BM_StartupToHome(benchmark::State& state) {
+    if (!ReadyToRunTheApp(state)) return;
     std::vector<double> startup, pacedStartup, toHome, toTouch, build, buildMemcpy;
     for (auto _ : state) {
         fs::path data = TempFolder("startup");
@@ -211,7 +220,7 @@ void BM_RoadPeakMemory(benchmark::State& state) {
             return;
         }
         // --verbose: the road's scene lines are info lines, which the terminal shows only then.
-        std::vector<std::string> args = {ZORBEL_APP_BINARY, "--headless", "--verbose", "--frames", "2700",
+        std::vector<std::string> args = {ZORBEL_APP_BINARY, "--headless", "--verbose", "--frames", "4200",
                                          "--size", size, "--script", script, "--datadir", dataDir,
                                          "--set", "links.dryRun=true"};
         std::vector<char*> argv;
@@ -233,7 +242,8 @@ void BM_RoadPeakMemory(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         auto text = engine::ReadTextFile(log);
         fs::remove_all(data);
-        if (!ran || !text || text->find("stack scene is : Scene17_LabSelectionScreen") == std::string::npos) {
+        if (!ran || !text || text->find("stack scene is : Scene17_LabSelectionScreen") == std::string::npos ||
+            text->find("stack scene is : Scene5_ColoringGameScreen") == std::string::npos) {
             state.SkipWithError("the road did not run to its end");
             return;
         }
@@ -253,6 +263,91 @@ void BM_RoadPeakMemory(benchmark::State& state) {
 BENCHMARK(BM_RoadPeakMemory)
     ->Args({1024, 768, 150})
     ->Args({2048, 1536, 200})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The resident memory of this process, in MB.
+double ResidentMB() {
+    auto text = engine::ReadTextFile("/proc/self/status");
+    if (!text) return 0;
+    std::istringstream in(*text);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string key;
+        double kb = 0;
+        if (words >> key >> kb && key == "VmRSS:") return kb / 1024;
+    }
+    return 0;
+}
+
+// The coloring selection opened from home, paced on the real clock as the windowed host runs:
+// every frame from the tap's switch to the screen's reveal is timed. It runs after the road: a child
+// spawned from this process starts its peak at this process's size.
+//   longest_ms   the longest frame of the switch and the build (goal: no frame a child notices)
+//   build_s      from the switch to the reveal
+//   rss_MB       resident memory once the screen shows; home_MB before the switch
+// Args: window width and height.
+void BM_ColoringSelectionBuild(benchmark::State& state) {
+    if (!ReadyToRunTheApp(state)) return;
+    std::vector<double> longest, build, rss, home;
+    for (auto _ : state) {
+        fs::path data = TempFolder("selection");
+        engine::HostOptions options;
+        options.dataDir = data.string();
+        options.width = int(state.range(0));
+        options.height = int(state.range(1));
+        options.settings.push_back({"links.dryRun", "true"});
+        auto window = engine::RenderTexture::Make(options.width, options.height, 24);
+        window->Create();
+        engine::Graphics::SetWindowTarget(window.get());
+        engine::HeadlessHost host;
+        host.Start(options, content::RegisterAll, content::FirstScene);
+        engine::Time::simulatedClock = false;
+        engine::FramePacer pacer;
+        const Clock::time_point begin = Clock::now();
+        auto step = [&] {
+            const Clock::time_point t0 = Clock::now();
+            host.StepFrame();
+            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+            pacer.WaitForNextFrame(FrameSeconds);
+            return ms;
+        };
+        auto at = [](const char* scene) { return engine::SceneManager::GetActiveScene().name() == scene; };
+        while (!(at(HomeScene) && !TouchBlocked()) && Clock::now() - begin < std::chrono::seconds(60)) step();
+        for (int i = 0; i < 30; ++i) step();  // home settles
+        home.push_back(ResidentMB());
+        auto* pm = VazeDuzOzadiv::PluginManager::Instance.get();
+        if (!pm) break;
+        pm->SwitchScene(AppShell::ColoringSelectionScreenHandler::ColoringScene, true, 0.5f);
+        const Clock::time_point start = Clock::now();
+        double worst = 0;
+        for (;;) {
+            worst = std::max(worst, step());
+            auto* s = engine::FindFirst<AppShell::ColoringSelectionScreenHandler>();
+            if ((s && s->isBuilt()) || Clock::now() - start > std::chrono::seconds(30)) break;
+        }
+        build.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        longest.push_back(worst);
+        for (int i = 0; i < 60; ++i) step();  // the reveal and the first tab's pictures
+        rss.push_back(ResidentMB());
+        host.Shutdown();
+        engine::Graphics::SetWindowTarget(nullptr);
+        fs::remove_all(data);
+        state.SetIterationTime(build.back());
+    }
+    if (longest.empty()) {
+        state.SkipWithError("the app never reached home");
+        return;
+    }
+    state.counters["longest_ms"] = Median(longest);
+    state.counters["build_s"] = Median(build);
+    state.counters["rss_MB"] = Median(rss);
+    state.counters["home_MB"] = Median(home);
+}
+BENCHMARK(BM_ColoringSelectionBuild)
+    ->Args({1024, 768})
+    ->Args({2048, 1536})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

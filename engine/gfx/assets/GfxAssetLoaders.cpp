@@ -90,8 +90,9 @@ void InstallAssetLoaders() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    Assets::RegisterLoader<Texture2D>(LoadTexture);
-    Assets::RegisterLoader<Sprite>(LoadSprite);
+    // Pictures decode from their file alone, so a list of them is shared out over the workers.
+    Assets::RegisterLoader<Texture2D>(LoadTexture, Assets::LoadThread::Any);
+    Assets::RegisterLoader<Sprite>(LoadSprite, Assets::LoadThread::Any);
     Assets::RegisterLoader<SpriteAtlas>([](const AssetLocation& loc, std::string& error) -> SpriteAtlasPtr {
         SpriteAtlasPtr atlas = SpriteAtlas::LoadFile(loc.file.string(), error, ReduceToArtScale);
         if (atlas) atlas->name = loc.name();

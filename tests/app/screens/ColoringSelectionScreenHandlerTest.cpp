@@ -214,7 +214,6 @@ TEST_F(ColoringSelectionTest, SavedThumbnailElseDefaultElsePlaceholder) {
     EXPECT_TRUE(covered) << "revealed before the thumbnails were in place";
     RunFor(1.2f);
     EXPECT_FALSE(TouchBlocked());
-    EXPECT_EQ(log.Count("Missing sprite: Christmas_7"), 1);
     EXPECT_TRUE(log.Contains("Selected Category = LTDUnderwater"));  // the first visit's detour
 
     Screen* s = engine::FindFirst<Screen>();
@@ -223,6 +222,7 @@ TEST_F(ColoringSelectionTest, SavedThumbnailElseDefaultElsePlaceholder) {
     TapOn(s->thumbnailButtons[2].get());
     RunFor(0.5f);
     ASSERT_EQ(s->currentSelectedCategory(), Category::Christmas);
+    EXPECT_EQ(log.Count("Missing sprite: Christmas_7"), 1);  // found missing once its tab is shown
     const std::vector<std::string> expected = {"Christmas_1", "Christmas_2", "3", "Christmas_4", "Christmas_5",
                                                "Christmas_6", "placeholder", "Christmas_8", "Christmas_9", "Christmas_10"};
     for (int page = 1; page <= Items; ++page) {
@@ -270,8 +270,48 @@ TEST_F(ColoringSelectionTest, BuildTakesPagesByTimeBudgetKeepingOrderAndCount) {
             }
         }
         RunUntil(Built, 5);
-        EXPECT_EQ(s->defaultImages().size(), size_t(pages - 2));
+        EXPECT_EQ(s->defaultImages().size(), size_t(Screen::ItemCount(Tabs[0])));  // the shown tab's alone
     }
+}
+
+// Only the shown tab's defaults are held: a tab's are asked for when it is shown, and those of
+// the tab shown before are let go, by the hidden pages too. A tab passed over before its pictures
+// came never shows them.
+TEST_F(ColoringSelectionTest, OnlyTheShownTabsDefaultsAreHeld) {
+    ShipDefaults({});
+    WritePng(dir / "Thumbnails" / "LTDBirds" / "2.png", Screen::ImageSize, {0, 0, 255, 255});
+    RegisterScreen(Screen::ColoringScene);
+    Start({});
+    Screen* s = Open();
+    auto keysOf = [](Screen* screen) {
+        std::set<std::string> keys;
+        for (const auto& [key, sprite] : screen->defaultImages()) keys.insert(key);
+        return keys;
+    };
+    auto pagesOf = [](Category c, int without = 0) {
+        std::set<std::string> keys;
+        for (int n = 1; n <= Screen::ItemCount(c); ++n)
+            if (n != without) keys.insert(GameSelectionManager::PageKey(c, n));
+        return keys;
+    };
+    ASSERT_EQ(keysOf(s), pagesOf(Category::LTDUnderwater));
+    EXPECT_EQ(ThumbnailName(s, 1), "LTDUnderwater_1");
+    s->ChangePanel(s->thumbnailButtons[2]->entity());
+    RunFor(0.5f);
+    ASSERT_EQ(keysOf(s), pagesOf(Category::Christmas));
+    std::weak_ptr<engine::Sprite> lastPage = Page(s, 10)->Thumbnail()->sprite;
+    ASSERT_FALSE(lastPage.expired());
+
+    // LTDUnderwater (5 pages) is passed over for LTDBirds within a frame.
+    s->ChangePanel(s->thumbnailButtons[0]->entity());
+    EXPECT_TRUE(lastPage.expired()) << "Christmas_10 is still held";
+    s->ChangePanel(s->thumbnailButtons[1]->entity());
+    RunFor(0.5f);
+    ASSERT_EQ(s->currentSelectedCategory(), Category::LTDBirds);
+    EXPECT_FALSE(s->isLoadingDefaults());
+    EXPECT_EQ(keysOf(s), pagesOf(Category::LTDBirds, 2));
+    for (int page = 1; page <= Screen::ItemCount(Category::LTDBirds); ++page)
+        EXPECT_EQ(ThumbnailName(s, page), page == 2 ? "2" : GameSelectionManager::PageKey(Category::LTDBirds, page)) << page;
 }
 
 // A page tap stores the choice and asks for the game 0.22 s later; a category with fewer pages

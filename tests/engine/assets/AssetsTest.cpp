@@ -195,3 +195,92 @@ TEST_F(AssetsTest, WorkerLoadsLetFramesGoOnAndCompleteOnTheMainThread) {
     }
     Time::simulatedClock = true;
 }
+
+namespace {
+// A picture-like kind: safe off the main thread. "bad" files fail; each load waits until two are
+// under way at once, or a second has passed, so a list that is not shared out is seen.
+struct Tile {
+    std::string text;
+    std::thread::id loadedOn;
+    bool overlapped = false;
+};
+}  // namespace
+
+// A list of a kind that may decode off the main thread is shared out over the workers: frames go
+// on meanwhile on the real clock, and on the simulated clock it completes on the frame after the
+// request as before. Either way its results keep the list's order and duplicates, it completes
+// on the main thread, and a bad file fails the list with one log line.
+TEST_F(AssetsTest, ListLoadsAreSharedOutOverTheWorkersAndKeepTheirOrder) {
+    std::mutex m;
+    std::condition_variable cv;
+    int inside = 0, most = 0;
+    bool release = false;
+    Assets::RegisterLoader<Tile>(
+        [&](const AssetLocation& l, std::string& err) -> std::shared_ptr<Tile> {
+            auto text = ReadTextFile(l.file);
+            std::unique_lock lock(m);
+            most = std::max(most, ++inside);
+            cv.notify_all();
+            const bool overlapped = cv.wait_for(lock, std::chrono::seconds(1), [&] { return most >= 2; });
+            cv.wait_for(lock, std::chrono::seconds(2), [&] { return release; });  // on the main thread: no wait for ever
+            --inside;
+            if (!text || *text == "bad") { err = "bad tile"; return nullptr; }
+            return std::make_shared<Tile>(Tile{*text, std::this_thread::get_id(), overlapped});
+        },
+        Assets::LoadThread::Any);
+    Write("json/bad.txt", "bad");
+    auto at = [&](const std::string& file) {
+        AssetLocation loc;
+        loc.address = "Assets/Tiles/" + file;
+        loc.file = dir / "json" / file;
+        return loc;
+    };
+    const std::thread::id main = std::this_thread::get_id();
+
+    for (bool simulated : {false, true}) {
+        SCOPED_TRACE(simulated ? "simulated clock" : "real clock");
+        Time::simulatedClock = simulated;
+        {
+            std::lock_guard lock(m);
+            release = simulated;
+            most = 0;
+        }
+        LogCapture log;
+        auto good = Assets::LoadAssetsAsync<Tile>({at("b.json"), at("a.json"), at("b.json"), at("a.json")});
+        auto bad = Assets::LoadAssetsAsync<Tile>({at("a.json"), at("bad.txt"), at("a.json")});
+        std::thread::id completedOn;
+        good.Completed([&](const auto&) { completedOn = std::this_thread::get_id(); });
+        EXPECT_FALSE(good.IsDone());
+        if (!simulated) {
+            for (int i = 0; i < 5; ++i) World::Step(1 / 60.f);  // frames go on while it decodes
+            EXPECT_FALSE(good.IsDone());
+            {
+                std::lock_guard lock(m);
+                release = true;
+            }
+            cv.notify_all();
+            for (int i = 0; i < 2000 && !(good.IsDone() && bad.IsDone()); ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                World::Step(1 / 60.f);
+            }
+        } else {
+            World::Step(1 / 60.f);
+        }
+        ASSERT_EQ(good.Status(), AsyncStatus::Succeeded);
+        EXPECT_EQ(completedOn, main);
+        std::vector<std::string> texts;
+        for (const auto& t : good.Result()) {
+            texts.push_back(t->text);
+            EXPECT_NE(t->loadedOn, main);
+        }
+        EXPECT_EQ(texts, (std::vector<std::string>{"{\"b\":2}", "{\"a\":1}", "{\"b\":2}", "{\"a\":1}"}));
+        EXPECT_TRUE(good.Result()[0]->overlapped || good.Result()[1]->overlapped) << "decoded one at a time";
+        ASSERT_EQ(bad.Status(), AsyncStatus::Failed);
+        EXPECT_TRUE(bad.Result().empty());
+        EXPECT_EQ(bad.Error(), "bad tile");
+        EXPECT_EQ(log.Count("failed to load asset 'Assets/Tiles/bad.txt': bad tile"), simulated ? 0 : 1)
+            << "the real clock's pass already logged it";
+        EXPECT_EQ(log.Lines(LogLevel::Error).size(), simulated ? 0u : 1u);
+    }
+    Time::simulatedClock = true;
+}

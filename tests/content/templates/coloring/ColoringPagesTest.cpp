@@ -17,6 +17,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/gfx/SpriteAtlas.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/gfx/scene/SpriteRenderer.h"
 #include "tests/BakedContent.h"
 #include "tests/support/AppFixture.h"
@@ -101,6 +102,18 @@ TEST_F(ColoringPagesTest, EveryPageOfEveryCategoryLoadsByTheKeysTheScreensForm) 
         const std::string name = file.substr(0, file.size() - 4);
         EXPECT_TRUE(names.count(name)) << "no default thumbnail " << name;
     }
+    // Each is baked at the card's picture size (content/scenes/ColoringSelectionScene.cpp), not as
+    // the library's 512 x 512 thumbnail: 301 of them are decoded on every visit to the screen.
+    size_t cards = 0;
+    for (const engine::AssetLocation& loc : engine::Catalog::ByLabel("Sprites", "Sprite")) {
+        if (!loc.address.starts_with("Assets/Sprites/ColoringThumbnails/")) continue;
+        ++cards;
+        std::vector<uint8_t> bytes;
+        ASSERT_TRUE(engine::ReadFile(loc.file, bytes) && bytes.size() > 24) << loc.address;
+        auto be32 = [&](size_t at) { return int(bytes[at]) << 24 | int(bytes[at + 1]) << 16 | int(bytes[at + 2]) << 8 | int(bytes[at + 3]); };
+        EXPECT_EQ(std::max(be32(16), be32(20)), 440) << loc.address;  // the PNG header's width and height
+    }
+    EXPECT_EQ(cards, defaults.size());
 }
 
 // The screen shows the root at scale 2 and renders its thumbnail at scale 3 in a 15.36-unit view:
