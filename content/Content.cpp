@@ -22,6 +22,7 @@ void RegisterAll() {
     engine::SceneManager::Register("Scene17_LabSelectionScreen", scenes::BuildLabSelectionScreen);
     engine::SceneManager::Register("Scene5_ColoringGameScreen", scenes::BuildColoringGameScreen);
     engine::SceneManager::Register("Scene3_ColoringSelectionScreen", scenes::BuildColoringSelectionScreen);
+    engine::SceneManager::Register("Scene13_CBNSelectionScene", scenes::BuildCBNSelectionScreen);
     engine::SceneManager::Register(scenes::RegionColoringScene, scenes::BuildRegionColoring);
     engine::SceneManager::Register(scenes::LayerColoringScene, scenes::BuildLayerColoring);
     engine::SceneManager::Register(scenes::PartsColoringScene, scenes::BuildPartsColoring);

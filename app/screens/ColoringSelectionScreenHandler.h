@@ -94,7 +94,6 @@ private:
     engine::Routine BuildScreen();
     engine::Routine LoadDefaults(std::vector<std::string> missing);
     void OnItemTapped(int buttonIndex, int page);
-    void EndSwitch();
     int& SavedTabIndex();
     std::string CategoryName(Category c) const { return ToString(c); }
 

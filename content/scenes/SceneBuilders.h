@@ -12,5 +12,6 @@ void BuildBrushCanvas();
 void BuildLineBrush();
 void BuildColoringGameScreen();
 void BuildColoringSelectionScreen();
+void BuildCBNSelectionScreen();
 
 }  // namespace content::scenes
