@@ -65,7 +65,6 @@ public:
 
 protected:
     void OnFirstFrame() override;
-    void OnDisabled() override;
 
 private:
     void OnTapped(engine::Entity* tapped);
