@@ -2,6 +2,7 @@
 #include "content/scenes/LabScenes.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SceneKit.h"
+#include "content/templates/color_by_number/CBNTemplates.h"
 #include "content/templates/coloring/ColoringPages.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
@@ -16,6 +17,7 @@ void RegisterAll() {
     engine::Layers::Define(8, "Character");
     engine::SceneManager::Register(FirstScene, scenes::BuildSplashScreen);
     templates::RegisterColoringPages();
+    templates::RegisterCBNTemplates();
     engine::SceneManager::Register("Scene1_HomeScreen", scenes::BuildHomeScreen);
     engine::SceneManager::Register("Scene11_SelectionScene", scenes::BuildSelectionScene);
     engine::SceneManager::Register("Scene2_MainSelectionScreen", scenes::BuildMainSelectionScreen);
@@ -23,6 +25,7 @@ void RegisterAll() {
     engine::SceneManager::Register("Scene5_ColoringGameScreen", scenes::BuildColoringGameScreen);
     engine::SceneManager::Register("Scene3_ColoringSelectionScreen", scenes::BuildColoringSelectionScreen);
     engine::SceneManager::Register("Scene13_CBNSelectionScene", scenes::BuildCBNSelectionScreen);
+    engine::SceneManager::Register("Scene12_ColorByNumberGamePlay", scenes::BuildCBNGameScreen);
     engine::SceneManager::Register(scenes::RegionColoringScene, scenes::BuildRegionColoring);
     engine::SceneManager::Register(scenes::LayerColoringScene, scenes::BuildLayerColoring);
     engine::SceneManager::Register(scenes::PartsColoringScene, scenes::BuildPartsColoring);

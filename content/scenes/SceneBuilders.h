@@ -13,5 +13,6 @@ void BuildLineBrush();
 void BuildColoringGameScreen();
 void BuildColoringSelectionScreen();
 void BuildCBNSelectionScreen();
+void BuildCBNGameScreen();
 
 }  // namespace content::scenes
