@@ -4,6 +4,7 @@
 #include "content/scenes/SceneKit.h"
 #include "content/templates/color_by_number/CBNTemplates.h"
 #include "content/templates/coloring/ColoringPages.h"
+#include "content/templates/copy_color/CopyColorActivities.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
 #include "engine/gfx/assets/GfxAssetLoaders.h"
@@ -39,6 +40,8 @@ void RegisterAll() {
     engine::SceneManager::Register(scenes::LevelEditorScene, scenes::BuildLevelEditor);
     engine::SceneManager::Register(scenes::CameraPanScene, scenes::BuildCameraPan);
     engine::SceneManager::Register(scenes::DragDropScene, scenes::BuildDragDrop);
+    templates::RegisterCopyColorActivities();
+    engine::SceneManager::Register(scenes::CopyColorScene, scenes::BuildCopyColor);
 }
 
 }  // namespace content

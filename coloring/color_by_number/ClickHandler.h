@@ -35,7 +35,6 @@ public:
 
 protected:
     void OnFrame() override;
-    ClickHandler& operator=(const ClickHandler&) = default;
 
 private:
     engine::Fresh<bool> _objTouched{false};

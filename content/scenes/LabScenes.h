@@ -21,6 +21,8 @@ inline constexpr const char* LevelEditorScene = "Level Editor";
 inline constexpr const char* CameraPanScene = "Camera Pan";
 /// Fruit sorted into picnic baskets by drag and drop.
 inline constexpr const char* DragDropScene = "Drag and Drop";
+/// A coloured model to copy by numbered pencils.
+inline constexpr const char* CopyColorScene = "Copy and Color";
 
 void BuildRegionColoring();
 void BuildLayerColoring();
@@ -33,5 +35,6 @@ void BuildWalkAbout();
 void BuildLevelEditor();
 void BuildCameraPan();
 void BuildDragDrop();
+void BuildCopyColor();
 
 }  // namespace content::scenes
