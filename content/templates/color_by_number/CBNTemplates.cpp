@@ -45,16 +45,6 @@ constexpr engine::Vector2 PencilCell{200, 104};
 constexpr float PaletteWidth = 230;
 constexpr int PaletteCanvasOrder = 5;
 
-struct Source { CBNCategory category; const char* set; int offset; };
-// Until the library draws color-by-number sets, each category is drawn from these pictures (the
-// same table as assets/art/lab/colorbynumber.cmake).
-constexpr Source Sources[] = {
-    {CBNCategory::CBNAnimals, "Animals", 0},     {CBNCategory::CBNBabyDragon, "BabyZorbel", 0},
-    {CBNCategory::CBNFood, "Foods", 0},          {CBNCategory::CBNHouses, "Fun", 0},
-    {CBNCategory::CBNInstruments, "Fun", 5},     {CBNCategory::CBNNature, "Nature", 0},
-    {CBNCategory::CBNLandscapes, "Nature", 5},   {CBNCategory::CBNToy, "Zuzaviv", 0},
-    {CBNCategory::CBNZorbelFaces, "GlitterZorbel", 0}, {CBNCategory::CBNPrincess, "Princess", 0},
-};
 
 engine::SpritePtr SpriteOf(const std::vector<engine::Color32>& pixels, int w, int h, const std::string& name,
                            float pixelsPerUnit = Template::PicturePixelsPerUnit) {
@@ -196,11 +186,8 @@ void BuildPicture(engine::Entity& root, const std::string& source) {
         const int number = int(at - colours.begin()) + 1;
         const CBN::ColorNames name = CBN::ColorNameOf(number);
 
-        engine::Entity* e = MakeSprite(art->transform(), part.name,
-                                       SpriteOf(stored->PartSprite(p, true), part.rect.width, part.rect.height, part.name),
-                                       ++order, layer);
-        e->transform()->SetLocalPosition({(float(part.rect.x) + float(part.rect.width) * 0.5f - W * 0.5f) / Template::PicturePixelsPerUnit,
-                                          (float(part.rect.y) + float(part.rect.height) * 0.5f - H * 0.5f) / Template::PicturePixelsPerUnit, 0});
+        engine::Entity* e = MakeSprite(art->transform(), part.name, Template::PartSprite(*stored, p, true), ++order, layer);
+        e->transform()->SetLocalPosition(Template::PartPosition(*stored, p));
         auto* renderer = e->GetComponent<engine::SpriteRenderer>();
         if (name == CBN::ColorNames::None) {
             engine::Log::Warning(engine::Str("CBN picture ", source, ": part ", part.name, " has a 16th colour and no number"));
@@ -232,11 +219,7 @@ void BuildPicture(engine::Entity& root, const std::string& source) {
 }
 }  // namespace
 
-std::string CBNSourcePicture(CBNCategory category, int n) {
-    for (const Source& s : Sources)
-        if (s.category == category) return std::string(s.set) + "_" + std::to_string(n + s.offset);
-    return {};
-}
+std::string CBNSourcePicture(CBNCategory category, int n) { return Keys::PictureKey(category, n); }
 
 void RegisterCBNTemplates() {
     for (CBNCategory c : Keys::Categories)

@@ -1,8 +1,9 @@
 // content/templates/color_by_number/CBNTemplates.h
 // The color-by-number pictures: picture n (1..5) of every color-by-number category as a template
-// "<category without CBN><n>.prefab" ("Animals3.prefab"), listed in the catalog as
+// "<category without CBN><n>.prefab" ("Animals3.prefab") drawn from the library picture
+// "<CBN category>_<n>", listed in the catalog as
 // Assets/Prefabs/ColorByNumber/<key> (assets/art/lab/colorbynumber.cmake), with its shipped
-// default "<CBN category>_<n>".
+// default "<CBN category>_<n>" (the picture's coloured thumbnail, assets/art/lab/cbn.cmake).
 //
 // A template, built from a library picture when it is instantiated:
 //   root        ColoringCharacterHandler and CBNCharacterSaveState, on the layer "Character"
@@ -30,7 +31,7 @@ namespace content::templates {
 /// 512 x 512 view of the 15.36-unit screen height.
 inline constexpr float CBNPictureSide = 10.24f;
 
-/// The library picture that picture n of the category is drawn from.
+/// The library picture that picture n of the category is drawn from: its set's "CBNAnimals_3".
 std::string CBNSourcePicture(AppShell::CBNCategory category, int n);
 
 /// Registers the template of every picture. Idempotent.
