@@ -59,7 +59,7 @@ void BuildCBNGameScreen() {
 
     screen->_camera = static_cast<engine::RectTransform*>(cameraButton->transform());
     screen->_delete = deleteButton;
-    screen->colorTap = Sound("FillBucket");
+    screen->colorTap = Sound("ColorTap");
     screen->selectButton = Sound("PencilPick");
     screen->swipe = Sound("ButtonClick");
     screen->victory = Sound("VictorySound");
@@ -71,6 +71,19 @@ void BuildCBNGameScreen() {
         ps->entity()->SetActive(false);
         screen->particleSystems.emplace_back(ps->entity());
     }
+    // The happy star of a finished picture, above it, its rays rocking behind it.
+    engine::RectTransform* star = kit::MakeRect(canvas, "CompleteStar", kit::Top, {0, -180}, {320, 320});
+    engine::Image* rays = kit::MakeImage(star, "Rays", kit::LoadSprite("Assets/Sprites/CBN/CompleteRays.png"), kit::Centre, {},
+                                         {420, 420});
+    rays->color = engine::Color(1, 0.93f, 0.55f, 0.9f);
+    rays->raycastTarget = false;
+    kit::Sway(rays->transform(), 25, 4);
+    engine::Image* happy = kit::MakeImage(star, "Star", kit::LoadSprite("Assets/Sprites/CBN/CompleteStar.png"), kit::Centre, {},
+                                          {320, 320});
+    happy->raycastTarget = false;
+    kit::Pulse(happy->transform(), 1.08f, 1.2f);
+    star->entity()->SetActive(false);
+    screen->particleSystems.emplace_back(star->entity());
     screenRoot->SetActive(true);
 }
 

@@ -39,8 +39,12 @@ using AppShell::CBNCategory;
 
 constexpr const char* LayerName = "Character";
 constexpr int BadgePixels = 72;
-constexpr float BadgeUnits = 0.42f;
-constexpr engine::Color32 Ink{60, 52, 72, 255};
+constexpr float BadgeUnits = 0.5f;
+constexpr engine::Color32 Ink{46, 36, 87, 255};
+constexpr const char* NumberBadgeArt = "Assets/Sprites/CBN/NumberBadge.png";
+constexpr const char* PencilArt = "Assets/Sprites/CBN/Pencil.png";
+constexpr const char* PencilColorArt = "Assets/Sprites/CBN/PencilColor.png";
+constexpr float PencilScale = 0.6f;
 constexpr engine::Vector2 PencilCell{200, 104};
 constexpr float PaletteWidth = 230;
 constexpr int PaletteCanvasOrder = 5;
@@ -56,9 +60,14 @@ engine::SpritePtr SpriteOf(const std::vector<engine::Color32>& pixels, int w, in
     return s;
 }
 
-/// A white round badge with the number in ink, for the part's label.
-engine::SpritePtr Badge(int number) {
-    const int n = BadgePixels;
+/// The round badge a number sits on: the shipped one, else a plain white disc with an ink rim.
+std::vector<engine::Color32> BadgeBase(int& n) {
+    if (engine::SpritePtr art = kit::LoadSprite(NumberBadgeArt))
+        if (auto* tex = dynamic_cast<engine::Texture2D*>(art->texture().get()); tex && tex->width() == tex->height()) {
+            n = tex->width();
+            return tex->GetPixels32();
+        }
+    n = BadgePixels;
     std::vector<engine::Color32> px(size_t(n) * size_t(n), engine::Color32{0, 0, 0, 0});
     const float c = (n - 1) / 2.0f, r = n / 2.0f - 1;
     for (int y = 0; y < n; ++y)
@@ -70,9 +79,16 @@ engine::SpritePtr Badge(int number) {
             px[size_t(x + y * n)] = rim ? engine::Color32{Ink.r, Ink.g, Ink.b, uint8_t(inside * 200)}
                                         : engine::Color32{255, 255, 255, uint8_t(inside * 235)};
         }
+    return px;
+}
+
+/// A part's number label: the number in ink, half the badge high, on the badge.
+engine::SpritePtr Badge(int number) {
+    int n = 0;
+    std::vector<engine::Color32> px = BadgeBase(n);
     engine::TextSettings settings;
     settings.font = engine::Font::Find(kit::FontName);
-    settings.fontSize = number >= 10 ? 38 : 46;
+    settings.fontSize = number >= 10 ? n * 2 / 5 : n / 2;
     settings.size = {float(n), float(n)};
     settings.alignment = engine::TextAlignment::MiddleCenter;
     settings.wrap = false;
@@ -144,18 +160,49 @@ engine::Entity* MakePalette(engine::Transform* root) {
 
 void AddPencil(engine::Entity& content, CBN::ColorNames number, engine::Color32 colour) {
     const int k = CBN::ColorNumber(number);
-    engine::Button* b = kit::MakeButton(content.transform(), "Pencil_" + std::to_string(k),
-                                        kit::LoadSprite("Assets/Sprites/UI/Panel.png"), kit::Centre, {}, PencilCell);
-    b->targetGraphic->color = engine::Color(colour);
-    engine::Image* badge = kit::MakeImage(b->transform(), "Number", Badge(k), kit::Left, {62, 0}, {76, 76});
+    engine::Button* b = kit::MakeButton(content.transform(), "Pencil_" + std::to_string(k), nullptr, kit::Centre, {}, PencilCell);
+    b->targetGraphic->color = engine::Color(1, 1, 1, 0);  // the cell takes the touch; the pencil shows
+    // Lying down, its tip towards the picture.
+    engine::RectTransform* pencil = kit::MakeRect(b->transform(), "Pencil", kit::Centre, {}, {140, 340});
+    pencil->SetLocalRotation(engine::Quaternion::Euler(0, 0, 90));
+    pencil->SetLocalScale({PencilScale, PencilScale, 1});
+    engine::Image* body = kit::MakeImage(pencil, "Colour", kit::LoadSprite(PencilColorArt), kit::Centre, {}, {140, 340});
+    body->color = engine::Color(colour);
+    body->raycastTarget = false;
+    kit::MakeImage(pencil, "Wood", kit::LoadSprite(PencilArt), kit::Centre, {}, {140, 340})->raycastTarget = false;
+    engine::Image* badge = kit::MakeImage(b->transform(), "Number", kit::LoadSprite(NumberBadgeArt), kit::Centre, {22, 0},
+                                          {64, 64});
     badge->raycastTarget = false;
+    kit::MakeText(badge->transform(), "Label", std::to_string(k), 34, kit::Centre, {}, {64, 64})->raycastTarget = false;
     b->entity()->SetActive(false);
-    auto* pencil = b->entity()->AddComponent<CBN::ColorPaletteTap>();
-    pencil->colorName = number;
-    pencil->color = engine::Color(colour);
+    auto* tap = b->entity()->AddComponent<CBN::ColorPaletteTap>();
+    tap->colorName = number;
+    tap->color = engine::Color(colour);
     b->entity()->SetActive(true);
-    engine::Ref<CBN::ColorPaletteTap> ref(pencil);
+    engine::Ref<CBN::ColorPaletteTap> ref(tap);
     b->onClick.AddBound([ref] { if (ref) ref->SelectCurrentColor(); });
+}
+
+/// Where a part's number reads best: the texel of its mask with the most of the part around it.
+engine::Vector3 LabelPlace(const ::Coloring::StoredPicture& stored, int p) {
+    const ::Coloring::PicturePart& part = stored.parts()[size_t(p)];
+    const std::vector<uint8_t> mask = stored.PartMask(p);
+    const int w = part.rect.width, h = part.rect.height;
+    const int step = std::max(1, std::min(w, h) / 24), reach = std::max(2, std::min(w, h) / 6);
+    int best = -1;
+    int bx = w / 2, by = h / 2;
+    for (int y = 0; y < h; y += step)
+        for (int x = 0; x < w; x += step) {
+            if (!mask[size_t(x + y * w)]) continue;
+            int score = 0;
+            for (int dy = -reach; dy <= reach; dy += std::max(1, reach / 3))
+                for (int dx = -reach; dx <= reach; dx += std::max(1, reach / 3)) {
+                    const int sx = x + dx, sy = y + dy;
+                    score += sx >= 0 && sy >= 0 && sx < w && sy < h && mask[size_t(sx + sy * w)];
+                }
+            if (score > best) best = score, bx = x, by = y;
+        }
+    return {(float(bx) + 0.5f - w * 0.5f) / Template::PicturePixelsPerUnit, (float(by) + 0.5f - h * 0.5f) / Template::PicturePixelsPerUnit, 0};
 }
 
 void BuildPicture(engine::Entity& root, const std::string& source) {
@@ -196,10 +243,9 @@ void BuildPicture(engine::Entity& root, const std::string& source) {
         renderer->color.a = 0;
         auto* collider = e->AddComponent<engine::PolygonCollider2D>();
         collider->SetEnabled(false);  // a pencil pick turns it on
-        // The badge, first child, at the middle of the part's largest solid spot would be best;
-        // the rect's centre reads well on the pictures' rounded parts.
         if (!badges.count(number)) badges[number] = Badge(number);
         engine::Entity* label = MakeSprite(e->transform(), "Number", badges[number], 1000, -1);
+        label->transform()->SetLocalPosition(LabelPlace(*stored, p));
         label->transform()->SetLocalScale({1 / scale, 1 / scale, 1});
         e->AddComponent<TapPaintable>();
         auto* tap = e->AddComponent<CBN::ColorTap>();
