@@ -10,8 +10,6 @@
 #include "content/scenes/TapToFillKit.h"
 #include "content/scenes/lab/LabKit.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Layers.h"
-#include "engine/physics/Physics2D.h"
 
 namespace content::scenes {
 
@@ -29,10 +27,6 @@ std::shared_ptr<engine::AudioClip> Sound(const std::string& name) {
 
 void BuildCBNGameScreen() {
     kit::EnsureEventSystem();
-    // The parts of a picture lie edge to edge and only answer taps: pairing their outlines as
-    // triggers every physics step would cost more than the whole frame.
-    const int layer = engine::Layers::NameToLayer(CBN::ColoringScreenHandler::LayerName);
-    if (layer >= 0) engine::Physics2D::IgnoreLayerCollision(layer, layer);
     engine::Camera* camera = lab::MakePageCamera(lab::PageOrthographicSize, lab::PageBackground);
     engine::RectTransform* canvas = kit::MakeCanvas("ColorByNumberCanvas");
     lab::FollowCanvas(camera, canvas);
