@@ -24,9 +24,9 @@ using engine::Vector2;
 
 class CopyColorFlow : public LabFlowFixture {
 protected:
-    // Where the part's number label sits: the point farthest inside the part.
+    // Where the part's first number label sits: the point farthest inside its largest spot.
     static Vector2 SpotOf(const ColorTap* part) {
-        const engine::Vector3 at = part->transform()->GetChild(0)->position();
+        const engine::Vector3 at = part->transform()->GetChild(0)->GetChild(0)->position();
         const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(at);
         return {s.x, s.y};
     }
