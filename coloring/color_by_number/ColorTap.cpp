@@ -39,8 +39,10 @@ engine::Color ColorTap::StringToColor(const std::string& hex) {
 void ColorTap::OnFirstFrame() {
     IsStatic(true);
     activityStyle = dynamic_cast<engine::Behaviour*>(ColorTapHost::Find(*this));
+    // Left solid, not made a trigger: nothing answers a part's contacts, and every enabled trigger
+    // is tested against every other collider each physics step, outline against outline, which
+    // for a picture's overlapping parts costs far more than the frame.
     _currentCollider = GetComponent<engine::PolygonCollider2D>();
-    if (_currentCollider) _currentCollider->SetTrigger(true);
     if (!tapPaintable) tapPaintable = GetComponent<TapPaintable>();
     if (isPensil) IsStatic(false);
     _click = OnClick.Add([this](engine::Entity* tapped) { OnTapped(tapped); });

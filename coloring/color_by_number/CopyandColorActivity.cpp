@@ -102,6 +102,11 @@ void CopyandColorActivity::HandleParticle(bool on) {
 
 engine::Routine CopyandColorActivity::MiniGameOver() {
     engine::Log::Info("mini game over");
+    // The palette slides away, as at the end of a color-by-number picture.
+    if (auto* handler = _activity ? _activity->GetComponent<ColoringCharacterHandler>() : nullptr) {
+        handler->isGameOver = true;
+        handler->TweenColorPalette();
+    }
     HandleParticle(true);
     Play(victory);
     OnComplete.Raise();

@@ -16,11 +16,9 @@ PartNumbering NumberPartsByColour(const ::Coloring::StoredPicture& picture) {
     return out;
 }
 
-LabelSpot LabelSpotOf(const ::Coloring::StoredPicture& picture, int p) {
-    const ::Coloring::PicturePart& part = picture.parts().at(size_t(p));
-    const int w = part.rect.width, h = part.rect.height;
-    if (w <= 0 || h <= 0) return {};
-    const std::vector<uint8_t> mask = picture.PartMask(p);
+namespace {
+// The pixel of a w x h mask farthest from its outside, and that distance.
+LabelSpot FarthestInside(const std::vector<uint8_t>& mask, int w, int h) {
     // A two-pass chamfer distance (3 straight, 4 diagonal) to the nearest pixel outside the part;
     // the rect's border counts as outside.
     constexpr int Far = 1 << 28;
@@ -46,6 +44,34 @@ LabelSpot LabelSpotOf(const ::Coloring::StoredPicture& picture, int p) {
         }
     best.radius = float(bestD) / 3.0f;
     return best;
+}
+}  // namespace
+
+LabelSpot LabelSpotOf(const ::Coloring::StoredPicture& picture, int p) {
+    const ::Coloring::PicturePart& part = picture.parts().at(size_t(p));
+    const int w = part.rect.width, h = part.rect.height;
+    if (w <= 0 || h <= 0) return {};
+    return FarthestInside(picture.PartMask(p), w, h);
+}
+
+std::vector<LabelSpot> RegionLabelSpotsOf(const ::Coloring::StoredPicture& picture, int p) {
+    const ::Coloring::PicturePart& part = picture.parts().at(size_t(p));
+    const int w = part.rect.width, h = part.rect.height;
+    std::vector<LabelSpot> spots;
+    if (w <= 0 || h <= 0) return spots;
+    const std::vector<uint8_t>& ids = picture.regions();
+    for (int region : part.regions) {
+        std::vector<uint8_t> mask(size_t(w) * size_t(h), 0);
+        bool any = false;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const size_t at = size_t(part.rect.x + x) + size_t(part.rect.y + y) * size_t(picture.width());
+                if (at < ids.size() && ids[at] == region) mask[size_t(x) + size_t(y) * size_t(w)] = 255, any = true;
+            }
+        if (any) spots.push_back(FarthestInside(mask, w, h));
+    }
+    std::sort(spots.begin(), spots.end(), [](const LabelSpot& a, const LabelSpot& b) { return a.radius > b.radius; });
+    return spots;
 }
 
 }  // namespace _Wombrel::ColorByNumber::Scripts

@@ -26,5 +26,8 @@ struct LabelSpot {
     float radius = 0;
 };
 LabelSpot LabelSpotOf(const ::Coloring::StoredPicture& picture, int p);
+/// The same for each region of part p on its own (a part of scattered spots gets a label on every
+/// spot), largest first; regions of no pixels are left out.
+std::vector<LabelSpot> RegionLabelSpotsOf(const ::Coloring::StoredPicture& picture, int p);
 
 }  // namespace _Wombrel::ColorByNumber::Scripts

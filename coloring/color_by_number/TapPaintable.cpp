@@ -18,17 +18,27 @@ constexpr int TransparentQueue = 3000;
 constexpr float GlintStrength = 0.35f;
 
 // The base sprite tinted by the renderer's colour (whose alpha the tap's fade drives), the
-// overlay buffer over it, and once colored a glint of the brush texture.
+// overlay buffer over it, and once colored a glint of the brush texture. While the overlay is
+// known blank and there is no glint, the part is drawn as a plain sprite: the standard program is
+// many times faster than a custom one, and a picture draws a dozen parts the size of the screen.
+constexpr const char* OverlayInUse = "_OverlayInUse";
+constexpr const char* BrushOn = "_BrushOn";
+
 engine::ShaderDef GlitterShader() {
     engine::ShaderDef def;
     def.properties = {{"_MainTex", engine::PropertyType::Texture, {}, "white"},
                       {"_OverlayTex", engine::PropertyType::Texture, {}, "clear"},
                       {"_BrushTex", engine::PropertyType::Texture, {}, "clear"},
                       {"_OverlayOpacity", engine::PropertyType::Float, {1, 0, 0, 0}, ""},
-                      {"_HideBase", engine::PropertyType::Float, {0, 0, 0, 0}, ""}};
+                      {"_HideBase", engine::PropertyType::Float, {0, 0, 0, 0}, ""},
+                      {"_Color", engine::PropertyType::Color, {1, 1, 1, 1}, ""},
+                      {OverlayInUse, engine::PropertyType::Float, {1, 0, 0, 0}, ""},
+                      {BrushOn, engine::PropertyType::Float, {0, 0, 0, 0}, ""}};
     engine::ShaderPass pass;
     pass.blend = engine::BlendState::Alpha();
+    pass.standard = engine::StandardProgram{};
     pass.program = [](const engine::ShaderContext& ctx) -> engine::FragmentProgram {
+        if (ctx.Float(OverlayInUse) <= 0 && ctx.Float(BrushOn) <= 0 && ctx.Float("_HideBase") <= 0.5f) return {};
         const engine::Texture* main = ctx.GetTexture("_MainTex");
         const engine::Texture* overlay = ctx.GetTexture("_OverlayTex");
         const engine::Texture* brush = ctx.GetTexture("_BrushTex");
@@ -112,6 +122,8 @@ void TapPaintable::Setup() {
     own->SetTexture("_OverlayTex", _buffer);
     own->SetFloat("_OverlayOpacity", 1);
     own->SetFloat("_HideBase", hideBase ? 1.0f : 0.0f);
+    own->SetFloat(OverlayInUse, transparent && !(useTexture && initTexture) ? 0.0f : 1.0f);
+    own->SetFloat(BrushOn, 0);
     _mat = _renderer->sharedMaterial();
     ClearBuffer();
 }
@@ -128,7 +140,9 @@ void TapPaintable::ClearBuffer() {
 void TapPaintable::OnFrame() {
     if (!apply) return;
     apply = false;
-    if (_mat) _mat->SetTexture("_BrushTex", texture);
+    if (!_mat) return;
+    _mat->SetTexture("_BrushTex", texture);
+    _mat->SetFloat(BrushOn, texture ? 1.0f : 0.0f);
 }
 
 void TapPaintable::MakeItOldAgain() {

@@ -44,11 +44,12 @@ engine::ParticleSystem* MakeTouchSparks() {
 }
 
 // "Well done!" with stars round it and the way on to the next picture; shown at the end of each.
-engine::Entity* MakeWellDone(engine::RectTransform* canvas, CopyandColorActivity* activity) {
-    engine::RectTransform* root = kit::MakeStretched(canvas, "WellDone");
+// On a canvas of its own over the activity's palette.
+engine::Entity* MakeWellDone(CopyandColorActivity* activity) {
+    engine::RectTransform* root = kit::MakeCanvas("WellDone", 2);
     engine::Image* ribbon = kit::MakeImage(root, "Ribbon", kit::LoadSprite("Assets/Sprites/UI/Ribbon.png"), kit::Bottom,
-                                           {120, 150}, {860, 200});
-    kit::MakeText(ribbon->transform(), "Title", "Well done!", 80, kit::Centre, {0, 18}, {700, 120}, engine::Color::white());
+                                           {-690, 210}, {640, 180});
+    kit::MakeText(ribbon->transform(), "Title", "Well done!", 72, kit::Centre, {0, 16}, {520, 110}, engine::Color::white());
     const Vector2 stars[] = {{-560, 170}, {-330, 420}, {700, 380}, {880, 150}, {-120, 560}};
     for (size_t i = 0; i < std::size(stars); ++i) {
         engine::Image* star = kit::MakeImage(root, "Star", kit::AtlasSprite(Decor, "Star"), kit::Centre, stars[i],
@@ -84,7 +85,7 @@ void BuildCopyColor() {
     activity->selectButton = Sound("PencilPick");
     activity->victory = Sound("VictorySound");
     activity->particleSystem = MakeTouchSparks();
-    activity->particleSystems.emplace_back(MakeWellDone(canvas, activity));
+    activity->particleSystems.emplace_back(MakeWellDone(activity));
     root->SetActive(true);
 }
 

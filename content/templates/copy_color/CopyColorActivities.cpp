@@ -44,7 +44,9 @@ constexpr Vector3 PictureAt{1.2f, -0.45f, 0};
 constexpr float PictureSide = 10.6f;
 constexpr int PaperOrder = 10, FirstPartOrder = 20, LabelOrder = 100;
 // Number labels in picture pixels: as large as the part's widest point allows, within these.
-constexpr float LabelMin = 90, LabelMax = 150;
+constexpr float LabelMin = 80, LabelMax = 150;
+/// Spots narrower than this (a sliver between lines) get no label of their own.
+constexpr float LabelMinRadius = 12;
 constexpr int BadgeSide = 128;
 constexpr Vector2 PaletteSize{200, 1180};
 constexpr Vector2 PencilSize{160, 176};
@@ -139,13 +141,20 @@ void MakeParts(engine::Transform* character, const ::Coloring::StoredPicture& st
         e->AddComponent<TapPaintable>();
         e->AddComponent<Cbn::ColorTap>()->colorNames = number;
 
-        const Cbn::LabelSpot spot = Cbn::LabelSpotOf(stored, p);
-        const float side = std::clamp(spot.radius * 1.7f, LabelMin, LabelMax);
-        const Vector3 at{(float(spot.x) - part.rect.width * 0.5f) / Library::PicturePixelsPerUnit,
-                         (float(spot.y) - part.rect.height * 0.5f) / Library::PicturePixelsPerUnit, 0};
-        engine::SpriteRenderer* label = MakeSprite(e->transform(), "Number", NumberBadge(Cbn::ColorNumber(number)), at,
-                                                   LabelOrder);
-        label->transform()->SetLocalScale({side / BadgeSide, side / BadgeSide, 1});
+        // The part's labels under one first child, which a correct tap hides: one on every spot of
+        // a part made of several, the tiniest spots left to their larger ones.
+        engine::Entity* labels = engine::Entity::Create("Number", e->transform());
+        const std::vector<Cbn::LabelSpot> spots = Cbn::RegionLabelSpotsOf(stored, p);
+        for (size_t i = 0; i < spots.size(); ++i) {
+            const Cbn::LabelSpot& spot = spots[i];
+            if (i > 0 && spot.radius < LabelMinRadius) break;
+            const float side = std::clamp(spot.radius * 1.7f, LabelMin, LabelMax);
+            const Vector3 at{(float(spot.x) - part.rect.width * 0.5f) / Library::PicturePixelsPerUnit,
+                             (float(spot.y) - part.rect.height * 0.5f) / Library::PicturePixelsPerUnit, 0};
+            engine::SpriteRenderer* label =
+                MakeSprite(labels->transform(), "Label", NumberBadge(Cbn::ColorNumber(number)), at, LabelOrder);
+            label->transform()->SetLocalScale({side / BadgeSide, side / BadgeSide, 1});
+        }
     }
 }
 

@@ -1,7 +1,10 @@
 // "Copy and Color" end to end on the headless host: reached by taps from home, one picture played
 // to its end by real taps on the numbered pencils and the parts (a part before any pencil, a wrong
 // pencil, then every number), the celebration, the next picture, and back.
+#include <cstdlib>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 #include "coloring/color_by_number/ColorPaletteTap.h"
@@ -24,9 +27,21 @@ using engine::Vector2;
 
 class CopyColorFlow : public LabFlowFixture {
 protected:
-    // Where the part's number label sits: the point farthest inside the part.
+    // Content baked before the activities lists none of their templates.
+    bool ContentHasActivities() const {
+        std::ifstream in(shippedContent / "catalog.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        if (text.str().find("Assets/Prefabs/CopyColor/") != std::string::npos) return true;
+        const char* ci = std::getenv("CI");
+        if (ci && *ci && std::string(ci) != "false" && std::string(ci) != "0")
+            ADD_FAILURE() << "the baked content lists no copy-and-color activity";
+        return false;
+    }
+
+    // Where the part's first number label sits: the point farthest inside its largest spot.
     static Vector2 SpotOf(const ColorTap* part) {
-        const engine::Vector3 at = part->transform()->GetChild(0)->position();
+        const engine::Vector3 at = part->transform()->GetChild(0)->GetChild(0)->position();
         const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(at);
         return {s.x, s.y};
     }
@@ -45,12 +60,15 @@ protected:
 };
 
 TEST_F(CopyColorFlow, PlayAPictureToItsEndByTapsThenTheNextAndBack) {
+    if (!frame) return;
+    if (!ContentHasActivities()) GTEST_SKIP() << "the baked content predates copy and color (build the 'content' target)";
     engine::LogCapture log;
     OpenLabGame(content::scenes::CopyColorScene);
     auto* activity = engine::FindFirst<CopyandColorActivity>();
     ASSERT_NE(activity, nullptr);
     host.RunSeconds(2.5f);  // the palette slides in; a second after the load the parts are listed
     ASSERT_FALSE(activity->IsLoading());
+    ASSERT_NE(activity->CurrentActivity(), nullptr);
     const std::vector<ColorTap*> parts = Parts(activity);
     auto* game = activity->CurrentActivity()->GetComponent<CopyandColor::Scripts::CopyColorGame>();
     ASSERT_NE(game, nullptr);
