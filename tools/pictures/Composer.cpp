@@ -1,6 +1,7 @@
 #include "tools/pictures/Composer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <set>
 #include <sstream>
@@ -59,6 +60,11 @@ public:
 private:
     uint64_t _s;
 };
+
+std::string Upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
 
 bool AnyTag(const Motif& m, const std::vector<std::string>& tags) {
     return std::any_of(tags.begin(), tags.end(), [&](const std::string& t) { return m.HasTag(t); });
@@ -151,15 +157,22 @@ bool Composer::Plan(const SetSpec& spec, std::vector<PagePlan>& pages, std::stri
             });
             // The backdrop is one area; the ground may be cut in two by what stands on it.
             page.areaEstimate = 1;
-            for (const Placement& p : page.placements) page.areaEstimate += p.motif->areas + (p.slot == "ground");
+            std::set<std::string> colors{Upper(spec.backdrop)};
+            for (const Placement& p : page.placements) {
+                page.areaEstimate += p.motif->areas + (p.slot == "ground");
+                colors.insert(p.motif->colors.begin(), p.motif->colors.end());
+            }
+            page.colors = static_cast<int>(colors.size());
             if (page.areaEstimate > MaxRegions || used.count(page.MotifSet())) continue;
+            if (spec.maxColors > 0 && page.colors > spec.maxColors) continue;
             used.insert(page.MotifSet());
             pages.push_back(std::move(page));
             placed = true;
         }
         if (!placed) {
             error = engine::Str(spec.name, ": page ", i + 1, " of ", spec.count,
-                                " has no motif set left that is unused and within ", MaxRegions, " regions");
+                                " has no motif set left that is unused and within ", MaxRegions, " regions",
+                                spec.maxColors > 0 ? engine::Str(" and ", spec.maxColors, " colours") : std::string());
             pages.clear();
             return false;
         }
@@ -267,8 +280,9 @@ bool ParseSets(const std::string& json, std::vector<SetSpec>& sets, std::string&
         spec.backgroundTags = strings(s["backgrounds"]);
         spec.backdrop = s["backdrop"].AsString(spec.backdrop);
         spec.seed = static_cast<uint64_t>(s["seed"].AsInt(1));
-        if (spec.name.empty() || spec.count < 0 || spec.count > 500) {
-            error = engine::Str("set \"", spec.name, "\": needs a name and a count of 0..500");
+        spec.maxColors = static_cast<int>(s["colors"].AsInt(0));
+        if (spec.name.empty() || spec.count < 0 || spec.count > 500 || spec.maxColors < 0) {
+            error = engine::Str("set \"", spec.name, "\": needs a name, a count of 0..500 and no negative colour limit");
             return false;
         }
         sets.push_back(std::move(spec));

@@ -16,6 +16,9 @@ struct SetSpec {
     std::vector<std::string> backgroundTags;  // likewise for background motifs
     std::string backdrop = "#CDEFFF";         // the colour of the page behind everything
     uint64_t seed = 1;
+    /// At most this many distinct part colours a page, the backdrop's included (0: no limit):
+    /// color by number has one numbered pencil a colour and fifteen pencils.
+    int maxColors = 0;
 };
 
 struct Placement {
@@ -29,6 +32,7 @@ struct PagePlan {
     std::string name;
     std::vector<Placement> placements;  // drawing order: ground, sides, sky, then the subject
     int areaEstimate = 0;
+    int colors = 0;  // distinct part colours, the backdrop's included
     /// The subject and the sorted background names: no two pages of a set share it.
     std::string MotifSet() const;
 };
@@ -55,7 +59,7 @@ private:
 };
 
 /// Reads sets from JSON: {"sets": [{"name", "count", "subjects": [tags], "backgrounds": [tags],
-/// "backdrop", "seed"}]}.
+/// "backdrop", "seed", ["colors"]}]}; other fields (the game that shows a set) are left alone.
 bool ParseSets(const std::string& json, std::vector<SetSpec>& sets, std::string& error);
 
 }  // namespace pictures

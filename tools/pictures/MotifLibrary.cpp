@@ -74,6 +74,8 @@ bool MotifLibrary::Add(const std::string& name, const std::string& text, std::st
         return false;
     }
     m.areas = CountFills(root);
+    for (const PartInfo& part : check.parts())
+        if (std::find(m.colors.begin(), m.colors.end(), part.color) == m.colors.end()) m.colors.push_back(part.color);
     _motifs.push_back(std::move(m));
     return true;
 }

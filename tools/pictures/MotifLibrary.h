@@ -20,6 +20,7 @@ struct Motif {
     bool anchorBottom = true;        // stands on the bottom of its slot, else centred in it
     double width = 0, height = 0;
     int areas = 0;                   // filled shapes: an upper bound on the regions it brings
+    std::vector<std::string> colors; // its parts' fill colours ("#RRGGBB"), each once
     std::shared_ptr<pugi::xml_document> doc;
 
     bool HasTag(const std::string& tag) const;

@@ -8,13 +8,13 @@
 namespace pictures {
 namespace {
 
-// A motif of `fills` little squares, drawn at 10 px lines like every motif.
+// A motif of `fills` little squares in one colour, drawn at 10 px lines like every motif.
 std::string MotifSvg(const std::string& kind, const std::string& tags, const std::string& slots, int w, int h,
-                     int fills) {
+                     int fills, const std::string& color = "#FFD23F") {
     std::string body;
     for (int i = 0; i < fills; ++i)
         body += "<g id=\"P" + std::to_string(i) + "\"><rect x=\"" + std::to_string(i % 10 * 20) + "\" y=\"" +
-                std::to_string(i / 10 * 20) + "\" width=\"15\" height=\"15\" fill=\"#FFD23F\"/></g>";
+                std::to_string(i / 10 * 20) + "\" width=\"15\" height=\"15\" fill=\"" + color + "\"/></g>";
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + std::to_string(w) + " " + std::to_string(h) +
            "\" data-kind=\"" + kind + "\" data-tags=\"" + tags + "\" data-slots=\"" + slots +
            "\" stroke=\"#000\" stroke-width=\"10\" stroke-linejoin=\"round\" stroke-linecap=\"round\">" + body + "</svg>";
@@ -118,6 +118,35 @@ TEST(Composer, RefusesWhatTheMotifsCannotGive) {
     }
 }
 
+// Color by number has fifteen pencils: a set with a colour limit never gets a page over it, and
+// says so when its motifs cannot give enough pages within it.
+TEST(Composer, ColourLimitHoldsOnEveryPage) {
+    MotifLibrary lib;
+    std::string err;
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(lib.Add("Subject" + std::to_string(i), MotifSvg("subject", "animals", "", 800, 900, 4), err)) << err;
+    const char* colors[] = {"#FF4F5E", "#5CCB5F", "#8C6CFF", "#4FC3F7"};
+    const char* slots[] = {"ground", "sky-left sky-right", "side-left side-right", "sky-left"};
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(lib.Add("Back" + std::to_string(i), MotifSvg("background", "outdoor", slots[i], 400, 360, 2, colors[i]), err))
+            << err;
+    std::vector<PagePlan> pages;
+    SetSpec open = Spec(12);
+    ASSERT_TRUE(Composer(lib).Plan(open, pages, err)) << err;
+    int most = 0;
+    for (const PagePlan& p : pages) most = std::max(most, p.colors);
+    EXPECT_GT(most, 3);  // without a limit the backgrounds pile colours up
+
+    SetSpec limited = Spec(12);
+    limited.maxColors = 3;  // the backdrop, the subject's yellow and one background
+    ASSERT_TRUE(Composer(lib).Plan(limited, pages, err)) << err;
+    for (const PagePlan& p : pages) EXPECT_LE(p.colors, 3) << p.name << ": " << p.MotifSet();
+    // Three subjects, alone or with one of four backgrounds: fifteen pages at most.
+    limited.count = 16;
+    EXPECT_FALSE(Composer(lib).Plan(limited, pages, err));
+    EXPECT_NE(err.find("3 colours"), std::string::npos) << err;
+}
+
 TEST(Composer, BackgroundsStayOutOfTheRegionBudget) {
     // A 50-area subject leaves room for only a few small backgrounds.
     MotifLibrary lib = Library(2, 6, 50);
@@ -148,14 +177,16 @@ TEST(Composer, ReadsSets) {
     std::vector<SetSpec> sets;
     std::string err;
     ASSERT_TRUE(ParseSets(R"({"sets": [{"name": "Animals", "count": 20, "subjects": ["animals"],
-        "backgrounds": ["outdoor", "night"], "backdrop": "#FFF7E8", "seed": 5}]})",
+        "backgrounds": ["outdoor", "night"], "backdrop": "#FFF7E8", "seed": 5, "game": "cbn", "colors": 15}]})",
                           sets, err))
         << err;
     ASSERT_EQ(sets.size(), 1u);
     EXPECT_EQ(sets[0].count, 20);
     EXPECT_EQ(sets[0].backgroundTags.size(), 2u);
     EXPECT_EQ(sets[0].backdrop, "#FFF7E8");
+    EXPECT_EQ(sets[0].maxColors, 15);
     EXPECT_FALSE(ParseSets(R"({"sets": [{"count": 3}]})", sets, err));
+    EXPECT_FALSE(ParseSets(R"({"sets": [{"name": "A", "count": 3, "colors": -1}]})", sets, err));
     EXPECT_FALSE(ParseSets("{", sets, err));
 }
 
