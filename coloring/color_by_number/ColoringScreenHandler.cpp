@@ -15,9 +15,7 @@
 #include "engine/anim/UiTweens.h"
 #include "engine/core/Application.h"
 #include "engine/core/Entity.h"
-#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/core/Task.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
@@ -82,14 +80,6 @@ void ColoringScreenHandler::OnCreated() {
     _realCategoryName = AppShell::ToString(GameSelectionManager::CBNColoringSelectedCategory);
     _categoryName = Keys::WithoutCBN(_realCategoryName);
     _characterIndex = GameSelectionManager::ColoringStickerIndex;
-    // The parts of a picture lie edge to edge and only answer taps: pairing their outlines as
-    // triggers every physics step would cost more than the whole frame. Given back when the
-    // screen goes, for the games that do pair theirs.
-    _partsLayer = engine::Layers::NameToLayer(LayerName);
-    if (_partsLayer >= 0) {
-        _partsPaired = !engine::Physics2D::GetIgnoreLayerCollision(_partsLayer, _partsLayer);
-        engine::Physics2D::IgnoreLayerCollision(_partsLayer, _partsLayer, true);
-    }
 }
 
 void ColoringScreenHandler::OnEnabled() {
@@ -129,7 +119,6 @@ void ColoringScreenHandler::OnFrame() {
 }
 
 void ColoringScreenHandler::OnDestroyed() {
-    if (_partsLayer >= 0 && _partsPaired) engine::Physics2D::IgnoreLayerCollision(_partsLayer, _partsLayer, false);
     if (AppServices::NativeAdLoader::instance) AppServices::NativeAdLoader::instance->SetNativeAd(false);
     for (auto& handle : _loadOperationQueue) handle.Release();
     _loadOperationQueue.clear();

@@ -19,7 +19,6 @@
 // - The camera: the buttons leave the screen at once and come back only when the export says it
 //   has ended (PaintableScreenshot::sscompleted), after the picture was read; one capture at a time.
 // - The delayed banner ends with the screen; the interstitial's delay outlives it.
-// - While the screen is up the parts' layer does not pair with itself as triggers.
 #pragma once
 #include <memory>
 #include <queue>
@@ -152,8 +151,6 @@ private:
 
     engine::Fresh<bool> _loading{false};
     engine::Fresh<bool> _capturing{false};
-    engine::Fresh<int> _partsLayer{-1};
-    engine::Fresh<bool> _partsPaired{false};
     engine::Fresh<engine::Subscription> _picked, _back, _captured;
 
     static inline const engine::ResetEntry _reset{"coloring.cbn-screen", engine::ResetPhase::Scene, [] {

@@ -17,9 +17,7 @@
 #include "coloring/color_by_number/ColoringScreenHandler.h"
 #include "coloring/thumbnails/PaintableScreenshot.h"
 #include "engine/assets/Catalog.h"
-#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/core/World.h"
 #include "engine/device/ui/Alerts.h"
 #include "engine/storage/AtomicFile.h"
@@ -166,7 +164,7 @@ TEST_F(ColorByNumberGameTest, EveryPictureHasItsKeysAndItsTemplate) {
 }
 
 // A picture whose template cannot be loaded leaves the screen usable: touch free, logged, back
-// goes back, and what the screen set up for its parts is given back.
+// goes back.
 TEST_F(ColorByNumberGameTest, APictureThatCannotLoadLeavesTheScreenUsable) {
     if (!baked || !frame) return;
     engine::LogCapture log;
@@ -176,13 +174,9 @@ TEST_F(ColorByNumberGameTest, APictureThatCannotLoadLeavesTheScreenUsable) {
     EXPECT_TRUE(Touchable());
     EXPECT_EQ(screen->characterObj(), nullptr);
     EXPECT_TRUE(log.Contains("no picture could be made of Animals9.prefab"));
-    // The parts' layer pairs with itself again once the screen has gone.
-    const int parts = engine::Layers::NameToLayer(CBN::ColoringScreenHandler::LayerName);
-    EXPECT_TRUE(engine::Physics2D::GetIgnoreLayerCollision(parts, parts));
     Tap(PluginManager::Instance->backButton().get());
     host.RunSeconds(2);
     EXPECT_NE(ActiveScene(), CBN::ColoringScreenHandler::SceneName);
-    EXPECT_FALSE(engine::Physics2D::GetIgnoreLayerCollision(parts, parts));
 }
 
 // A damaged progress file is no record: the picture starts fresh and the next leave writes a
