@@ -2,7 +2,9 @@
 #include "content/scenes/LabScenes.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SceneKit.h"
+#include "content/templates/color_by_number/CBNTemplates.h"
 #include "content/templates/coloring/ColoringPages.h"
+#include "content/templates/copy_color/CopyColorActivities.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
 #include "engine/gfx/assets/GfxAssetLoaders.h"
@@ -16,12 +18,15 @@ void RegisterAll() {
     engine::Layers::Define(8, "Character");
     engine::SceneManager::Register(FirstScene, scenes::BuildSplashScreen);
     templates::RegisterColoringPages();
+    templates::RegisterCBNTemplates();
     engine::SceneManager::Register("Scene1_HomeScreen", scenes::BuildHomeScreen);
     engine::SceneManager::Register("Scene11_SelectionScene", scenes::BuildSelectionScene);
     engine::SceneManager::Register("Scene2_MainSelectionScreen", scenes::BuildMainSelectionScreen);
     engine::SceneManager::Register("Scene17_LabSelectionScreen", scenes::BuildLabSelectionScreen);
     engine::SceneManager::Register("Scene5_ColoringGameScreen", scenes::BuildColoringGameScreen);
     engine::SceneManager::Register("Scene3_ColoringSelectionScreen", scenes::BuildColoringSelectionScreen);
+    engine::SceneManager::Register("Scene13_CBNSelectionScene", scenes::BuildCBNSelectionScreen);
+    engine::SceneManager::Register("Scene12_ColorByNumberGamePlay", scenes::BuildCBNGameScreen);
     engine::SceneManager::Register(scenes::RegionColoringScene, scenes::BuildRegionColoring);
     engine::SceneManager::Register(scenes::LayerColoringScene, scenes::BuildLayerColoring);
     engine::SceneManager::Register(scenes::PartsColoringScene, scenes::BuildPartsColoring);
@@ -36,6 +41,8 @@ void RegisterAll() {
     engine::SceneManager::Register(scenes::CameraPanScene, scenes::BuildCameraPan);
     engine::SceneManager::Register(scenes::DragDropScene, scenes::BuildDragDrop);
     engine::SceneManager::Register(scenes::WatercolorScene, scenes::BuildWatercolor);
+    templates::RegisterCopyColorActivities();
+    engine::SceneManager::Register(scenes::CopyColorScene, scenes::BuildCopyColor);
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include "app/foundation/selection/GameSelectionManager.h"
 #include "app/framework/Log.h"
 #include "app/framework/PluginManager.h"
+#include "app/screens/SelectionPages.h"
 #include "coloring/thumbnails/PaintableScreenshot.h"
 #include "engine/anim/TransformTweens.h"
 #include "engine/anim/UiTweens.h"
@@ -21,11 +22,10 @@ using VazeDuzOzadiv::PluginManager;
 
 namespace {
 constexpr float SwitchDelaySeconds = 0.22f;
-constexpr float ShadowFadeSeconds = 0.5f;
 constexpr float DetourSeconds = 0.25f;
 constexpr float UnmuteAfterRevealSeconds = 1.0f;
 constexpr float BackgroundTweenSeconds = 0.5f;
-constexpr float TapPunch = -0.2f, TapPunchSeconds = 0.2f;
+constexpr float TapPunch = -0.2f;
 
 struct CategoryCount { Category category; int items; };
 constexpr CategoryCount ItemCounts[] = {
@@ -52,14 +52,6 @@ private:
     Clock::time_point _start = Clock::now();
 };
 
-/// The panels of the view: its content's active rect children, in order.
-std::vector<engine::Entity*> Panels(const engine::PageScrollView* view) {
-    std::vector<engine::Entity*> out;
-    if (!view || !view->content) return out;
-    for (engine::Transform* t : view->content->children())
-        if (t->entity()->activeSelf() && dynamic_cast<engine::RectTransform*>(t)) out.push_back(t->entity());
-    return out;
-}
 }  // namespace
 
 int ColoringSelectionScreenHandler::ItemCount(Category category) {
@@ -205,7 +197,7 @@ void ColoringSelectionScreenHandler::ShowThumbnails(Category category) {
 void ColoringSelectionScreenHandler::OnPanelChanged() {
     if (!categorySnapView) return;
     const int centred = categorySnapView->currentPage();
-    const std::vector<engine::Entity*> panels = Panels(categorySnapView.get());
+    const std::vector<engine::Entity*> panels = SelectionPages::Panels(categorySnapView.get());
     if (centred < 0 || centred >= int(panels.size())) return;
     CategoryButtonHandler* tab = panels[size_t(centred)]->GetComponent<CategoryButtonHandler>();
     if (!tab) return;
@@ -217,8 +209,7 @@ void ColoringSelectionScreenHandler::OnPanelChanged() {
     const int count = ItemCount(category);
     CharacterCount = count;
     Log::Print(engine::Str("count is ", count));
-    for (size_t b = 0; b < buttonObjs.size(); ++b)
-        if (ButtonHandler* item = buttonObjs[b].get()) item->entity()->SetActive(int(b) < count);
+    SelectionPages::ShowCount(buttonObjs, count);
 
     for (const engine::Ref<CategoryButtonHandler>& t : thumbnailButtons) {
         if (!t) continue;
@@ -248,48 +239,22 @@ void ColoringSelectionScreenHandler::OnPanelChanged() {
 
     if (_isFirstTime) {
         _isFirstTime = false;
-        // The row's width follows the count just shown; keep the place restored when enabled.
-        if (scrollRect && scrollRect->content) {
-            engine::LayoutRebuilder::ForceRebuildLayoutImmediate(scrollRect->content.get());
-            scrollRect->SetHorizontalNormalizedPosition(_mainScrollLastPos);
-        }
+        // Keep the place restored when enabled.
+        SelectionPages::PlaceRow(scrollRect.get(), _mainScrollLastPos);
         return;
     }
-    if (!scrollRect) return;
-    if (scrollRect->content) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(scrollRect->content.get());
-    const float p = scrollRect->horizontalNormalizedPosition();
-    if (_rowTween) _rowTween->Kill();
-    _rowTween = engine::Tweens::HorizontalNormalizedPos(scrollRect.get(), 0, engine::Mathf::Clamp(p, 0.0f, 1.0f))
-                    ->SetEase(engine::Ease::InOutCubic)
-                    ->OnComplete([] { Log::Print("Init animation complete."); });
+    SelectionPages::ScrollRowBack(scrollRect.get(), _rowTween);
 }
 
 void ColoringSelectionScreenHandler::ChangePanel(engine::Entity* tab) {
-    if (!categorySnapView || !tab) return;
-    const std::vector<engine::Entity*> panels = Panels(categorySnapView.get());
-    for (size_t i = 0; i < panels.size(); ++i) {
-        if (panels[i] != tab) continue;
-        categorySnapView->GoToPage(int(i));
-        return;
-    }
+    SelectionPages::ChangePanel(categorySnapView.get(), tab);
 }
 
 void ColoringSelectionScreenHandler::OnItemTapped(int buttonIndex, int page) {
-    if (_switching) return;
-    if (buttonIndex < 0 || size_t(buttonIndex) >= buttonObjs.size() || !buttonObjs[size_t(buttonIndex)]) return;
-    _switching = true;
-    PluginManager* pm = PluginManager::Instance.get();
-    // The wait before the switch would leave the screen touchable: a second page or back would
-    // start a second switch over the first.
-    if (pm) {
-        pm->BlockTouch(true);
-        pm->PlaySound(VazeDuzOzadiv::CommonSound::ButtonClick);
-    }
-    ButtonHandler* item = buttonObjs[size_t(buttonIndex)].get();
-    if (engine::Image* thumb = item->Thumbnail())
-        engine::Tweens::PunchScale(thumb->transform(), engine::Vector3(TapPunch, TapPunch, TapPunch), TapPunchSeconds, 1, 1);
+    if (buttonIndex < 0 || size_t(buttonIndex) >= buttonObjs.size()) return;
+    ButtonHandler* item = SelectionPages::TakeTap(buttonObjs[size_t(buttonIndex)].get(), &_switching, nullptr, TapPunch);
+    if (!item) return;
     _currentButtonHandler = item;
-    if (item->Shadow()) item->Shadow()->SetEnabled(true);
     StartRoutine(SaveAndLoadColoringScreen(page));
 }
 
@@ -303,41 +268,16 @@ engine::Routine ColoringSelectionScreenHandler::SaveAndLoadColoringScreen(int st
     StartRoutine(ShadowFadeOut());
     co_await engine::Wait(SwitchDelaySeconds);
 
-    PluginManager* pm = PluginManager::Instance.get();
     std::string target = PluginManager::FinalColoringScene;
     if (currentScene == ColoringScene) {
         GameSelectionManager::SourceScene = ColoringScene;
         target = GameScene;
     }
-    // A name the app does not know is refused on the spot, and nothing will give touch back.
-    const bool known = engine::SceneManager::Exists(target);
-    if (pm) pm->SwitchScene(target, true, 0.5f);
-    if (!pm || !known) {
-        EndSwitch();
-        co_return;
-    }
-    // A load that fails uncovers this screen again and frees touch; the screen is usable again.
-    co_await engine::Until([] { return !PluginManager::Instance || !PluginManager::Instance->IsTouchEnabled(); });
-    _switching = false;
-}
-
-void ColoringSelectionScreenHandler::EndSwitch() {
-    _switching = false;
-    if (PluginManager* pm = PluginManager::Instance.get()) pm->BlockTouch(false);
+    co_await SelectionPages::OpenScene(target, &_switching);
 }
 
 engine::Routine ColoringSelectionScreenHandler::ShadowFadeOut() {
-    engine::Ref<ButtonHandler> item = _currentButtonHandler;
-    if (!item || !item->Shadow()) co_return;
-    const engine::Color start = item->Shadow()->effectColor;
-    float t = 0;
-    while (true) {
-        t += engine::Time::deltaTime;
-        if (!item || !item->Shadow()) co_return;
-        item->Shadow()->effectColor = engine::Color::Lerp(start, engine::Color::white(), engine::Mathf::Clamp01(t / ShadowFadeSeconds));
-        co_await engine::NextFrame();
-        if (t >= ShadowFadeSeconds) co_return;
-    }
+    co_await SelectionPages::ShadowFadeOut(_currentButtonHandler.value());
 }
 
 void ColoringSelectionScreenHandler::GoBack() {

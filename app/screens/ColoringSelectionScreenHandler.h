@@ -105,7 +105,6 @@ private:
     /// The pages of the category: saved thumbnail, else default, else (once loaded) placeholder.
     void ShowThumbnails(Category category);
     void OnItemTapped(int buttonIndex, int page);
-    void EndSwitch();
     int& SavedTabIndex();
     std::string CategoryName(Category c) const { return ToString(c); }
 

@@ -13,6 +13,7 @@
 #include "app/framework/PluginManager.h"
 #include "coloring/character/FadeShader.h"
 #include "coloring/character_coloring/ColoringScreenHandler.h"
+#include "content/scenes/Confetti.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/TapToFillKit.h"
@@ -46,31 +47,6 @@ constexpr float ArrowsY = -640;
 constexpr float PrevX = -640, NextX = -460;
 
 std::shared_ptr<engine::AudioClip> Sound(const std::string& name) { return kit::Load<engine::AudioClip>("Assets/Audio/SFX/" + name + ".wav"); }
-
-// A burst of paper bits falling from above one side of the page.
-engine::ParticleSystem* MakeConfetti(const std::string& name, float x, float spread, engine::Color a, engine::Color b) {
-    engine::Entity* e = engine::Entity::Create(name);
-    e->transform()->SetPosition({x, 8.5f, 0});
-    // The cone points along local +z; turned to point down the screen.
-    e->transform()->SetRotation(engine::Quaternion::Euler(90, 0, 0));
-    auto* ps = e->AddComponent<engine::ParticleSystem>();
-    ps->main.playOnAwake = false;
-    ps->main.loop = false;
-    ps->main.duration = 1;
-    ps->main.startLifetime = engine::MinMaxFloat(3.5f);
-    ps->main.startSpeed = engine::MinMaxFloat(4);
-    ps->main.startSize = engine::MinMaxFloat(0.35f);
-    ps->main.startColor.random = true;
-    ps->main.startColor.min = a;
-    ps->main.startColor.max = b;
-    ps->main.gravityModifier = 0.25f;
-    ps->main.simulationSpace = engine::ParticleSimulationSpace::World;
-    ps->emission.rateOverTime = engine::MinMaxFloat(0);
-    ps->emission.bursts = {engine::ParticleBurst{0, 90, 1, 0.01f}};
-    ps->shape.angle = spread;
-    ps->shape.radius = 3;
-    return ps;
-}
 
 // A column as tall as the screen along one side, zero wide, so a control moved into it keeps
 // its anchor and place; the screen pulls the column's top down under the banner.

@@ -7,6 +7,7 @@
 #include "content/scenes/HubKit.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SceneKit.h"
+#include "content/scenes/SelectionKit.h"
 #include "content/templates/coloring/ColoringPages.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -26,9 +27,6 @@ constexpr const char* DecorAtlas = "Assets/SpriteAtlas/Decorations.spriteatlas";
 constexpr int ItemButtons = 51;
 constexpr Vector2 TabCell{300, 330};
 constexpr Vector2 ItemCell{560, 560};
-// The tab band keeps clear of the shared back button at its left and mirrors that margin on the
-// right, so the centred tab sits in the middle of the screen.
-constexpr float TabBandInset = 300;
 constexpr float RowCentreY = -300;
 // The tray runs under the whole row, a little in from the screen's sides.
 constexpr float TrayInset = 60, TrayHeight = 660, TrayRim = 40;
@@ -62,32 +60,6 @@ std::vector<Tab> Tabs() {
         tabs.push_back(t);
     }
     return tabs;
-}
-
-engine::PageScrollView* MakeTabBand(engine::RectTransform* canvas) {
-    engine::Image* shelf = kit::MakeImage(canvas, "TabShelf", kit::LoadSprite("Assets/Sprites/UI/Panel.png"), kit::Top,
-                                          {0, -430}, {0, 380});
-    auto* shelfRect = static_cast<engine::RectTransform*>(shelf->transform());
-    shelfRect->SetAnchors({0, 1}, {1, 1});
-    shelfRect->SetSizeDelta({-2 * TabBandInset + 40, 380});
-    engine::RectTransform* viewport = kit::MakeRect(canvas, "CategoryTabs", kit::Top, {0, -430}, {0, 360});
-    viewport->SetAnchors({0, 1}, {1, 1});
-    viewport->SetSizeDelta({-2 * TabBandInset, 360});
-    // An invisible graphic so a swipe anywhere in the band turns it.
-    viewport->entity()->AddComponent<engine::Image>()->color = Color(1, 1, 1, 0);
-    viewport->entity()->AddComponent<engine::RectMask2D>();
-    engine::RectTransform* content = kit::MakeRect(viewport, "Content", kit::Centre, {}, {0, TabCell.y});
-    auto* grid = content->entity()->AddComponent<engine::GridLayoutGroup>();
-    grid->cellSize = TabCell;
-    grid->spacing = {24, 0};
-    grid->constraint = engine::GridLayoutGroup::Constraint::FixedRowCount;
-    grid->constraintCount = 1;
-    content->entity()->AddComponent<engine::ContentSizeFitter>()->horizontalFit =
-        engine::ContentSizeFitter::FitMode::PreferredSize;
-    auto* view = viewport->entity()->AddComponent<engine::PageScrollView>();
-    view->content = content;
-    view->swipeThreshold = 0.1f;
-    return view;
 }
 
 CategoryButtonHandler* MakeTab(engine::RectTransform* content, const Tab& t) {
@@ -153,7 +125,7 @@ void BuildColoringSelectionScreen() {
     inner->color = Color(1, 1, 1, 0.6f);
     screen->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
 
-    engine::PageScrollView* tabs = MakeTabBand(canvas);
+    engine::PageScrollView* tabs = selection::MakeTabBand(canvas, TabCell);
 
     engine::ScrollRect* row = hub::MakeCardScroll(canvas, 1, ItemCell, {56, 0}, RowCentreY, 700);
     row->entity()->SetName("PageScroll");

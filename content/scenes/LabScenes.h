@@ -23,6 +23,8 @@ inline constexpr const char* CameraPanScene = "Camera Pan";
 inline constexpr const char* DragDropScene = "Drag and Drop";
 /// A page painted in watercolor with pigments that mix, flow and dry.
 inline constexpr const char* WatercolorScene = "Watercolor";
+/// A coloured model to copy by numbered pencils.
+inline constexpr const char* CopyColorScene = "Copy and Color";
 
 void BuildRegionColoring();
 void BuildLayerColoring();
@@ -36,5 +38,6 @@ void BuildLevelEditor();
 void BuildCameraPan();
 void BuildDragDrop();
 void BuildWatercolor();
+void BuildCopyColor();
 
 }  // namespace content::scenes

@@ -12,5 +12,7 @@ void BuildBrushCanvas();
 void BuildLineBrush();
 void BuildColoringGameScreen();
 void BuildColoringSelectionScreen();
+void BuildCBNSelectionScreen();
+void BuildCBNGameScreen();
 
 }  // namespace content::scenes

@@ -150,12 +150,13 @@ TEST_F(AppFlowTest, HubCardsSwitchWithTheirEventsAndMusic) {
         const char* card;
         const char* scene;       // where the app is afterwards (unbuilt targets leave the hub)
         const char* category;    // "" sends nothing
+        bool ownMusic = false;   // the scene has a track of its own: "<scene>.mp3"
     };
-    // No card changes the music: the built targets have no track of their own or keep the hub's,
-    // and a card whose scene is not built yet leaves the hub, its music included, as it was.
+    // A built target with a track of its own plays it; the others keep the hub's, and a card whose
+    // scene is not built yet leaves the hub, its music included, as it was.
     for (const Case& c : std::vector<Case>{
              {"ColoringStickers", "Scene2_MainSelectionScreen", ""},
-             {"ColorByNumber", "Scene11_SelectionScene", "ColorByNumbers"},
+             {"ColorByNumber", "Scene13_CBNSelectionScene", "ColorByNumbers", true},
              {"Decoration", "Scene11_SelectionScene", "Decoration"},
              {"GlowDrawing", "Scene11_SelectionScene", "GlowColoring"},
              {"LearnToDraw", "Scene11_SelectionScene", "LearnToDraw"},
@@ -179,7 +180,7 @@ TEST_F(AppFlowTest, HubCardsSwitchWithTheirEventsAndMusic) {
             EXPECT_TRUE(log.Contains(event));
         }
         ASSERT_FALSE(musicBefore.empty());
-        EXPECT_EQ(Music(), musicBefore);
+        EXPECT_EQ(Music(), c.ownMusic ? std::string(c.scene) : musicBefore);
         EXPECT_EQ(AppErrors(log), std::string(c.scene) == "Scene11_SelectionScene" ? 1u : 0u);
         if (std::string(c.scene) == "Scene17_LabSelectionScreen") {
             auto* list = engine::FindFirst<LabGamesList>();

@@ -100,18 +100,27 @@ void ShowLineArt(engine::Entity& picture, const ::Coloring::StoredPicture& store
     renderer->sprite = LineArtSprite(stored);
 }
 
+engine::SpritePtr PartSprite(const ::Coloring::StoredPicture& picture, int p, bool colored) {
+    const ::Coloring::PicturePart& part = picture.parts().at(size_t(p));
+    return CentredSprite(TextureOf(picture.PartSprite(p, colored), part.rect.width, part.rect.height), part.name);
+}
+
+engine::Vector3 PartPosition(const ::Coloring::StoredPicture& picture, int p) {
+    const ::Coloring::PicturePart& part = picture.parts().at(size_t(p));
+    const float W = float(picture.width()), H = float(picture.height());
+    return {(float(part.rect.x) + float(part.rect.width) * 0.5f - W * 0.5f) / PicturePixelsPerUnit,
+            (float(part.rect.y) + float(part.rect.height) * 0.5f - H * 0.5f) / PicturePixelsPerUnit, 0};
+}
+
 void AddPartChildren(engine::Entity& picture, const ::Coloring::StoredPicture& stored, int sortingOrder) {
-    const float W = float(stored.width()), H = float(stored.height());
     int order = sortingOrder;
     for (int p = 0; p < int(stored.parts().size()); ++p) {
         const ::Coloring::PicturePart& part = stored.parts()[size_t(p)];
         if (part.rect.width <= 0 || part.rect.height <= 0) continue;
         engine::Entity* child = engine::Entity::Create(part.name, picture.transform());
-        // The rect's centre, in the picture's units around its centre.
-        child->transform()->SetLocalPosition({(float(part.rect.x) + float(part.rect.width) * 0.5f - W * 0.5f) / PicturePixelsPerUnit,
-                                              (float(part.rect.y) + float(part.rect.height) * 0.5f - H * 0.5f) / PicturePixelsPerUnit, 0});
+        child->transform()->SetLocalPosition(PartPosition(stored, p));
         auto* renderer = child->AddComponent<engine::SpriteRenderer>();
-        renderer->sprite = CentredSprite(TextureOf(stored.PartSprite(p, false), part.rect.width, part.rect.height), part.name);
+        renderer->sprite = PartSprite(stored, p, false);
         renderer->sortingOrder = ++order;
         child->AddComponent<engine::PaintManager>()->objectForPainting = child;
         child->AddComponent<engine::PolygonCollider2D>();  // shaped from the sprite: taps reach this part only

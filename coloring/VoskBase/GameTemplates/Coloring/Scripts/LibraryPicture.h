@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include "coloring/pictures/StoredPicture.h"
+#include "engine/core/Vector.h"
 #include "engine/gfx/Sprite.h"
 
 namespace engine {
@@ -36,6 +37,11 @@ float FitScale(int width, int height, float orthographicSize, float aspect, floa
 /// The line art (black lines on white, clear outside) as a sprite of its own texture, named after
 /// the picture, pivot at the centre.
 engine::SpritePtr LineArtSprite(const ::Coloring::StoredPicture& picture);
+
+/// Part p's sprite, its rect's size (coloured, or white to be tinted), pivot at the centre.
+engine::SpritePtr PartSprite(const ::Coloring::StoredPicture& picture, int p, bool colored);
+/// The centre of part p's rect, in units of the picture's sprites around the picture's centre.
+engine::Vector3 PartPosition(const ::Coloring::StoredPicture& picture, int p);
 
 /// Gives picture a sprite renderer with the line art: the object a ColoringMultipleSprites or a
 /// parallax layer colors.

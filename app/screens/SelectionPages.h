@@ -1,0 +1,67 @@
+// app/screens/SelectionPages.h
+// What the category selection screens share, written once: the tab view's panels, the shipped
+// defaults fetched in one request, the tapped page's shadow fade, the row's scroll back to its
+// start, and the switch a page tap asks for.
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+#include "app/screens/ButtonHandler.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/anim/Tween.h"
+#include "engine/core/Fresh.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/ui/PageScrollView.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace AppShell::SelectionPages {
+
+/// The panels of the view: its content's active rect children, in order.
+std::vector<engine::Entity*> Panels(const engine::PageScrollView* view);
+/// Goes to the first panel whose object is tab; nothing when none is.
+void ChangePanel(engine::PageScrollView* view, engine::Entity* tab);
+
+/// Asks for every missing default ("<key>.png") in one request and stores each loaded sprite
+/// under its key (the name without ".png") in *out, which is replaced on success. The ending
+/// stays in the request so "Mermaid_1.png" does not also fetch Mermaid_10; an address that ends
+/// in the same text is fetched too, and the exact name match picks the right sprite. A key with
+/// no sprite logs "Missing sprite: <key>"; a failed request logs and leaves *out as it was.
+engine::Routine LoadDefaults(std::vector<std::string> missing, std::map<std::string, engine::SpritePtr>* out);
+
+/// Shows the first count items and hides the rest.
+template <class Item>
+void ShowCount(const std::vector<engine::Ref<Item>>& items, int count) {
+    for (size_t b = 0; b < items.size(); ++b)
+        if (Item* item = items[b].get()) item->entity()->SetActive(int(b) < count);
+}
+
+/// What page b (from 0) shows: its saved thumbnail when there is one, else the shipped default
+/// under defaultKey, else the placeholder. A page with neither keeps its place and its tap.
+engine::SpritePtr PageSprite(const std::vector<engine::SpritePtr>* saved, int b,
+                             const std::map<std::string, engine::SpritePtr>& defaults, const std::string& defaultKey,
+                             const engine::SpritePtr& placeholder);
+
+/// Takes a page tap unless one is already under way: sets *switching, blocks touch (the wait
+/// before the switch would leave the screen touchable, and a second page or back would start a
+/// second switch over the first), plays the clip (the common button click when there is none),
+/// punches the thumbnail and lights its shadow. The page, or null when the tap is not taken.
+ButtonHandler* TakeTap(ButtonHandler* item, engine::Fresh<bool>* switching, const std::shared_ptr<engine::AudioClip>& clip,
+                       float punch);
+
+/// The tapped page's shadow from its colour to white over 0.5 s, one step a frame.
+engine::Routine ShadowFadeOut(engine::Ref<ButtonHandler> item);
+
+/// The row from where it stands back to its start over as many seconds as its position (at
+/// most 1), in-out cubic; replaces the row's previous tween.
+void ScrollRowBack(engine::ScrollRect* row, engine::Fresh<engine::TweenPtr>& tween);
+/// The row's width follows the items just shown: laid out again and put at position.
+void PlaceRow(engine::ScrollRect* row, float position);
+
+/// The switch a page tap asks for, once the tap has blocked touch and set *switching. A scene the
+/// app does not know is refused on the spot: touch comes back and *switching clears at once.
+/// Otherwise *switching clears when the switch is over, or when a failed load gives touch back.
+engine::Routine OpenScene(std::string scene, engine::Fresh<bool>* switching);
+
+}  // namespace AppShell::SelectionPages
