@@ -3,6 +3,7 @@
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SceneKit.h"
 #include "content/templates/coloring/ColoringPages.h"
+#include "content/templates/glow/GlowPages.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
 #include "engine/gfx/assets/GfxAssetLoaders.h"
@@ -22,6 +23,9 @@ void RegisterAll() {
     engine::SceneManager::Register("Scene17_LabSelectionScreen", scenes::BuildLabSelectionScreen);
     engine::SceneManager::Register("Scene5_ColoringGameScreen", scenes::BuildColoringGameScreen);
     engine::SceneManager::Register("Scene3_ColoringSelectionScreen", scenes::BuildColoringSelectionScreen);
+    templates::RegisterGlowTemplates();
+    engine::SceneManager::Register("Scene10_NeonColoringSelection", scenes::BuildNeonColoringSelection);
+    engine::SceneManager::Register("Scene8_NeonColoringScreen", scenes::BuildNeonColoringScreen);
     engine::SceneManager::Register(scenes::RegionColoringScene, scenes::BuildRegionColoring);
     engine::SceneManager::Register(scenes::LayerColoringScene, scenes::BuildLayerColoring);
     engine::SceneManager::Register(scenes::PartsColoringScene, scenes::BuildPartsColoring);

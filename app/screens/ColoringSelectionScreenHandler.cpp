@@ -19,7 +19,7 @@ using VazeDuzOzadiv::Log;
 using VazeDuzOzadiv::PluginManager;
 
 namespace {
-constexpr float SwitchDelaySeconds = 0.22f;
+constexpr float SwitchDelay = 0.22f;
 constexpr float ShadowFadeSeconds = 0.5f;
 constexpr float DetourSeconds = 0.25f;
 constexpr float UnmuteAfterRevealSeconds = 1.0f;
@@ -78,6 +78,8 @@ void ColoringSelectionScreenHandler::OnEnabled() {
 
 void ColoringSelectionScreenHandler::OnFirstFrame() { StartRoutine(BuildScreen()); }
 
+float ColoringSelectionScreenHandler::SwitchDelaySeconds() const { return SwitchDelay; }
+
 int& ColoringSelectionScreenHandler::SavedTabIndex() {
     return currentScene == LearnToDrawScene ? _ltdTopScrollLastIndex : _topScrollLastIndex;
 }
@@ -101,7 +103,7 @@ engine::Routine ColoringSelectionScreenHandler::BuildScreen() {
         std::vector<engine::SpritePtr> saved;
         for (int n = 1; n <= CharacterCount; ++n) {
             engine::SpritePtr sprite = ColoringGames::PaintableScreenshot::Load(ThumbnailsFolder + name,
-                                                                                std::to_string(n), ImageSize, ImageSize);
+                                                                                std::to_string(n), ThumbnailSize(), ThumbnailSize());
             if (!sprite) missing.push_back(name + "_" + std::to_string(n) + ".png");
             saved.push_back(std::move(sprite));
             co_await engine::NextFrame();
@@ -235,11 +237,21 @@ void ColoringSelectionScreenHandler::OnItemTapped(int buttonIndex, int page) {
         pm->PlaySound(VazeDuzOzadiv::CommonSound::ButtonClick);
     }
     ButtonHandler* item = buttonObjs[size_t(buttonIndex)].get();
-    if (engine::Image* thumb = item->Thumbnail())
-        engine::Tweens::PunchScale(thumb->transform(), engine::Vector3(TapPunch, TapPunch, TapPunch), TapPunchSeconds, 1, 1);
+    AnimateTap(*item);
     _currentButtonHandler = item;
-    if (item->Shadow()) item->Shadow()->SetEnabled(true);
     StartRoutine(SaveAndLoadColoringScreen(page));
+}
+
+void ColoringSelectionScreenHandler::AnimateTap(ButtonHandler& item) {
+    if (engine::Image* thumb = item.Thumbnail())
+        engine::Tweens::PunchScale(thumb->transform(), engine::Vector3(TapPunch, TapPunch, TapPunch), TapPunchSeconds, 1, 1);
+    if (item.Shadow()) item.Shadow()->SetEnabled(true);
+}
+
+std::string ColoringSelectionScreenHandler::ChooseGameScene() {
+    if (currentScene != ColoringScene) return PluginManager::FinalColoringScene;
+    GameSelectionManager::SourceScene = ColoringScene;
+    return GameScene;
 }
 
 engine::Routine ColoringSelectionScreenHandler::SaveAndLoadColoringScreen(int stickerIndex) {
@@ -250,14 +262,10 @@ engine::Routine ColoringSelectionScreenHandler::SaveAndLoadColoringScreen(int st
     GameSelectionManager::singleGameName = GameSelectionManager::PageKey(_currentSelectedCategory, stickerIndex);
 
     StartRoutine(ShadowFadeOut());
-    co_await engine::Wait(SwitchDelaySeconds);
+    if (SwitchDelaySeconds() > 0) co_await engine::Wait(SwitchDelaySeconds());
 
     PluginManager* pm = PluginManager::Instance.get();
-    std::string target = PluginManager::FinalColoringScene;
-    if (currentScene == ColoringScene) {
-        GameSelectionManager::SourceScene = ColoringScene;
-        target = GameScene;
-    }
+    const std::string target = ChooseGameScene();
     // A name the app does not know is refused on the spot, and nothing will give touch back.
     const bool known = engine::SceneManager::Exists(target);
     if (pm) pm->SwitchScene(target, true, 0.5f);
@@ -294,7 +302,7 @@ void ColoringSelectionScreenHandler::GoBack() {
     PluginManager* pm = PluginManager::Instance.get();
     if (!pm) return;
     pm->PlaySound(VazeDuzOzadiv::CommonSound::ButtonClick);
-    pm->SwitchScene(BackScene, true, 0.5f);
+    pm->SwitchScene(BackSceneName(), true, 0.5f);
 }
 
 }  // namespace AppShell

@@ -7,6 +7,7 @@
 #include "content/scenes/HubKit.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SceneKit.h"
+#include "content/scenes/SelectionKit.h"
 #include "content/templates/coloring/ColoringPages.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -67,24 +68,7 @@ engine::PageScrollView* MakeTabBand(engine::RectTransform* canvas) {
     auto* shelfRect = static_cast<engine::RectTransform*>(shelf->transform());
     shelfRect->SetAnchors({0, 1}, {1, 1});
     shelfRect->SetSizeDelta({-2 * TabBandInset + 40, 380});
-    engine::RectTransform* viewport = kit::MakeRect(canvas, "CategoryTabs", kit::Top, {0, -430}, {0, 360});
-    viewport->SetAnchors({0, 1}, {1, 1});
-    viewport->SetSizeDelta({-2 * TabBandInset, 360});
-    // An invisible graphic so a swipe anywhere in the band turns it.
-    viewport->entity()->AddComponent<engine::Image>()->color = Color(1, 1, 1, 0);
-    viewport->entity()->AddComponent<engine::RectMask2D>();
-    engine::RectTransform* content = kit::MakeRect(viewport, "Content", kit::Centre, {}, {0, TabCell.y});
-    auto* grid = content->entity()->AddComponent<engine::GridLayoutGroup>();
-    grid->cellSize = TabCell;
-    grid->spacing = {24, 0};
-    grid->constraint = engine::GridLayoutGroup::Constraint::FixedRowCount;
-    grid->constraintCount = 1;
-    content->entity()->AddComponent<engine::ContentSizeFitter>()->horizontalFit =
-        engine::ContentSizeFitter::FitMode::PreferredSize;
-    auto* view = viewport->entity()->AddComponent<engine::PageScrollView>();
-    view->content = content;
-    view->swipeThreshold = 0.1f;
-    return view;
+    return selection::MakeTabBand(canvas, TabCell, TabBandInset, 360);
 }
 
 CategoryButtonHandler* MakeTab(engine::RectTransform* content, const Tab& t) {
@@ -108,17 +92,6 @@ CategoryButtonHandler* MakeTab(engine::RectTransform* content, const Tab& t) {
     return tab;
 }
 
-ButtonHandler* MakeItem(engine::RectTransform* content, int index, const engine::SpritePtr& frame) {
-    engine::Button* card = kit::MakeButton(content, "Page_" + std::to_string(index), frame, kit::Centre, {}, ItemCell);
-    engine::Image* picture = kit::MakeImage(card->transform(), "Thumbnail", nullptr, kit::Centre, {0, 6}, {440, 440});
-    picture->preserveAspect = true;
-    card->entity()->SetActive(false);
-    auto* item = card->entity()->AddComponent<ButtonHandler>();
-    item->button = card;
-    item->thumbnail = picture;
-    card->entity()->SetActive(true);
-    return item;
-}
 }  // namespace
 
 void BuildColoringSelectionScreen() {
@@ -141,12 +114,7 @@ void BuildColoringSelectionScreen() {
 
     engine::PageScrollView* tabs = MakeTabBand(canvas);
 
-    engine::ScrollRect* row = hub::MakeCardScroll(canvas, 1, ItemCell, {56, 0}, -300, 700);
-    row->entity()->SetName("PageScroll");
-    auto* grid = row->content->entity()->GetComponent<engine::GridLayoutGroup>();
-    grid->padding.left = grid->padding.right = 140;
-    row->content->entity()->AddComponent<engine::ContentSizeFitter>()->horizontalFit =
-        engine::ContentSizeFitter::FitMode::PreferredSize;
+    engine::ScrollRect* row = selection::MakePageRow(canvas, ItemCell);
 
     auto* handler = screen->AddComponent<ColoringSelectionScreenHandler>();
     handler->categorySnapView = tabs;
@@ -159,7 +127,8 @@ void BuildColoringSelectionScreen() {
         handler->categoryDatas.push_back({t.category, t.color});
     }
     const engine::SpritePtr frame = kit::LoadSprite("Assets/Sprites/UI/Panel.png");
-    for (int i = 0; i < ItemButtons; ++i) handler->buttonObjs.emplace_back(MakeItem(row->content.get(), i + 1, frame));
+    for (int i = 0; i < ItemButtons; ++i) handler->buttonObjs.emplace_back(
+        selection::MakePageCard<ButtonHandler>(row->content.get(), i + 1, frame, ItemCell, {0, 6}, {440, 440}));
 
     engine::Ref<ColoringSelectionScreenHandler> ref(handler);
     tabs->onPageChanged.AddBound([ref](int) { if (ref) ref->OnPanelChanged(); });

@@ -12,5 +12,7 @@ void BuildBrushCanvas();
 void BuildLineBrush();
 void BuildColoringGameScreen();
 void BuildColoringSelectionScreen();
+void BuildNeonColoringSelection();
+void BuildNeonColoringScreen();
 
 }  // namespace content::scenes

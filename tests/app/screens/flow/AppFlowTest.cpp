@@ -150,14 +150,15 @@ TEST_F(AppFlowTest, HubCardsSwitchWithTheirEventsAndMusic) {
         const char* card;
         const char* scene;       // where the app is afterwards (unbuilt targets leave the hub)
         const char* category;    // "" sends nothing
+        const char* music = "";  // "" keeps the hub's
     };
-    // No card changes the music: the built targets have no track of their own or keep the hub's,
-    // and a card whose scene is not built yet leaves the hub, its music included, as it was.
+    // Only the glow selection has a track of its own: the other built targets keep the hub's, and
+    // a card whose scene is not built yet leaves the hub, its music included, as it was.
     for (const Case& c : std::vector<Case>{
              {"ColoringStickers", "Scene2_MainSelectionScreen", ""},
              {"ColorByNumber", "Scene11_SelectionScene", "ColorByNumbers"},
              {"Decoration", "Scene11_SelectionScene", "Decoration"},
-             {"GlowDrawing", "Scene11_SelectionScene", "GlowColoring"},
+             {"GlowDrawing", "Scene10_NeonColoringSelection", "GlowColoring", "Scene10_NeonColoringSelection"},
              {"LearnToDraw", "Scene11_SelectionScene", "LearnToDraw"},
              {"LabGames", "Scene17_LabSelectionScreen", "NewGames"},
              {"WorkBook", "Scene11_SelectionScene", "WorkBook"},
@@ -179,7 +180,7 @@ TEST_F(AppFlowTest, HubCardsSwitchWithTheirEventsAndMusic) {
             EXPECT_TRUE(log.Contains(event));
         }
         ASSERT_FALSE(musicBefore.empty());
-        EXPECT_EQ(Music(), musicBefore);
+        EXPECT_EQ(Music(), *c.music ? std::string(c.music) : musicBefore);
         EXPECT_EQ(AppErrors(log), std::string(c.scene) == "Scene11_SelectionScene" ? 1u : 0u);
         if (std::string(c.scene) == "Scene17_LabSelectionScreen") {
             auto* list = engine::FindFirst<LabGamesList>();

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include "app/framework/PluginManager.h"
 #include "app/framework/SceneTransitionEventHandler.h"
 #include "content/Content.h"
 #include "engine/assets/Catalog.h"
@@ -67,6 +69,16 @@ protected:
     }
 
     static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
+    // Runs frames until done() holds, for at most seconds; whether it came to hold.
+    bool Wait(const std::function<bool()>& done, float seconds) {
+        for (float t = 0; t < seconds; t += 1 / 60.f) {
+            if (done()) return true;
+            host.RunFrames(1);
+        }
+        return done();
+    }
+    // Touch reaches the screen: no transition or load blocks it.
+    static bool Touchable() { return !VazeDuzOzadiv::PluginManager::Instance->IsTouchEnabled(); }
     static engine::Button* ButtonNamed(const std::string& name) {
         engine::Entity* e = engine::FindEntity(name);
         return e ? e->GetComponent<engine::Button>() : nullptr;
