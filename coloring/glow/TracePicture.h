@@ -9,6 +9,10 @@
 
 namespace ColoringGames {
 
+/// The longer side of a trace's texture: the picture is drawn about this size on the 2048 x 1536
+/// screen, so the renderer reads about one texel a pixel.
+inline constexpr int TraceSide = 1024;
+
 struct TraceLook {
     engine::Color32 line{130, 122, 190, 255};
 };
@@ -17,8 +21,8 @@ struct TraceLook {
 /// its cover the line art's darkness so edges stay smooth. Rows bottom-up as the library's.
 std::vector<engine::Color32> TracePixels(const ::Coloring::StoredPicture& picture, const TraceLook& look = {});
 
-/// The trace as a sprite whose longer side is worldSide units, pivot at the centre; named after
-/// the picture.
+/// The trace as a sprite whose longer side is worldSide units, pivot at the centre, its texture
+/// area-averaged down to TraceSide when the picture is bigger; named after the picture.
 engine::SpritePtr TraceSprite(const ::Coloring::StoredPicture& picture, float worldSide, const TraceLook& look = {});
 
 }  // namespace ColoringGames

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "coloring/glow/NeonSceneHandler.h"
+#include "coloring/glow/TracePicture.h"
 #include "tools/bench/BenchCamera.h"
 #include "content/templates/glow/GlowPages.h"
 #include "engine/core/Entity.h"
@@ -58,6 +59,7 @@ struct GlowScene {
     Entity* drawing = nullptr;
     Camera* camera = nullptr;
     float t = 0;
+    int frames = 0;
 
     GlowScene(int width, int height) : window(RenderTexture::Make(width, height, 24)) {
         World::Reset();
@@ -79,7 +81,7 @@ struct GlowScene {
 
         Entity* trace = Entity::Create("Trace");
         auto* tr = trace->AddComponent<SpriteRenderer>();
-        tr->sprite = TraceArt(1536);
+        tr->sprite = TraceArt(ColoringGames::TraceSide);
         tr->sortingOrder = 10;
 
         // Twenty finished trails, each a wavy stroke of a few dozen points.
@@ -99,8 +101,11 @@ struct GlowScene {
         World::Reset();
         Graphics::SetWindowTarget(nullptr);
     }
-    // The finger moves on: the stroke grows by a point a frame, round and round the picture.
+    // The finger moves on: the stroke grows by a point a frame, round and round the picture; a
+    // stroke lasts five seconds, as a child's do.
     void Frame() {
+        if (++frames % 300 == 0)
+            for (TrailRenderer* r : drawing->GetComponentsInChildren<TrailRenderer>()) r->Clear();
         t += 0.05f;
         drawing->transform()->SetPosition({2.5f * std::cos(t), 2.5f * std::sin(t * 1.3f), -1});
         World::Step(1.0f / 60);

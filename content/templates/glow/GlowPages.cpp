@@ -32,8 +32,8 @@ constexpr StandIn StandIns[] = {
 };
 
 constexpr float TrailSeconds = 1e9f;  // a trail stays on the picture until it is undone or deleted
-constexpr float TrailStep = 0.03f;
-constexpr float CoreWidth = 0.35f;
+constexpr float TrailStep = 0.05f;
+constexpr float CoreWhite = 0.35f;
 constexpr float PenRadius = 0.04f;
 const engine::Vector3 StickerMax{1.6f, 1.6f, 1.6f}, StickerMin{0.2f, 0.2f, 0.2f};
 
@@ -56,18 +56,16 @@ engine::TrailRenderer* AddTrail(engine::Entity& e, engine::Color color, float wi
     trail->time = TrailSeconds;
     trail->minVertexDistance = TrailStep;
     trail->startWidth = trail->endWidth = width;
-    trail->numCapVertices = 6;
+    trail->numCapVertices = 4;
     trail->SetColors(color, color);
     trail->sharedMaterials = {Additive()};
     return trail;
 }
 
-// A neon tube: the colour, with a whiter core drawn over it.
+// A neon tube: the colour lightened toward white, so the line reads as the hot core and the glow
+// around it as the tube's colour.
 void BuildTrail(engine::Entity& root, engine::Color color) {
-    AddTrail(root, color, 1);
-    engine::Entity* core = engine::Entity::Create("Core", root.transform());
-    const engine::Color white = engine::Color::Lerp(color, engine::Color::white(), 0.7f);
-    AddTrail(*core, {white.r * 0.6f, white.g * 0.6f, white.b * 0.6f, 1}, CoreWidth);
+    AddTrail(root, engine::Color::Lerp(color, engine::Color::white(), CoreWhite), 1);
 }
 
 void BuildPen(engine::Entity& root) { root.AddComponent<engine::CircleCollider2D>()->SetRadius(PenRadius); }

@@ -13,24 +13,42 @@
 namespace engine {
 namespace {
 
-constexpr int ReduceBy = 4;
+constexpr int ReduceBy = 4;  // the reduce pass indexes cells by x >> 2
 // Bands of reduced rows shared out to the workers; a few per thread keeps them all busy.
 constexpr int Bands = 32;
 
-// One box pass of half-width r along rows (stride 1) or columns (stride w), with clamped edges.
-void BoxPass(const Color* src, Color* dst, int w, int h, int r, bool horizontal) {
-    const int n = horizontal ? w : h, lines = horizontal ? h : w;
+// Box blurs of half-width r with clamped edges, as running sums. Rows: along each row. Columns:
+// row after row, one running sum per column, so the reads stay in order.
+void BoxRows(const Color* src, Color* dst, int w, int y0, int y1, int r) {
     const float inv = 1.0f / static_cast<float>(2 * r + 1);
-    for (int line = 0; line < lines; ++line) {
-        auto at = [&](int i) -> const Color& {
-            i = std::clamp(i, 0, n - 1);
-            return horizontal ? src[line * w + i] : src[i * w + line];
-        };
-        Color sum = Color::clear();
-        for (int i = -r; i <= r; ++i) sum = sum + at(i);
-        for (int i = 0; i < n; ++i) {
-            (horizontal ? dst[line * w + i] : dst[i * w + line]) = sum * inv;
-            sum = sum + at(i + r + 1) - at(i - r);
+    for (int y = y0; y < y1; ++y) {
+        const Color* s = src + static_cast<size_t>(y) * w;
+        Color* d = dst + static_cast<size_t>(y) * w;
+        Color sum = s[0] * static_cast<float>(r + 1);
+        for (int i = 1; i <= r; ++i) sum = sum + s[std::min(i, w - 1)];
+        for (int i = 0; i < w; ++i) {
+            d[i] = sum * inv;
+            sum = sum + s[std::min(i + r + 1, w - 1)] - s[std::max(i - r, 0)];
+        }
+    }
+}
+
+void BoxColumns(const Color* src, Color* dst, int w, int h, int x0, int x1, int r) {
+    const float inv = 1.0f / static_cast<float>(2 * r + 1);
+    std::vector<Color> sums(static_cast<size_t>(x1 - x0), Color::clear());
+    auto row = [&](int y) { return src + static_cast<size_t>(std::clamp(y, 0, h - 1)) * w + x0; };
+    const int n = x1 - x0;
+    for (int i = -r; i <= r; ++i) {
+        const Color* s = row(i);
+        for (int x = 0; x < n; ++x) sums[static_cast<size_t>(x)] = sums[static_cast<size_t>(x)] + s[x];
+    }
+    for (int y = 0; y < h; ++y) {
+        Color* d = dst + static_cast<size_t>(y) * w + x0;
+        const Color* in = row(y + r + 1);
+        const Color* out = row(y - r);
+        for (int x = 0; x < n; ++x) {
+            d[x] = sums[static_cast<size_t>(x)] * inv;
+            sums[static_cast<size_t>(x)] = sums[static_cast<size_t>(x)] + in[x] - out[x];
         }
     }
 }
@@ -147,10 +165,10 @@ void GlowPostProcess::Reduce(const RenderTexture& rt, RectInt a) {
                         }
 #endif
                         const Color32 p = row[x];
-                        const int m = std::max({p.r, p.g, p.b});
+                        const int m = std::max(std::max(p.r, p.g), p.b);
                         if (m <= t8) continue;
                         const uint32_t k = static_cast<uint32_t>(std::min(256, ((m - t8) * kneeMul) >> 8));
-                        uint32_t* d = &acc[static_cast<size_t>(x / ReduceBy) * 3];
+                        uint32_t* d = &acc[static_cast<size_t>(x >> 2) * 3];
                         d[0] += p.r * k;
                         d[1] += p.g * k;
                         d[2] += p.b * k;
@@ -191,9 +209,11 @@ void GlowPostProcess::Reduce(const RenderTexture& rt, RectInt a) {
 void GlowPostProcess::Blur() {
     const int sw = _sw, sh = _sh;
     const int r = std::max(1, static_cast<int>(std::lround(radius / ReduceBy / 2)));
+    Color* small = _small.value().data();
+    Color* tmp = _tmp.value().data();
     for (int pass = 0; pass < 2; ++pass) {
-        BoxPass(_small.value().data(), _tmp.value().data(), sw, sh, r, true);
-        BoxPass(_tmp.value().data(), _small.value().data(), sw, sh, r, false);
+        RunBands(sh, [&](int y0, int y1) { BoxRows(small, tmp, sw, y0, y1, r); });
+        RunBands(sw, [&](int x0, int x1) { BoxColumns(tmp, small, sw, sh, x0, x1, r); });
     }
     // 8.8 fixed point of the value added, per channel; a cell too dim to add anything is 0.
     _glow.resize(_small.size() * 4);
