@@ -33,9 +33,7 @@ protected:
     void SetUp() override {
         ShippedAppFixture::SetUp();
         if (!frame) return;
-        SetEnv("HOME", (data / "home").string());
-        SetEnv("XDG_CONFIG_HOME", (data / "config").string());
-        Start();
+        StartPrivately();
         host.RunSeconds(7);
         ASSERT_EQ(ActiveScene(), "Scene1_HomeScreen");
     }

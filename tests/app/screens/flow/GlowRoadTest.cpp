@@ -55,11 +55,9 @@ protected:
 }  // namespace
 
 TEST_F(GlowRoadTest, HomeToAGlowPictureDrawnStickeredFinishedAndSaved) {
-    SetEnv("HOME", (data / "home").string());
-    SetEnv("XDG_CONFIG_HOME", (data / "config").string());
     engine::LogCapture log;
     engine::Input::multiTouchEnabled = false;
-    Start();
+    StartPrivately();
     if (!engine::Catalog::Find("Assets/Prefabs/Glow/GlowFairy_3.prefab"))
         GTEST_SKIP() << "the baked content predates the glow pages: bake it with -DZORBEL_CONTENT=ON";
     host.RunSeconds(7);

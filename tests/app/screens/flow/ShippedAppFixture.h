@@ -68,6 +68,14 @@ protected:
         host.Start(options, content::RegisterAll, content::FirstScene);
     }
 
+    // Start with the home and config folders inside the data folder, so what the app saves to the
+    // user's pictures stays in the test's own folder.
+    void StartPrivately() {
+        SetEnv("HOME", (data / "home").string());
+        SetEnv("XDG_CONFIG_HOME", (data / "config").string());
+        Start();
+    }
+
     static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
     // Runs frames until done() holds, for at most seconds; whether it came to hold.
     bool Wait(const std::function<bool()>& done, float seconds) {
