@@ -24,18 +24,19 @@ bool NeonSceneHandler::GlowActive() {
 }
 
 void NeonSceneHandler::SetGlow(const GlowSettings* settings) {
+    if (!settings) {
+        if (_glow.value()) _glow.value()->SetEnabled(false);
+        return;
+    }
     engine::Camera* cam = engine::Camera::main();
     if (!cam) return;
     auto* glow = cam->GetComponent<engine::GlowPostProcess>();
-    if (!settings) {
-        if (glow) glow->SetEnabled(false);
-        return;
-    }
     if (!glow) glow = cam->entity()->AddComponent<engine::GlowPostProcess>();
     glow->threshold = settings->threshold;
     glow->intensity = settings->intensity;
     glow->radius = settings->radius;
     glow->SetEnabled(true);
+    _glow = glow;
 }
 
 void NeonSceneHandler::GoToSelectionScreen() {

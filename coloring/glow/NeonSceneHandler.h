@@ -3,6 +3,7 @@
 #include "app/foundation/singletons/SingletonComponent.h"
 #include "engine/core/Ref.h"
 #include "engine/gfx/scene/Camera.h"
+#include "engine/gfx/scene/GlowPostProcess.h"
 
 namespace ColoringGames {
 
@@ -41,8 +42,10 @@ protected:
     void OnDestroyed() override;
 
 private:
-    static void SetGlow(const GlowSettings* settings);
+    void SetGlow(const GlowSettings* settings);
     engine::Fresh<bool> _leaving{false};
+    /// The glow this scene put on its camera; the next scene's camera is never touched.
+    engine::Fresh<engine::Ref<engine::GlowPostProcess>> _glow;
 };
 
 }  // namespace ColoringGames

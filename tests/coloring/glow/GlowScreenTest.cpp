@@ -7,6 +7,8 @@
 #include <string>
 #include "app/foundation/selection/GameSelectionManager.h"
 #include "app/framework/PluginManager.h"
+#include "app/screens/NeonCategoryButtonHandler.h"
+#include "app/screens/NeonColoringSelectionScene.h"
 #include "coloring/glow/DeleteSticker.h"
 #include "coloring/glow/GameSceneController.h"
 #include "coloring/glow/NeonSceneHandler.h"
@@ -214,6 +216,63 @@ TEST(GlowScreenshotName, HourMinuteSecondWithoutLeadingZeros) {
     struct Case { int h, m, s; const char* name; };
     for (const Case& c : std::vector<Case>{{9, 5, 7, "Screenshot957.png"}, {23, 59, 0, "Screenshot23590.png"}, {0, 0, 0, "Screenshot000.png"}})
         EXPECT_EQ(GameSceneController::ScreenshotName(c.h, c.m, c.s), c.name);
+}
+
+}  // namespace
+
+namespace {
+
+// The glow selection: lit tabs, a page's key, and the saved tab forgotten by ResetLastPosition.
+TEST_F(GlowScreenTest, TheSelectionLightsItsTabAndOpensThePageByItsKey) {
+    if (!frame) GTEST_SKIP();
+    using AppShell::NeonColoringSelectionScene;
+    auto built = [] {
+        auto* s = engine::FindFirst<NeonColoringSelectionScene>();
+        return s && s->isBuilt() && Touchable();
+    };
+    PluginManager::Instance->SwitchScene(Selection, true, 0.5f);
+    ASSERT_TRUE(Wait(built, 12));
+    host.RunSeconds(1);
+    auto* screen = engine::FindFirst<NeonColoringSelectionScene>();
+    auto lit = [screen] {
+        std::vector<int> on;
+        for (size_t i = 0; i < screen->thumbnailButtons.size(); ++i) {
+            auto* tab = dynamic_cast<AppShell::NeonCategoryButtonHandler*>(screen->thumbnailButtons[i].get());
+            const engine::Color c = tab->buttonBG->color;
+            if (c == engine::Color(1, 1, 1, 1)) on.push_back(int(i));
+            else EXPECT_EQ(c, engine::Color(1, 1, 1, 0)) << "tab " << i;
+        }
+        return on;
+    };
+    EXPECT_EQ(lit(), std::vector<int>{0});
+    EXPECT_EQ(screen->currentSelectedCategory(), AppShell::Category::GlowAnimal);
+
+    const int last = int(screen->thumbnailButtons.size()) - 1;
+    screen->categorySnapView->GoToPage(last);
+    host.RunSeconds(1);
+    EXPECT_EQ(lit(), std::vector<int>{last});
+    ASSERT_EQ(screen->currentSelectedCategory(), AppShell::Category::GlowZorbelPoses);
+    ButtonNamed("Page_20")->onClick.Raise();  // the last card, far along the row
+    host.RunFrames(2);
+    EXPECT_EQ(AppShell::GameSelectionManager::singleGameName, "GlowZorbelPoses_20");
+    EXPECT_EQ(AppShell::GameSelectionManager::SourceScene, Selection);
+    EXPECT_EQ(NeonColoringSelectionScene::_neonTopScrollLastIndex, last);
+    ASSERT_TRUE(Wait([] { return GameSceneController::Instance && GameSceneController::Instance->isLoaded(); }, 10));
+    EXPECT_EQ(ActiveScene(), GameSceneController::SceneName);
+    EXPECT_TRUE(GameSceneController::Instance->GetComponent<engine::SpriteRenderer>()->sprite) << "its picture";
+
+    // Back keeps the tab; after ResetLastPosition the next visit starts at the first one.
+    host.RunSeconds(2);
+    Tap("BackButton");
+    ASSERT_TRUE(Wait(built, 12));
+    EXPECT_EQ(engine::FindFirst<NeonColoringSelectionScene>()->categorySnapView->currentPage(), last);
+    NeonColoringSelectionScene::ResetLastPosition();
+    PluginManager::Instance->SwitchScene("Scene11_SelectionScene", true, 0.5f);
+    host.RunSeconds(3);
+    PluginManager::Instance->SwitchScene(Selection, true, 0.5f);
+    ASSERT_TRUE(Wait(built, 12));
+    host.RunSeconds(1);
+    EXPECT_EQ(engine::FindFirst<NeonColoringSelectionScene>()->categorySnapView->currentPage(), 0);
 }
 
 }  // namespace
