@@ -5,6 +5,7 @@
 #include "content/templates/color_by_number/CBNTemplates.h"
 #include "content/templates/coloring/ColoringPages.h"
 #include "content/templates/copy_color/CopyColorActivities.h"
+#include "content/templates/glow/GlowPages.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
 #include "engine/gfx/assets/GfxAssetLoaders.h"
@@ -27,6 +28,9 @@ void RegisterAll() {
     engine::SceneManager::Register("Scene3_ColoringSelectionScreen", scenes::BuildColoringSelectionScreen);
     engine::SceneManager::Register("Scene13_CBNSelectionScene", scenes::BuildCBNSelectionScreen);
     engine::SceneManager::Register("Scene12_ColorByNumberGamePlay", scenes::BuildCBNGameScreen);
+    templates::RegisterGlowTemplates();
+    engine::SceneManager::Register("Scene10_NeonColoringSelection", scenes::BuildNeonColoringSelection);
+    engine::SceneManager::Register("Scene8_NeonColoringScreen", scenes::BuildNeonColoringScreen);
     engine::SceneManager::Register(scenes::RegionColoringScene, scenes::BuildRegionColoring);
     engine::SceneManager::Register(scenes::LayerColoringScene, scenes::BuildLayerColoring);
     engine::SceneManager::Register(scenes::PartsColoringScene, scenes::BuildPartsColoring);

@@ -33,7 +33,7 @@ public:
     CategoryButtonHandler() = default;
 
     void SetButton(const engine::SpritePtr& sprite, engine::Color color, Category category);
-    void SetButton(const engine::SpritePtr& sprite);
+    virtual void SetButton(const engine::SpritePtr& sprite);
     Category GetCategory() const { return _category; }
     engine::Color GetButtonColor() const { return _buttonColor; }
 
@@ -46,12 +46,13 @@ protected:
     void OnCreated() override;
     void OnFirstFrame() override;
 
+    engine::Fresh<engine::Ref<engine::RectTransform>> _thumbnailRect;
+
 private:
     void OnClicked();
 
     engine::Color _buttonColor{1, 1, 1, 1};
     Category _category{};
-    engine::Fresh<engine::Ref<engine::RectTransform>> _thumbnailRect;
     engine::Fresh<engine::TweenPtr> _tweenerAnim;
     engine::Fresh<engine::Ref<engine::SoftShadow>> _shadow;
 };

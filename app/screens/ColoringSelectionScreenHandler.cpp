@@ -21,7 +21,7 @@ using VazeDuzOzadiv::Log;
 using VazeDuzOzadiv::PluginManager;
 
 namespace {
-constexpr float SwitchDelaySeconds = 0.22f;
+constexpr float SwitchDelay = 0.22f;
 constexpr float DetourSeconds = 0.25f;
 constexpr float UnmuteAfterRevealSeconds = 1.0f;
 constexpr float BackgroundTweenSeconds = 0.5f;
@@ -84,6 +84,8 @@ void ColoringSelectionScreenHandler::OnEnabled() {
 
 void ColoringSelectionScreenHandler::OnFirstFrame() { StartRoutine(BuildScreen()); }
 
+float ColoringSelectionScreenHandler::SwitchDelaySeconds() const { return SwitchDelay; }
+
 int& ColoringSelectionScreenHandler::SavedTabIndex() {
     return currentScene == LearnToDrawScene ? _ltdTopScrollLastIndex : _topScrollLastIndex;
 }
@@ -111,7 +113,7 @@ engine::Routine ColoringSelectionScreenHandler::BuildScreen() {
         std::vector<engine::SpritePtr> saved;
         for (int n = 1; n <= CharacterCount; ++n) {
             engine::SpritePtr sprite = ColoringGames::PaintableScreenshot::Load(ThumbnailsFolder + name,
-                                                                                std::to_string(n), ImageSize, ImageSize);
+                                                                                std::to_string(n), ThumbnailSize(), ThumbnailSize());
             if (!sprite) _missingDefaults[name].push_back(name + "_" + std::to_string(n) + ".png");
             saved.push_back(std::move(sprite));
             if (budget.Spent()) {
@@ -251,11 +253,20 @@ void ColoringSelectionScreenHandler::ChangePanel(engine::Entity* tab) {
 }
 
 void ColoringSelectionScreenHandler::OnItemTapped(int buttonIndex, int page) {
-    if (buttonIndex < 0 || size_t(buttonIndex) >= buttonObjs.size()) return;
-    ButtonHandler* item = SelectionPages::TakeTap(buttonObjs[size_t(buttonIndex)].get(), &_switching, nullptr, TapPunch);
-    if (!item) return;
+    if (buttonIndex < 0 || size_t(buttonIndex) >= buttonObjs.size() || !buttonObjs[size_t(buttonIndex)]) return;
+    ButtonHandler* item = buttonObjs[size_t(buttonIndex)].get();
+    if (!SelectionPages::BeginTap(&_switching, nullptr)) return;
+    AnimateTap(*item);
     _currentButtonHandler = item;
     StartRoutine(SaveAndLoadColoringScreen(page));
+}
+
+void ColoringSelectionScreenHandler::AnimateTap(ButtonHandler& item) { SelectionPages::AnimateTap(item, TapPunch); }
+
+std::string ColoringSelectionScreenHandler::ChooseGameScene() {
+    if (currentScene != ColoringScene) return PluginManager::FinalColoringScene;
+    GameSelectionManager::SourceScene = ColoringScene;
+    return GameScene;
 }
 
 engine::Routine ColoringSelectionScreenHandler::SaveAndLoadColoringScreen(int stickerIndex) {
@@ -266,14 +277,9 @@ engine::Routine ColoringSelectionScreenHandler::SaveAndLoadColoringScreen(int st
     GameSelectionManager::singleGameName = GameSelectionManager::PageKey(_currentSelectedCategory, stickerIndex);
 
     StartRoutine(ShadowFadeOut());
-    co_await engine::Wait(SwitchDelaySeconds);
+    if (SwitchDelaySeconds() > 0) co_await engine::Wait(SwitchDelaySeconds());
 
-    std::string target = PluginManager::FinalColoringScene;
-    if (currentScene == ColoringScene) {
-        GameSelectionManager::SourceScene = ColoringScene;
-        target = GameScene;
-    }
-    co_await SelectionPages::OpenScene(target, &_switching);
+    co_await SelectionPages::OpenScene(ChooseGameScene(), &_switching);
 }
 
 engine::Routine ColoringSelectionScreenHandler::ShadowFadeOut() {
@@ -285,7 +291,7 @@ void ColoringSelectionScreenHandler::GoBack() {
     PluginManager* pm = PluginManager::Instance.get();
     if (!pm) return;
     pm->PlaySound(VazeDuzOzadiv::CommonSound::ButtonClick);
-    pm->SwitchScene(BackScene, true, 0.5f);
+    pm->SwitchScene(BackSceneName(), true, 0.5f);
 }
 
 }  // namespace AppShell

@@ -68,7 +68,7 @@ public:
     ColoringSelectionScreenHandler() = default;
 
     /// Bound to the tab view's page change: shows the centred category.
-    void OnPanelChanged();
+    virtual void OnPanelChanged();
     /// Goes to the first panel whose object is tab; nothing when none is.
     void ChangePanel(engine::Entity* tab);
     /// Stores the choice and, 0.22 s later, opens the game; stickerIndex counts from 1.
@@ -99,13 +99,21 @@ protected:
     void OnEnabled() override;
     void OnFirstFrame() override;
 
+    // What a variant of this screen (the glow selection) does its own way.
+    virtual int& SavedTabIndex();
+    virtual int ThumbnailSize() const { return ImageSize; }
+    virtual void AnimateTap(ButtonHandler& item);
+    /// Sets the source scene when the game needs one and names the scene a page opens.
+    virtual std::string ChooseGameScene();
+    virtual float SwitchDelaySeconds() const;
+    virtual const char* BackSceneName() const { return BackScene; }
+
 private:
     engine::Routine BuildScreen();
     engine::Routine LoadDefaults(Category category, int generation);
     /// The pages of the category: saved thumbnail, else default, else (once loaded) placeholder.
     void ShowThumbnails(Category category);
     void OnItemTapped(int buttonIndex, int page);
-    int& SavedTabIndex();
     std::string CategoryName(Category c) const { return ToString(c); }
 
     engine::Fresh<engine::Ref<engine::Image>> _backgroundImage;

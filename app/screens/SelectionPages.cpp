@@ -65,18 +65,27 @@ engine::SpritePtr PageSprite(const std::vector<engine::SpritePtr>* saved, int b,
     return def != defaults.end() ? def->second : placeholder;
 }
 
-ButtonHandler* TakeTap(ButtonHandler* item, engine::Fresh<bool>* switching, const std::shared_ptr<engine::AudioClip>& clip,
-                       float punch) {
-    if (!item || *switching) return nullptr;
+bool BeginTap(engine::Fresh<bool>* switching, const std::shared_ptr<engine::AudioClip>& clip) {
+    if (*switching) return false;
     *switching = true;
     if (PluginManager* pm = PluginManager::Instance.get()) {
         pm->BlockTouch(true);
         if (clip) pm->PlaySound(clip);
         else pm->PlaySound(VazeDuzOzadiv::CommonSound::ButtonClick);
     }
-    if (engine::Image* thumb = item->Thumbnail())
+    return true;
+}
+
+void AnimateTap(ButtonHandler& item, float punch) {
+    if (engine::Image* thumb = item.Thumbnail())
         engine::Tweens::PunchScale(thumb->transform(), engine::Vector3(punch, punch, punch), TapPunchSeconds, 1, 1);
-    if (item->Shadow()) item->Shadow()->SetEnabled(true);
+    if (item.Shadow()) item.Shadow()->SetEnabled(true);
+}
+
+ButtonHandler* TakeTap(ButtonHandler* item, engine::Fresh<bool>* switching, const std::shared_ptr<engine::AudioClip>& clip,
+                       float punch) {
+    if (!item || !BeginTap(switching, clip)) return nullptr;
+    AnimateTap(*item, punch);
     return item;
 }
 

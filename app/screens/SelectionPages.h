@@ -45,8 +45,12 @@ engine::SpritePtr PageSprite(const std::vector<engine::SpritePtr>* saved, int b,
 
 /// Takes a page tap unless one is already under way: sets *switching, blocks touch (the wait
 /// before the switch would leave the screen touchable, and a second page or back would start a
-/// second switch over the first), plays the clip (the common button click when there is none),
-/// punches the thumbnail and lights its shadow. The page, or null when the tap is not taken.
+/// second switch over the first) and plays the clip (the common button click when there is none).
+/// False when the tap is not taken.
+bool BeginTap(engine::Fresh<bool>* switching, const std::shared_ptr<engine::AudioClip>& clip);
+/// The tapped page's answer: its thumbnail punched by punch, its shadow lit.
+void AnimateTap(ButtonHandler& item, float punch);
+/// BeginTap, then AnimateTap. The page, or null when the tap is not taken.
 ButtonHandler* TakeTap(ButtonHandler* item, engine::Fresh<bool>* switching, const std::shared_ptr<engine::AudioClip>& clip,
                        float punch);
 

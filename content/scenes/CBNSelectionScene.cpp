@@ -118,7 +118,7 @@ void BuildCBNSelectionScreen() {
     hub::MakeBackdrop(canvas, "Assets/Sprites/Hub/HubBackgroundColoring.png", "Color by Number");
     if (engine::Transform* art = canvas->Find("Background")) art->entity()->SetActive(false);
 
-    engine::PageScrollView* tabs = selection::MakeTabBand(canvas, TabCell);
+    engine::PageScrollView* tabs = selection::MakeTabShelf(canvas, TabCell);
     engine::ScrollRect* row = hub::MakeCardScroll(canvas, 1, ItemCell, {56, 0}, -300, 700);
     row->entity()->SetName("PictureScroll");
     auto* grid = row->content->entity()->GetComponent<engine::GridLayoutGroup>();

@@ -83,17 +83,6 @@ CategoryButtonHandler* MakeTab(engine::RectTransform* content, const Tab& t) {
     return tab;
 }
 
-ButtonHandler* MakeItem(engine::RectTransform* content, int index, const engine::SpritePtr& frame) {
-    engine::Button* card = kit::MakeButton(content, "Page_" + std::to_string(index), frame, kit::Centre, {}, ItemCell);
-    engine::Image* picture = kit::MakeImage(card->transform(), "Thumbnail", nullptr, kit::Centre, {0, 6}, {440, 440});
-    picture->preserveAspect = true;
-    card->entity()->SetActive(false);
-    auto* item = card->entity()->AddComponent<ButtonHandler>();
-    item->button = card;
-    item->thumbnail = picture;
-    card->entity()->SetActive(true);
-    return item;
-}
 }  // namespace
 
 void BuildColoringSelectionScreen() {
@@ -125,7 +114,7 @@ void BuildColoringSelectionScreen() {
     inner->color = Color(1, 1, 1, 0.6f);
     screen->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
 
-    engine::PageScrollView* tabs = selection::MakeTabBand(canvas, TabCell);
+    engine::PageScrollView* tabs = selection::MakeTabShelf(canvas, TabCell);
 
     engine::ScrollRect* row = hub::MakeCardScroll(canvas, 1, ItemCell, {56, 0}, RowCentreY, 700);
     row->entity()->SetName("PageScroll");
@@ -148,7 +137,8 @@ void BuildColoringSelectionScreen() {
         handler->categoryDatas.push_back({t.category, t.color});
     }
     const engine::SpritePtr frame = kit::LoadSprite("Assets/Sprites/UI/Panel.png");
-    for (int i = 0; i < ItemButtons; ++i) handler->buttonObjs.emplace_back(MakeItem(row->content.get(), i + 1, frame));
+    for (int i = 0; i < ItemButtons; ++i) handler->buttonObjs.emplace_back(
+        selection::MakePageCard<ButtonHandler>(row->content.get(), i + 1, frame, ItemCell, {0, 6}, {440, 440}));
 
     engine::Ref<ColoringSelectionScreenHandler> ref(handler);
     tabs->onPageChanged.AddBound([ref](int) { if (ref) ref->OnPanelChanged(); });

@@ -14,5 +14,7 @@ void BuildColoringGameScreen();
 void BuildColoringSelectionScreen();
 void BuildCBNSelectionScreen();
 void BuildCBNGameScreen();
+void BuildNeonColoringSelection();
+void BuildNeonColoringScreen();
 
 }  // namespace content::scenes

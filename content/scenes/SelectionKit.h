@@ -1,15 +1,43 @@
 // content/scenes/SelectionKit.h
-// What the category selection screens' content shares: the band of category tabs along the top.
+// What the category selection screens share: the band of category tabs along the top, snapping
+// one tab to the centre, and the row of page cards below it.
 #pragma once
-#include "engine/core/Vector.h"
+#include <string>
+#include "content/scenes/SceneKit.h"
+#include "engine/core/Entity.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PageScrollView.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace content::selection {
 
-/// A shelf across the top, clear of the shared back button at its left and as far from the right
-/// edge, holding a page-snapping view of tab cells of tabCell in one row; a swipe anywhere in the
-/// band turns it. The tabs go under the view's content.
-engine::PageScrollView* MakeTabBand(engine::RectTransform* canvas, engine::Vector2 tabCell);
+/// A band across the top, inset from both sides, whose tabs (cells of cellSize in one row) snap to
+/// its centre; a swipe anywhere in it turns it.
+engine::PageScrollView* MakeTabBand(engine::RectTransform* canvas, engine::Vector2 cellSize, float inset, float height);
+
+/// The band on a shelf across the top, clear of the shared back button at its left and as far from
+/// the right edge.
+engine::PageScrollView* MakeTabShelf(engine::RectTransform* canvas, engine::Vector2 tabCell);
+
+/// The scrolling row of page cards under the tabs.
+engine::ScrollRect* MakePageRow(engine::RectTransform* canvas, engine::Vector2 cellSize);
+
+/// One page card: a button showing frame with the page's thumbnail on it, carrying an Item (a
+/// ButtonHandler) wired to both.
+template <class Item>
+Item* MakePageCard(engine::RectTransform* content, int index, const engine::SpritePtr& frame, engine::Vector2 cellSize,
+                   engine::Vector2 thumbnailAt, engine::Vector2 thumbnailSize) {
+    engine::Button* card = kit::MakeButton(content, "Page_" + std::to_string(index), frame, kit::Centre, {}, cellSize);
+    engine::Image* picture = kit::MakeImage(card->transform(), "Thumbnail", nullptr, kit::Centre, thumbnailAt, thumbnailSize);
+    picture->preserveAspect = true;
+    card->entity()->SetActive(false);
+    auto* item = card->entity()->template AddComponent<Item>();
+    item->button = card;
+    item->thumbnail = picture;
+    card->entity()->SetActive(true);
+    return item;
+}
 
 }  // namespace content::selection

@@ -625,6 +625,10 @@ void SetDamage(const void* pixels, std::vector<RectInt> rects) {
     if (!pixels) g_damage.rects.clear();
 }
 
+const std::vector<RectInt>* DamageOf(const void* pixels) {
+    return pixels && g_damage.pixels == pixels ? &g_damage.rects : nullptr;
+}
+
 void SetWorkerThreads(int count) { TileWorkers::SetThreads(count); }
 int WorkerThreads() { return TileWorkers::threads(); }
 void SetFastPaths(bool on) { g_fast = on; }

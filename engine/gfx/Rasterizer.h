@@ -74,6 +74,9 @@ public:
 /// Limits every draw and clear into the target whose colour buffer is `pixels` to the rects,
 /// which must not overlap (the parts of a frame that changed). A null target lifts the limit.
 void SetDamage(const void* pixels, std::vector<RectInt> rects);
+/// The rects draws into the target whose colour buffer is `pixels` are limited to this frame;
+/// null when they are not limited.
+const std::vector<RectInt>* DamageOf(const void* pixels);
 
 /// 0 draws everything on the calling thread. Defaults to the machine's cores, at most 8.
 void SetWorkerThreads(int count);

@@ -63,9 +63,7 @@ protected:
     void SetUp() override {
         ToolPanelFixture::SetUp();
         if (!frame) return;
-        SetEnv("HOME", (data / "home").string());
-        SetEnv("XDG_CONFIG_HOME", (data / "config").string());
-        Start();
+        StartPrivately();
         // Listed before the facade resolves its labels on the next frame.
         engine::Templates::Register(PageKey, [](engine::Entity& root) {
             root.AddComponent<engine::SpriteRenderer>()->sprite = PageSprite();

@@ -158,7 +158,7 @@ TEST_F(AppFlowTest, HubCardsSwitchWithTheirEventsAndMusic) {
              {"ColoringStickers", "Scene2_MainSelectionScreen", ""},
              {"ColorByNumber", "Scene13_CBNSelectionScene", "ColorByNumbers", true},
              {"Decoration", "Scene11_SelectionScene", "Decoration"},
-             {"GlowDrawing", "Scene11_SelectionScene", "GlowColoring"},
+             {"GlowDrawing", "Scene10_NeonColoringSelection", "GlowColoring", true},
              {"LearnToDraw", "Scene11_SelectionScene", "LearnToDraw"},
              {"LabGames", "Scene17_LabSelectionScreen", "NewGames"},
              {"WorkBook", "Scene11_SelectionScene", "WorkBook"},

@@ -27,14 +27,6 @@ namespace {
 
 class ColoringRoadTest : public ToolPanelFixture {
 protected:
-    bool Wait(const std::function<bool()>& done, float seconds) {
-        for (float t = 0; t < seconds; t += 1 / 60.f) {
-            if (done()) return true;
-            host.RunFrames(1);
-        }
-        return done();
-    }
-    static bool Touchable() { return !PluginManager::Instance->IsTouchEnabled(); }
     // The selection screen built, revealed and touchable.
     bool SelectionReady() {
         return Wait([] {

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include "app/framework/PluginManager.h"
 #include "app/framework/SceneTransitionEventHandler.h"
 #include "content/Content.h"
 #include "engine/assets/Catalog.h"
@@ -66,7 +68,25 @@ protected:
         host.Start(options, content::RegisterAll, content::FirstScene);
     }
 
+    // Start with the home and config folders inside the data folder, so what the app saves to the
+    // user's pictures stays in the test's own folder.
+    void StartPrivately() {
+        SetEnv("HOME", (data / "home").string());
+        SetEnv("XDG_CONFIG_HOME", (data / "config").string());
+        Start();
+    }
+
     static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
+    // Runs frames until done() holds, for at most seconds; whether it came to hold.
+    bool Wait(const std::function<bool()>& done, float seconds) {
+        for (float t = 0; t < seconds; t += 1 / 60.f) {
+            if (done()) return true;
+            host.RunFrames(1);
+        }
+        return done();
+    }
+    // Touch reaches the screen: no transition or load blocks it.
+    static bool Touchable() { return !VazeDuzOzadiv::PluginManager::Instance->IsTouchEnabled(); }
     static engine::Button* ButtonNamed(const std::string& name) {
         engine::Entity* e = engine::FindEntity(name);
         return e ? e->GetComponent<engine::Button>() : nullptr;
