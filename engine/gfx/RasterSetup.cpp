@@ -90,6 +90,7 @@ struct Context {
     DrawJob* job;
     const RasterTransform* transform;
     RectInt clip;  // pixels that may be written
+    RectInt frame;  // the viewport's pixels on the target, before any scissor
     bool fastAllowed;
     bool uniformColor;  // the source triangle's three vertex colours are equal
     Color32 vertexColor;
@@ -107,7 +108,8 @@ const std::shared_ptr<Texture>* Owner(const BoundPass& pass) {
 }
 
 template <class SAt, class TAt>
-bool UseScaledArt(const BoundPass& pass, int mip, const Tri& t, FastSetup& f, const SAt& sAt, const TAt& tAt) {
+bool UseScaledArt(const Context& ctx, const BoundPass& pass, int mip, const Tri& t, FastSetup& f, const SAt& sAt,
+                  const TAt& tAt) {
     constexpr int64_t Far = int64_t(1) << 20;
     if (!ScaledArt::enabled() || !(f.dsdx > 1e-3 && f.dtdy > 1e-3)) return false;
     const std::shared_ptr<Texture>* owner = Owner(pass);
@@ -133,10 +135,16 @@ bool UseScaledArt(const BoundPass& pass, int mip, const Tri& t, FastSetup& f, co
     if (std::lround(r.phaseS * 4096) >= 4096) ms += 1, r.phaseS = 0;
     if (std::lround(r.phaseT * 4096) >= 4096) mt += 1, r.phaseT = 0;
     const int dx = static_cast<int>(ms), dy = static_cast<int>(mt);
-    r.i0 = static_cast<int>(t.fullX0) + dx;
-    r.i1 = static_cast<int>(t.fullX1) + dx;
-    r.k0 = static_cast<int>(t.fullY0) + dy;
-    r.k1 = static_cast<int>(t.fullY1) + dy;
+    // Only what lands on the target is kept: a backdrop drawn past the window's edges would
+    // otherwise hold its unseen margins too. A scissor does not cut it, so the picture of a draw
+    // cut by damage is the whole draw's.
+    const int64_t x0 = std::max<int64_t>(t.fullX0, ctx.frame.x), x1 = std::min<int64_t>(t.fullX1, ctx.frame.x + ctx.frame.width - 1);
+    const int64_t y0 = std::max<int64_t>(t.fullY0, ctx.frame.y), y1 = std::min<int64_t>(t.fullY1, ctx.frame.y + ctx.frame.height - 1);
+    if (x0 > x1 || y0 > y1) return false;
+    r.i0 = static_cast<int>(x0) + dx;
+    r.i1 = static_cast<int>(x1) + dx;
+    r.k0 = static_cast<int>(y0) + dy;
+    r.k1 = static_cast<int>(y1) + dy;
     r.x = static_cast<int>(t.fullX0);
     r.y = static_cast<int>(t.fullY0);
     std::shared_ptr<const ScaledPicture> pic = ScaledArt::Find(r);
@@ -250,7 +258,7 @@ bool SetupFast(const Context& ctx, Tri& t, const ScreenVertex* v, double x1, dou
 
     // Axis-aligned (scaled or mirrored): columns and rows map independently.
     if (std::fabs(f.dsdy) * bh < tol && std::fabs(f.dtdx) * bw < tol) {
-        if (f.bilinear && UseScaledArt(pass, mip, t, f, sAt, tAt)) return true;
+        if (f.bilinear && UseScaledArt(ctx, pass, mip, t, f, sAt, tAt)) return true;
         f.fetch = Fetch::Separable;
         double yMid = (t.yMin + t.yMax) * 0.5;
         f.rowX = (t.xMin + t.xMax) * 0.5 + 0.5 - t.ox;
@@ -402,6 +410,7 @@ void SetupTriangles(DrawJob& job, const RasterGeometry& g, const RasterTransform
     int x0 = std::max(tr.viewport.x, 0), y0 = std::max(tr.viewport.y, 0);
     int x1 = std::min(tr.viewport.x + tr.viewport.width, target.width);
     int y1 = std::min(tr.viewport.y + tr.viewport.height, target.height);
+    ctx.frame = {x0, y0, x1 - x0, y1 - y0};
     if (tr.scissor) {
         x0 = std::max(x0, tr.scissorRect.x);
         y0 = std::max(y0, tr.scissorRect.y);

@@ -263,8 +263,10 @@ void WindowFrame::EndFrame() {
     const int width = w ? w->width() : 0, height = w ? w->height() : 0;
     if (width != s.lastWidth || height != s.lastHeight) {
         raster::ScaledArt::Drop();
-        // Art resampled for the screen: four windows' worth covers the still layers of a screen.
-        raster::ScaledArt::SetMemoryBudget(std::max<size_t>(size_t(16) << 20, size_t(4) * 4 * width * height));
+        // Art resampled for the screen: the still layers of the busiest screen (the coloring page
+        // over its backdrop, with its tool panel) fill two and a half windows, each picture cut
+        // to the window; three leave room for a transition's art without holding a screen gone.
+        raster::ScaledArt::SetMemoryBudget(std::max<size_t>(size_t(16) << 20, size_t(3) * 4 * width * height));
         s.lastWidth = width;
         s.lastHeight = height;
     }

@@ -9,19 +9,27 @@
 //                       drawn), goal 4 ms; "/full" every frame drawn in full, goal 8 ms, and
 //                       save_ms, the page's save on leaving as the frame feels it (the render
 //                       and the parts' read; the encodes and writes run on the engine's worker).
-//   BM_ColoringMemory   the app at 2048 x 1536: resident memory at home, and the growth once the
-//                       screen shows its page (run it alone: a process keeps what an earlier
-//                       benchmark freed). Budget 200 MB for the whole app at that size.
+//   BM_ColoringMemory   the app at 2048 x 1536 and at 1024 x 768, with the app's own allocator
+//                       settings: resident memory at home, and the growth once the screen shows
+//                       its page (run it alone: a process keeps what an earlier benchmark freed);
+//                       heap_*_MB the heap blocks in use, resampled_art_MB the resampled-art
+//                       cache. Budgets 200 MB and 150 MB for the whole app.
 //
 // Measured (Release, one core, other builds sharing the machine): the frame while coloring fell
 // from 5.0 ms median to 0.7 ms once the page's backdrop, placed anew each frame at the same
 // values, stopped counting as a change (it damaged the whole window); in full 4.0 to 4.6 ms. The
-// save on leaving held its frame 65 to 93 ms, now 20 to 40 ms. Memory, run alone: 204 MB at
-// home, 302 MB with the page shown (growth 98 MB), over the 200 MB budget.
+// save on leaving held its frame 65 to 93 ms, now 20 to 40 ms. Memory, run alone, at 2048 x 1536:
+// 204 MB at home and 302 MB with the page shown while this bench left glibc's mmap threshold
+// floating (freed art stayed in the heap); with the app's fixed threshold 154 / 221 MB. The
+// resampled-art cache held 45 MB of it: a backdrop drawn past the window's edges was kept whole
+// (22.9 MB for a 12.6 MB window) and the cap was four windows. Cut to what lands on the window
+// and three windows: 36 MB, 211 MB shown (heap in use 162 MB, the rest code and libraries).
+// At 1024 x 768: 81 / 126 MB.
 //
 // Needs the baked content (ZORBEL_CONTENT_DIR). Build with -DZORBEL_BENCH=ON and run
 // bench_coloring_screen.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -48,9 +56,11 @@
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/Rasterizer.h"
+#include "engine/gfx/ScaledArt.h"
 #include "engine/gfx/scene/Camera.h"
 #include "engine/gfx/scene/SceneRendering.h"
 #include "engine/gfx/scene/SpriteRenderer.h"
+#include "engine/host/App.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/input/InputInjector.h"
 #include "engine/paint/PaintManager.h"
@@ -206,11 +216,22 @@ double ResidentMB() {
     return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// Heap blocks in use, in MB (what the app holds, without what the allocator keeps free).
+double HeapMB() {
+#if defined(__GLIBC__)
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+#else
+    return 0;
+#endif
+}
+
 void BM_ColoringMemory(benchmark::State& state) {
     raster::SetWorkerThreads(0);
-    double home = 0, shown = 0;
+    KeepLargeBlocksMapped();  // as the app's own start does
+    double home = 0, shown = 0, heapHome = 0, heapShown = 0, scaled = 0;
     for (auto _ : state) {
-        ColoringRoad road(2048, 1536);
+        ColoringRoad road(int(state.range(0)), int(state.range(1)));
         int frames = 0;
         double wall = 0, slowest = 0;
         if (!road.Start()) {
@@ -218,18 +239,25 @@ void BM_ColoringMemory(benchmark::State& state) {
             return;
         }
         home = ResidentMB();
+        heapHome = HeapMB();
         if (!road.Open(frames, wall, slowest)) {
             state.SkipWithError("the coloring screen was not reached");
             return;
         }
         shown = ResidentMB();
+        heapShown = HeapMB();
+        scaled = double(raster::ScaledArt::stats().bytes) / (1024.0 * 1024.0);
     }
     state.counters["home_MB"] = home;
     state.counters["screen_growth_MB"] = shown - home;
     state.counters["resident_MB"] = shown;
-    state.counters["budget_MB"] = 200;
+    state.counters["heap_home_MB"] = heapHome;
+    state.counters["heap_shown_MB"] = heapShown;
+    state.counters["resampled_art_MB"] = scaled;
+    state.counters["budget_MB"] = double(state.range(2));
 }
-BENCHMARK(BM_ColoringMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+// The road's goals: 150 MB at 1024 x 768, 200 MB at 2048 x 1536.
+BENCHMARK(BM_ColoringMemory)->Args({2048, 1536, 200})->Args({1024, 768, 150})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_ColoringFrame(benchmark::State& state) {
     const bool full = state.range(0) != 0;

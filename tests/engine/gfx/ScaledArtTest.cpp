@@ -198,6 +198,24 @@ TEST_F(ScaledArtTest, MemoryStaysInItsBudget) {
     EXPECT_LE(ScaledArt::stats().pictures, 5u);
 }
 
+TEST_F(ScaledArtTest, ArtDrawnPastTheTargetKeepsOnlyWhatLandsOnIt) {
+    auto tex = RandomTexture(200, 150, 6);
+    Frames(3, [&](int) { return Draw(tex, -60, -30, 150, 170); });
+    ASSERT_EQ(ScaledArt::stats().pictures, 1u);
+    // 150 x 120 of the 210 x 200 drawn lands on the target (a pixel more either way for the taps).
+    EXPECT_LE(ScaledArt::stats().bytes, size_t(151 * 121 * 4));
+}
+
+TEST_F(ScaledArtTest, TheBudgetIsThreeWindowsOfArt) {
+    auto window = MakeTarget(2048, 1536);
+    Graphics::SetWindowTarget(window.get());
+    WindowFrame::EndFrame();
+    const size_t frame = size_t(2048) * 1536 * 4;
+    EXPECT_LE(ScaledArt::memoryBudget(), 3 * frame);
+    EXPECT_GE(ScaledArt::memoryBudget(), 2 * frame) << "room for a screen's backdrop, page and panel";
+    Graphics::SetWindowTarget(nullptr);
+}
+
 TEST_F(ScaledArtTest, ANewWindowSizeDropsThePictures) {
     auto tex = RandomTexture(200, 150, 4);
     auto window = MakeTarget(W, H);

@@ -87,6 +87,9 @@ engine::Routine PartsColoringBase::InitializeRoutine() {
     ReadSavedImage(W, H);
     const std::vector<engine::Color32> saved =
         _loadedTexture ? _loadedTexture->GetPixels32() : std::vector<engine::Color32>{};
+    // The colours go into the parts from this copy; a whole-page texture kept besides would
+    // stay for as long as the page is shown.
+    _loadedTexture = engine::TexturePtr();
 
     const int ownOrder = _spriteRenderer->sortingOrder;
     const float ppu = _sprite->pixelsPerUnit();

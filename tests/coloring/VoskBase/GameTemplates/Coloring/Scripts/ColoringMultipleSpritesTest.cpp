@@ -65,6 +65,12 @@ struct PaddingReader : PartsColoringBase {
     }
 };
 engine::Vector2Int SplitPicture::PaddingOf(const PartsColoringBase& c, size_t i) { return PaddingReader::Of(c, i); }
+
+struct SavedPictureReader : PartsColoringBase {
+    static bool Holds(const PartsColoringBase& c) {
+        return static_cast<const engine::TexturePtr&>(static_cast<const SavedPictureReader&>(c)._loadedTexture) != nullptr;
+    }
+};
 }  // namespace
 
 TEST_F(SplitPicture, InitializationBuildsOnePartPerRegionOverFramesThenTheBorder) {
@@ -251,6 +257,7 @@ TEST_F(SplitPicture, SaveThenOpenAgainShowsTheSavedColoursUnderTheOutline) {
     ASSERT_TRUE(Load(again));
     EXPECT_EQ(Shown(*again, 30, 4, p.width), Red);
     EXPECT_EQ(Shown(*again, 5, 5, p.width), Paper);
+    EXPECT_FALSE(SavedPictureReader::Holds(*again)) << "the saved picture is let go once its colours are in the parts";
 }
 
 TEST_F(SplitPicture, ASavedFileThatCannotBeUsedLeavesThePageWhite) {
