@@ -31,7 +31,9 @@ TEST_F(NumberTapTest, APressRaisesOneClickAtTheNextFrameStepUnlessReleasedBefore
         click->OnPointerUp(e);
         StepFrames(2);
         EXPECT_EQ(clicks, c.clicks);
-        if (c.clicks) EXPECT_EQ(clicked, click->entity());
+        if (c.clicks) {
+            EXPECT_EQ(clicked, click->entity());
+        }
     }
 }
 

@@ -12,11 +12,14 @@ using Coloring::StoredPicture;
 // A width x 1 strip of one-pixel regions 1..n, part i owning region i + 1 in colour colours[i].
 StoredPicture Strip(const std::vector<std::string>& colours) {
     const int n = int(colours.size());
-    std::string json = R"({"name": "T", "width": )" + std::to_string(n) + R"(, "height": 1, "parts": [)";
+    std::string json = R"({"name": "T", "width": )";
+    json += std::to_string(n);
+    json += R"(, "height": 1, "parts": [)";
     std::vector<uint8_t> ids;
     for (int i = 0; i < n; ++i) {
-        json += (i ? "," : "") + std::string(R"({"name": "P)") + std::to_string(i) + R"(", "color": ")" + colours[size_t(i)] +
-                R"(", "regions": [)" + std::to_string(i + 1) + R"(], "rect": [)" + std::to_string(i) + ", 0, 1, 1]}";
+        if (i) json += ",";
+        json += R"({"name": "P)" + std::to_string(i) + R"(", "color": ")" + colours[size_t(i)] + R"(", "regions": [)" +
+                std::to_string(i + 1) + R"(], "rect": [)" + std::to_string(i) + ", 0, 1, 1]}";
         ids.push_back(uint8_t(i + 1));
     }
     std::string err;

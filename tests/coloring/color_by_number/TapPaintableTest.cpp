@@ -81,7 +81,9 @@ TEST_F(NumberTapTest, APartShowsItsColoursAtItsRenderersAlpha) {
         StepFrames(1);
         const engine::Color32 mid = At(*frame, 32, 32);
         EXPECT_EQ(mid.a, alpha > 0 ? 255 : 0);
-        if (alpha > 0) EXPECT_EQ(mid.r, 200);
+        if (alpha > 0) {
+            EXPECT_EQ(mid.r, 200);
+        }
         engine::Destroy(e);
         StepFrames(1);
     }
