@@ -237,7 +237,7 @@ engine::Routine GameSceneController::SaveRoutine(int width, int height) {
             *answer = ok;
         });
         png = {};
-        co_await engine::Until([answer] { return answer->has_value(); });
+        co_await engine::Until([&answer] { return answer->has_value(); });
     }
     const bool saved = read && answer->value_or(false);
     if (saved) {
