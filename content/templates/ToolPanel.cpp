@@ -38,7 +38,7 @@ const char* const ToolSounds[] = {"paintbrush", "patterncolor", "glitterpen", "e
 constexpr Vector2 StripCentre{-150, 0};
 constexpr float StripHeight = 1200;
 constexpr float ViewHeight = lab::StripViewHeight(StripHeight);
-constexpr float PlatePitch = 168;
+using lab::PlatePitch;  // the strips of the lab games and this panel snap alike
 constexpr Vector2 PlateSize{160, 176};
 constexpr Vector2 BoardCentre{-480, 20};
 constexpr Vector2 BoardSize{400, 1210};

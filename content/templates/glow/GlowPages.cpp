@@ -1,6 +1,5 @@
 // content/templates/glow/GlowPages.cpp
 #include "content/templates/glow/GlowPages.h"
-#include <filesystem>
 #include "coloring/VoskBase/GameTemplates/Coloring/Scripts/LibraryPicture.h"
 #include "coloring/glow/GameSceneController.h"
 #include "coloring/glow/StickerHandler.h"
@@ -14,22 +13,11 @@
 #include "engine/gfx/scene/TrailRenderer.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/storage/Paths.h"
 
 namespace content::templates {
 namespace {
 using AppShell::Category;
 namespace Template = VoskBase::Core::GameTemplates::Coloring;
-
-struct StandIn { Category glow; Category set; int count; };
-// Keep in step with assets/art/lab/glow.cmake.
-constexpr StandIn StandIns[] = {
-    {Category::GlowAnimal, Category::Animals, 20},         {Category::GlowFairy, Category::Fairy, 20},
-    {Category::GlowFlower, Category::Nature, 20},          {Category::GlowFood, Category::Foods, 20},
-    {Category::GlowHalloween, Category::Fun, 20},          {Category::GlowUnderwater, Category::Underwater, 20},
-    {Category::GlowVehicles, Category::Zuzaviv, 20},       {Category::GlowWinter, Category::Christmas, 10},
-    {Category::GlowBeautyAccessories, Category::Accessories, 20}, {Category::GlowZorbelPoses, Category::BabyZorbel, 20},
-};
 
 constexpr float TrailSeconds = 1e9f;  // a trail stays on the picture until it is undone or deleted
 constexpr float TrailStep = 0.05f;
@@ -38,9 +26,8 @@ constexpr float PenRadius = 0.04f;
 const engine::Vector3 StickerMax{1.6f, 1.6f, 1.6f}, StickerMin{0.2f, 0.2f, 0.2f};
 
 void BuildPage(engine::Entity& root, Category category, int index) {
-    const std::string own = AppShell::ToString(category) + "_" + std::to_string(index);
-    const bool drawn = std::filesystem::exists(engine::Paths::ContentFolder() / "pictures" / own / "Picture.json");
-    std::optional<::Coloring::StoredPicture> stored = Template::LoadLibraryPicture(drawn ? own : GlowStandIn(category, index));
+    std::optional<::Coloring::StoredPicture> stored =
+        Template::LoadLibraryPicture(AppShell::ToString(category) + "_" + std::to_string(index));
     if (!stored) return;
     auto* renderer = root.AddComponent<engine::SpriteRenderer>();
     renderer->sprite = ColoringGames::TraceSprite(*stored, GlowPageSide);
@@ -82,12 +69,6 @@ void BuildSticker(engine::Entity& root) {
     handler->m_minStickerScale = StickerMin;
 }
 }  // namespace
-
-std::string GlowStandIn(Category category, int index) {
-    for (const StandIn& s : StandIns)
-        if (s.glow == category) return AppShell::ToString(s.set) + "_" + std::to_string((index - 1) % s.count + 1);
-    return AppShell::ToString(category) + "_" + std::to_string(index);
-}
 
 std::string TrailKey(int swatch) { return "Trail_" + std::to_string(swatch); }
 

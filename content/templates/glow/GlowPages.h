@@ -11,9 +11,7 @@
 // Rules of the page template:
 // - The root holds a sprite renderer showing the picture's trace (TraceSprite), its longer side
 //   PageSide world units, centred on the root.
-// - The picture is the library's "GlowAnimal_3" when there is one; until the glow sets are drawn
-//   a page stands in with the picture of the same number of a neighbouring coloring set
-//   (GlowStandIn). assets/art/lab/glow.cmake lists the same stand-ins for the defaults.
+// - The picture is the library's "GlowAnimal_3" (the glow sets of assets/pictures/sets.json).
 // - A page the library cannot give logs an error and leaves the root without a sprite.
 #pragma once
 #include <array>
@@ -32,9 +30,6 @@ inline constexpr std::array<AppShell::Category, 10> GlowCategories{
 inline constexpr int GlowPageCount = 20;
 /// World units of a page's longer side: the whole picture shows at the completion view (size 3.2).
 inline constexpr float GlowPageSide = 6.2f;
-
-/// The library picture that stands in for a glow page not drawn yet: "GlowWinter_4" -> "Christmas_4".
-std::string GlowStandIn(AppShell::Category category, int index);
 
 /// The trail colours, in swatch order: template "Trail_<n>" draws colour n (from 1).
 inline constexpr std::array<engine::Color, 12> TrailColors{{
