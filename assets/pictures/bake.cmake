@@ -16,6 +16,7 @@ set(_pictures_src ${CMAKE_CURRENT_LIST_DIR})
 set(_pictures_work ${ZORBEL_BAKE_DIR}/pictures)
 file(MAKE_DIRECTORY ${_pictures_work}/scratch ${_pictures_work}/composed)
 set(_picture_checks "")
+set(_traced_sets "")   # the glow sets: traced, not filled (librarycheck --traced)
 
 # zorbel_bake_picture(Name source.svg [ITEM] [SQUARE])
 # SQUARE: a square thumbnail, as the selection screens show every <Category>_<n>.
@@ -89,6 +90,10 @@ if(_set_count GREATER 0 AND NOT ZORBEL_PICTURE_SETS STREQUAL "none")
   foreach(_i RANGE ${_last})
     string(JSON _set GET "${_sets_json}" sets ${_i} name)
     string(JSON _count GET "${_sets_json}" sets ${_i} count)
+    string(JSON _game ERROR_VARIABLE _no_game GET "${_sets_json}" sets ${_i} game)
+    if(_game STREQUAL "glow")
+      list(APPEND _traced_sets ${_set})
+    endif()
     _zorbel_picture_wanted(${_set} _wanted)
     if(NOT _wanted)
       continue()
@@ -119,9 +124,11 @@ endif()
 # The library as a whole: copies and near-copies, subject use, region counts. Fast: it reads the
 # small check files each bake wrote, not the pictures.
 list(JOIN _picture_checks "\n" _check_list)
+list(JOIN _traced_sets "," _traced)
 file(GENERATE OUTPUT ${_pictures_work}/library.list CONTENT "${_check_list}\n")
 add_custom_command(OUTPUT ${_pictures_work}/library.stamp
   COMMAND librarycheck --list ${_pictures_work}/library.list --report ${_pictures_work}/library.json
+          --traced "${_traced}"
           --stamp ${_pictures_work}/library.stamp
   DEPENDS librarycheck ${_picture_checks} ${_pictures_work}/library.list
   COMMENT "Checking the picture library"

@@ -26,9 +26,13 @@ void InitState(uint32_t seed) {
     for (int i = 0; i < 8; ++i) Next();
 }
 
-int Range(int lo, int hi) {
-    if (hi <= lo) return lo;
-    uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(hi) - lo);
+int Range(int first, int second) {
+    if (first == second) return first;
+    // Bounds in either order draw from the same span: the first bound can come out, the second
+    // never does. Reversed bounds (2, -2) give -1 .. 2, not a constant.
+    const int64_t lo = first < second ? first : static_cast<int64_t>(second) + 1;
+    const uint64_t span = static_cast<uint64_t>(first < second ? static_cast<int64_t>(second) - first
+                                                               : static_cast<int64_t>(first) - second);
     return static_cast<int>(lo + static_cast<int64_t>(Next() % span));
 }
 

@@ -6,8 +6,9 @@
 namespace engine::Random {
 
 void InitState(uint32_t seed);
-/// Integer in [minInclusive, maxExclusive); returns min when max <= min.
-int Range(int minInclusive, int maxExclusive);
+/// Integer between the bounds, the first included and the second not: [first, second) when first
+/// is the smaller, (second, first] when the bounds come reversed; first when they are equal.
+int Range(int first, int second);
 /// Float in [minInclusive, maxInclusive].
 float Range(float minInclusive, float maxInclusive);
 /// Float in [0, 1].

@@ -20,12 +20,14 @@ std::string LibraryEntry::Category() const { return CategoryOf(name); }
 
 LibraryReport CheckLibrary(const std::vector<LibraryEntry>& all, const LibraryLimits& limits) {
     LibraryReport r;
-    std::vector<int> regions;
+    std::vector<int> regions, traced;
     std::map<std::string, std::vector<std::string>> subjectUse;  // drawn items by subject
     for (const LibraryEntry& e : all) {
         (e.drawn ? r.drawnPerCategory : r.composedPerCategory)[e.Category()]++;
         if (!e.drawn) continue;
-        regions.push_back(e.regions);
+        const bool isTraced = std::find(limits.tracedCategories.begin(), limits.tracedCategories.end(),
+                                        e.Category()) != limits.tracedCategories.end();
+        (isTraced ? traced : regions).push_back(e.regions);
         subjectUse[e.subject].push_back(e.name);
     }
     for (const auto& [subject, names] : subjectUse) {
@@ -42,13 +44,22 @@ LibraryReport CheckLibrary(const std::vector<LibraryEntry>& all, const LibraryLi
                                                    names[i], " and ", names[j]));
             }
     }
+    auto median = [](std::vector<int> v) {
+        std::sort(v.begin(), v.end());
+        const size_t m = v.size() / 2;
+        return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2.0;
+    };
     if (!regions.empty()) {
-        std::sort(regions.begin(), regions.end());
-        size_t m = regions.size() / 2;
-        r.medianRegions = regions.size() % 2 ? regions[m] : (regions[m - 1] + regions[m]) / 2.0;
+        r.medianRegions = median(regions);
         if (r.medianRegions < limits.minMedianRegions)
             r.faults.push_back(engine::Str("the drawn items have a median of ", r.medianRegions,
                                            " regions; the library needs ", limits.minMedianRegions));
+    }
+    if (!traced.empty()) {
+        r.medianTracedRegions = median(traced);
+        if (r.medianTracedRegions < limits.minMedianTracedRegions)
+            r.faults.push_back(engine::Str("the traced items have a median of ", r.medianTracedRegions,
+                                           " regions; they need ", limits.minMedianTracedRegions));
     }
     for (size_t i = 0; i < all.size(); ++i)
         for (size_t j = i + 1; j < all.size(); ++j) {

@@ -27,7 +27,11 @@ struct LibraryLimits {
     /// Line art at least this similar is a copy or a near-copy (see LineSignature).
     double maxSimilarity = 0.85;
     int maxSubjectUses = 2;          // in the whole app; once a category
-    double minMedianRegions = 25;    // over the drawn items
+    double minMedianRegions = 25;    // over the drawn items that are filled
+    /// Categories whose pictures are traced rather than filled (glow): their line art is the
+    /// picture, so they are held to a median of their own, over their drawn items.
+    std::vector<std::string> tracedCategories;
+    double minMedianTracedRegions = 15;
 };
 
 struct SimilarPair { double similarity = 0; std::string a, b; };
@@ -38,7 +42,8 @@ struct LibraryReport {
     std::vector<SimilarPair> nearCopies;   // at or over the limit, most similar first
     SimilarPair closestDrawn;              // the most similar pair that holds a drawn item
     SimilarPair closestDistinct;           // the most similar pair under the limit
-    double medianRegions = 0;              // drawn items
+    double medianRegions = 0;              // drawn items that are filled
+    double medianTracedRegions = 0;        // drawn items of the traced categories
     bool Ok() const { return faults.empty(); }
 };
 

@@ -2,6 +2,7 @@
 // back, multi-touch, a picture that does not load, the gallery save, the stickers, undo and the
 // completion glide.
 #include <gtest/gtest.h>
+#include <set>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -158,6 +159,9 @@ TEST_F(GlowScreenTest, OneListOfLiveStickersBoundsAndClearsWhatIsOnScreen) {
     EXPECT_EQ(Count(game->liveStickers()), 6u);
     EXPECT_EQ(GameSceneController::m_currentStickers, 6);
     EXPECT_TRUE(game->maxStickers_Panel->activeSelf());
+    std::set<float> rows;  // new stickers scatter over the picture, not along one line
+    for (const auto& s : game->liveStickers()) rows.insert(s->transform()->position().y);
+    EXPECT_GT(rows.size(), 1u);
     game->DeleteStickers();
     host.RunFrames(2);
     EXPECT_EQ(onScreen(), 0u) << "delete-all leaves none behind";

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <climits>
+#include <set>
 #include "engine/core/Color.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Mathf.h"
@@ -109,4 +111,21 @@ TEST(Random, SeededRanges) {
     }
     EXPECT_TRUE(sawMax);
     EXPECT_EQ(Random::Range(5, 5), 5);
+}
+
+// Reversed bounds draw from the same span with the first bound the one that can come out: callers
+// that pass (2, -2) scatter over -1 .. 2 instead of landing on 2 every time.
+TEST(Random, ReversedIntegerBounds) {
+    Random::InitState(7);
+    std::set<int> seen;
+    for (int i = 0; i < 400; ++i) {
+        const int r = Random::Range(2, -2);
+        EXPECT_GT(r, -2);
+        EXPECT_LE(r, 2);
+        seen.insert(r);
+    }
+    EXPECT_EQ(seen, (std::set<int>{-1, 0, 1, 2}));
+    EXPECT_EQ(Random::Range(-1, -2), -1);
+    const int wide = Random::Range(INT32_MAX, INT32_MIN);  // the whole span, without overflow
+    EXPECT_GT(wide, INT32_MIN);
 }

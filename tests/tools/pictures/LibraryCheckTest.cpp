@@ -122,6 +122,27 @@ TEST(LibraryCheck, Rules) {
     EXPECT_EQ(composed.drawnPerCategory.at("Pets"), 1);
 }
 
+// Traced pictures (glow) are line art to follow, not areas to fill: they keep a floor of their own
+// and never pull the filled items' median down, nor lift it.
+TEST(LibraryCheck, TracedCategoriesHaveTheirOwnMedian) {
+    LibraryLimits limits;
+    limits.tracedCategories = {"Glow"};
+    const std::vector<LibraryEntry> rich{Entry("Pets_1", true, "cat", 30, 1), Entry("Glow_1", true, "dog", 16, 2),
+                                         Entry("Glow_2", true, "cow", 18, 3)};
+    LibraryReport r = CheckLibrary(rich, limits);
+    EXPECT_TRUE(r.Ok()) << r.faults.front();
+    EXPECT_EQ(r.medianRegions, 30);
+    EXPECT_EQ(r.medianTracedRegions, 17);
+    EXPECT_TRUE(HasFault(CheckLibrary(rich), "median of 18"));  // the same pictures, all held as filled
+
+    const std::vector<LibraryEntry> sparse{Entry("Pets_1", true, "cat", 30, 1), Entry("Glow_1", true, "dog", 10, 2),
+                                           Entry("Glow_2", true, "cow", 12, 3)};
+    EXPECT_TRUE(HasFault(CheckLibrary(sparse, limits), "traced items have a median of 11"));
+    const std::vector<LibraryEntry> thinFilled{Entry("Pets_1", true, "cat", 20, 1), Entry("Glow_1", true, "dog", 40, 2),
+                                               Entry("Glow_2", true, "cow", 40, 3)};
+    EXPECT_TRUE(HasFault(CheckLibrary(thinFilled, limits), "drawn items have a median of 20"));
+}
+
 TEST(LibraryCheck, CategoryOfAName) {
     EXPECT_EQ(CategoryOf("Princess_12"), "Princess");
     EXPECT_EQ(CategoryOf("Baby_Zorbel_3"), "Baby_Zorbel");

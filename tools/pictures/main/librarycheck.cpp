@@ -3,6 +3,7 @@
 // on any fault, so the content build fails with the reasons on stderr.
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include "engine/core/Log.h"
 #include "engine/storage/JsonValue.h"
 #include "tools/pictures/LibraryCheck.h"
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
     using namespace pictures;
     Args args(argc, argv);
     if (!args.Require({"list"}, "librarycheck --list <file naming one check file a line> [--stamp file] "
-                                "[--report report.json] [--max-similarity 0.9]"))
+                                "[--report report.json] [--max-similarity 0.9] [--traced Cat1,Cat2]"))
         return 2;
     std::ifstream list(args.Get("list"));
     if (!list) {
@@ -35,6 +36,9 @@ int main(int argc, char** argv) {
     }
     LibraryLimits limits;
     limits.maxSimilarity = std::stod(args.Get("max-similarity", std::to_string(limits.maxSimilarity)));
+    std::stringstream traced(args.Get("traced", ""));
+    for (std::string c; std::getline(traced, c, ',');)
+        if (!c.empty()) limits.tracedCategories.push_back(c);
     LibraryReport r = CheckLibrary(entries, limits);
 
     int drawn = 0, composed = 0;
@@ -44,8 +48,8 @@ int main(int argc, char** argv) {
         composed += n;
         still += engine::Str(still.empty() ? "" : ", ", c.empty() ? "(pages)" : c, " ", n);
     }
-    std::printf("librarycheck: %zu pictures: %d drawn items (median %g regions), %d composed or hand-drawn pages\n",
-                entries.size(), drawn, r.medianRegions, composed);
+    std::printf("librarycheck: %zu pictures: %d drawn items (median %g regions; traced ones %g), %d composed or "
+                "hand-drawn pages\n", entries.size(), drawn, r.medianRegions, r.medianTracedRegions, composed);
     if (composed) std::printf("librarycheck: not drawn yet: %s\n", still.c_str());
     std::printf("librarycheck: %zu near-copy pairs at or over %g; closest distinct pair %s / %s at %.3f\n",
                 r.nearCopies.size(), limits.maxSimilarity, r.closestDistinct.a.c_str(), r.closestDistinct.b.c_str(),
