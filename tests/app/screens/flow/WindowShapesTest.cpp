@@ -47,6 +47,7 @@ const std::vector<Screen>& Screens() {
         {"main hub", "Scene2_MainSelectionScreen", nullptr, nullptr, {"TitleRibbon"}},
         {"lab list", "Scene17_LabSelectionScreen", nullptr, nullptr, {"TitleRibbon"}},
         {"coloring selection", "Scene3_ColoringSelectionScreen", nullptr, nullptr, {"TitleRibbon", "TabShelf"}},
+        {"color-by-number selection", "Scene13_CBNSelectionScene", nullptr, nullptr, {"TitleRibbon", "TabShelf"}},
         {"region coloring", content::scenes::RegionColoringScene, nullptr, nullptr, {}},
         {"layer coloring", content::scenes::LayerColoringScene, nullptr, nullptr, {}},
         {"parts coloring", content::scenes::PartsColoringScene, nullptr, nullptr, {}},
