@@ -1,6 +1,7 @@
 #include "coloring/color_by_number/PartNumbers.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace _Wombrel::ColorByNumber::Scripts {
@@ -63,15 +64,21 @@ std::vector<LabelSpot> RegionLabelSpotsOf(const ::Coloring::StoredPicture& pictu
     const int W = picture.width();
     const int x0 = std::max(0, part.rect.x), y0 = std::max(0, part.rect.y);
     const int x1 = std::min(W, part.rect.x + part.rect.width), y1 = std::min(picture.height(), part.rect.y + part.rect.height);
+    // Each region's own box, found in one pass, so a speck of a big part costs its size, not the part's.
+    struct Box { int x0, y0, x1, y1; };
+    std::array<Box, 256> boxes;
+    boxes.fill({x1, y1, x0 - 1, y0 - 1});
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const size_t at = size_t(x) + size_t(y) * size_t(W);
+            if (at >= ids.size()) continue;
+            Box& b = boxes[ids[at]];
+            b.x0 = std::min(b.x0, x), b.y0 = std::min(b.y0, y), b.x1 = std::max(b.x1, x), b.y1 = std::max(b.y1, y);
+        }
     for (int region : part.regions) {
-        // The region's own box, so a speck of a big part costs its size, not the part's.
-        int bx0 = x1, by0 = y1, bx1 = x0 - 1, by1 = y0 - 1;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const size_t at = size_t(x) + size_t(y) * size_t(W);
-                if (at < ids.size() && ids[at] == region)
-                    bx0 = std::min(bx0, x), by0 = std::min(by0, y), bx1 = std::max(bx1, x), by1 = std::max(by1, y);
-            }
+        if (region < 0 || region > 255) continue;
+        const Box& b = boxes[size_t(region)];
+        const int bx0 = b.x0, by0 = b.y0, bx1 = b.x1, by1 = b.y1;
         if (bx1 < bx0) continue;
         // The region map gives the lines to the regions beside them; the label keeps to the paper,
         // so its spot is measured from the ink. A region all ink still gets its spot from the map.
