@@ -10,12 +10,14 @@ namespace ColoringGames {
 engine::SpritePtr TraceSprite(const ::Coloring::StoredPicture& picture, float worldSide, const Coloring::GlowLook& look) {
     const int w = picture.width(), h = picture.height();
     if (w <= 0 || h <= 0 || worldSide <= 0 || picture.line().size() < size_t(w) * size_t(h)) return nullptr;
-    // The drawing alone: an item's bare paper round it would only make it smaller on screen.
-    const engine::RectInt ink = Coloring::InkBox(picture.line(), w, h);
+    // The drawing alone: a page's frame would box it in, and an item's bare paper round it would
+    // only make it smaller on screen.
+    const std::vector<uint8_t> art = Coloring::WithoutFrame(picture.line(), w, h);
+    const engine::RectInt ink = Coloring::InkBox(art, w, h);
     std::vector<engine::Color32> grey(size_t(ink.width) * size_t(ink.height));
     for (int y = 0; y < ink.height; ++y)
         for (int x = 0; x < ink.width; ++x) {
-            const uint8_t v = picture.line()[size_t(ink.x + x) + size_t(ink.y + y) * size_t(w)];
+            const uint8_t v = art[size_t(ink.x + x) + size_t(ink.y + y) * size_t(w)];
             grey[size_t(x) + size_t(y) * size_t(ink.width)] = {v, v, v, 255};
         }
     // Reduced first, lit after, so the light's reach is in the texels the screen shows; a border

@@ -85,6 +85,14 @@ std::vector<engine::Color32> GlowLines(const std::vector<uint8_t>& line, int w, 
     return Light(std::move(cover), w, h, look);
 }
 
+std::vector<uint8_t> WithoutFrame(std::vector<uint8_t> line, int w, int h) {
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (x < GlowFrameBand || y < GlowFrameBand || x >= w - GlowFrameBand || y >= h - GlowFrameBand)
+                if (size_t(x) + size_t(y) * size_t(w) < line.size()) line[size_t(x) + size_t(y) * size_t(w)] = 255;
+    return line;
+}
+
 engine::RectInt InkBox(const std::vector<uint8_t>& line, int w, int h) {
     int x0 = w, y0 = h, x1 = -1, y1 = -1;
     for (int y = 0; y < h; ++y)
@@ -95,8 +103,9 @@ engine::RectInt InkBox(const std::vector<uint8_t>& line, int w, int h) {
     return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
-std::vector<engine::Color32> GlowThumbnail(const std::vector<uint8_t>& line, int w, int h, int side, const GlowLook& look) {
-    if (w <= 0 || h <= 0 || side <= 0 || line.size() < size_t(w) * size_t(h)) return {};
+std::vector<engine::Color32> GlowThumbnail(const std::vector<uint8_t>& art, int w, int h, int side, const GlowLook& look) {
+    if (w <= 0 || h <= 0 || side <= 0 || art.size() < size_t(w) * size_t(h)) return {};
+    const std::vector<uint8_t> line = WithoutFrame(art, w, h);
     const engine::RectInt ink = InkBox(line, w, h);
     const int x0 = ink.x, y0 = ink.y, x1 = ink.x + ink.width - 1, y1 = ink.y + ink.height - 1;
     // The square round the drawing's box, in source pixels; what falls outside the art is clear.

@@ -25,13 +25,21 @@ struct GlowLook {
 /// Every pixel of a w x h line art, lit as look says.
 std::vector<engine::Color32> GlowLines(const std::vector<uint8_t>& line, int w, int h, const GlowLook& look);
 
+/// Pixels from the art's edge that hold no line of the drawing: a composed page outlines its
+/// frame (5 pixels of ink all round), and an item keeps clear of its frame's edge.
+inline constexpr int GlowFrameBand = 8;
+
+/// The line art without the frame round its edge (GlowFrameBand), so the trace is the drawing
+/// alone, with no box round it.
+std::vector<uint8_t> WithoutFrame(std::vector<uint8_t> line, int w, int h);
+
 /// The box of a w x h line art's ink (its pixels darker than half); the whole art when it has none.
 engine::RectInt InkBox(const std::vector<uint8_t>& line, int w, int h);
 
 /// The share of the side a glow thumbnail leaves empty on each side of the drawing.
 inline constexpr float GlowThumbnailMargin = 0.06f;
 
-/// A side x side thumbnail: the drawing's box (its ink) centred and as large as fits less the
+/// A side x side thumbnail: the drawing's box (its ink, the frame left out) centred and as large as fits less the
 /// margin, its aspect kept, lit as look says (look's sizes in thumbnail pixels). A line art with
 /// no ink gives the whole of it. Rows bottom-up.
 std::vector<engine::Color32> GlowThumbnail(const std::vector<uint8_t>& line, int w, int h, int side, const GlowLook& look);

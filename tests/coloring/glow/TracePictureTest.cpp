@@ -7,15 +7,18 @@
 
 namespace {
 
-// An item's frame with its drawing, a ring, off to one side and small in it: the trace is the
-// drawing alone, centred on the sprite's pivot, its longer side the side asked for, with no
-// frame round it.
+// A page with its drawing, a ring, off to one side and small in it, and the page's frame drawn
+// round its edge: the trace is the drawing alone, centred on the sprite's pivot, its longer side
+// the side asked for, with no box round it.
 TEST(TracePicture, TheTraceIsTheDrawingCentredAndAsLargeAsAsked) {
     const int W = 1200, H = 1200;
     std::vector<uint8_t> line(size_t(W * H), 255);
     for (int y = 720; y < 1040; ++y)
         for (int x = 160; x < 400; ++x)
             if (x < 176 || x >= 384 || y < 736 || y >= 1024) line[size_t(x + y * W)] = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            if (x < 5 || y < 5 || x >= W - 5 || y >= H - 5) line[size_t(x + y * W)] = 0;
     std::string err;
     auto p = Coloring::StoredPicture::FromPixels(
         R"({"name": "Ring", "width": 1200, "height": 1200, "drawn": true, "parts": [{"name": "R", "color": "#FF0000", "regions": [1], "rect": [0, 0, 1200, 1200]}]})",

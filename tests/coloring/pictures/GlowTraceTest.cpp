@@ -9,11 +9,15 @@ namespace {
 
 using Coloring::GlowLook;
 
-// A w x h paper with ink on [x0, x1) x [y0, y1).
-std::vector<uint8_t> Art(int w, int h, int x0, int y0, int x1, int y1) {
+// A w x h paper with ink on [x0, x1) x [y0, y1), and a composed page's 5-pixel frame of ink
+// round its edge when framed.
+std::vector<uint8_t> Art(int w, int h, int x0, int y0, int x1, int y1, bool framed = false) {
     std::vector<uint8_t> line(size_t(w) * size_t(h), 255);
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) line[size_t(x) + size_t(y) * size_t(w)] = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool frame = framed && (x < 5 || y < 5 || x >= w - 5 || y >= h - 5);
+            if (frame || (x >= x0 && x < x1 && y >= y0 && y < y1)) line[size_t(x) + size_t(y) * size_t(w)] = 0;
+        }
     return line;
 }
 
@@ -42,14 +46,15 @@ TEST(GlowTrace, TheLineIsLitAndThePaperStaysClear) {
 }
 
 // The thumbnail holds the drawing's box, wherever it sits in its art, centred and as large as the
-// margin allows; art with no ink gives a clear square.
+// margin allows, with no page frame round it; art with no ink gives a clear square.
 TEST(GlowTrace, TheThumbnailCentresAndFillsTheDrawing) {
     const int side = 64;
-    struct Case { int w, h, x0, y0, x1, y1; };
-    for (const Case& c : {Case{200, 100, 30, 60, 50, 80}, Case{120, 300, 10, 20, 110, 60}, Case{40, 40, 0, 0, 40, 40}}) {
+    struct Case { int w, h, x0, y0, x1, y1; bool framed; };
+    for (const Case& c : {Case{200, 100, 30, 60, 50, 80, false}, Case{120, 300, 10, 20, 110, 60, false},
+                          Case{60, 60, 10, 10, 50, 50, false}, Case{200, 150, 120, 30, 160, 100, true}}) {
         SCOPED_TRACE(c.x0);
         const std::vector<engine::Color32> px =
-            Coloring::GlowThumbnail(Art(c.w, c.h, c.x0, c.y0, c.x1, c.y1), c.w, c.h, side, GlowLook{});
+            Coloring::GlowThumbnail(Art(c.w, c.h, c.x0, c.y0, c.x1, c.y1, c.framed), c.w, c.h, side, GlowLook{});
         ASSERT_EQ(px.size(), size_t(side * side));
         int x0 = side, y0 = side, x1 = -1, y1 = -1;
         for (int y = 0; y < side; ++y)
