@@ -1,5 +1,6 @@
 // app/screens/CBNSelectionScene.cpp
 #include "app/screens/CBNSelectionScene.h"
+#include <array>
 #include "app/foundation/selection/GameSelectionManager.h"
 #include "app/framework/Log.h"
 #include "app/framework/PluginManager.h"
@@ -24,12 +25,15 @@ constexpr float SwitchDelaySeconds = 0.22f;
 constexpr float DetourSeconds = 0.25f;
 constexpr float BackgroundTweenSeconds = 0.5f;
 constexpr float TapPunch = -0.1f;
+constexpr auto ItemCounts = [] {
+    std::array<SelectionPages::CategoryCount<CBNCategory>, Keys::Categories.size()> counts{};
+    for (size_t i = 0; i < counts.size(); ++i) counts[i] = {Keys::Categories[i], Keys::PicturesPerCategory};
+    return counts;
+}();
 }  // namespace
 
 int CBNSelectionScene::ItemCount(CBNCategory category) {
-    for (CBNCategory c : Keys::Categories)
-        if (c == category) return Keys::PicturesPerCategory;
-    return 0;
+    return SelectionPages::ItemCount<CBNCategory>(ItemCounts, category);
 }
 
 void CBNSelectionScene::ResetLastPosition() {
@@ -39,10 +43,7 @@ void CBNSelectionScene::ResetLastPosition() {
 
 void CBNSelectionScene::OnCreated() {
     SingletonComponent<CBNSelectionScene>::OnCreated();
-    _backgroundImage = entity()->GetComponent<engine::Image>();
-    categoryObjectCount.clear();
-    for (CBNCategory c : Keys::Categories) categoryObjectCount[c] = Keys::PicturesPerCategory;
-    currentScene = engine::SceneManager::GetActiveScene().name();
+    SelectionPages::TakeScreen<CBNCategory>(*entity(), ItemCounts, _backgroundImage.value(), categoryObjectCount, currentScene);
 }
 
 void CBNSelectionScene::OnEnabled() {
@@ -95,11 +96,7 @@ engine::Routine CBNSelectionScene::BuildScreen() {
 }
 
 void CBNSelectionScene::OnPanelChanged() {
-    if (!categorySnapView) return;
-    const int centred = categorySnapView->currentPage();
-    const std::vector<engine::Entity*> panels = SelectionPages::Panels(categorySnapView.get());
-    if (centred < 0 || centred >= int(panels.size())) return;
-    CBNCategoryButtonHandler* tab = panels[size_t(centred)]->GetComponent<CBNCategoryButtonHandler>();
+    CBNCategoryButtonHandler* tab = SelectionPages::CentredTab<CBNCategoryButtonHandler>(categorySnapView.get());
     if (!tab) return;
     const CBNCategory category = tab->GetCategory();
     const std::string name = AppShell::ToString(category);
@@ -112,16 +109,9 @@ void CBNSelectionScene::OnPanelChanged() {
     Log::Print(engine::Str("count is ", count));
     SelectionPages::ShowCount(buttonObjs, count);
 
-    for (const engine::Ref<CBNCategoryButtonHandler>& t : thumbnailButtons) {
-        if (!t) continue;
-        const bool selected = t.get() == tab;
-        t->SetIndicatorEnabled(selected);
-        t->SetShadowToSelectedCat(selected);
-        t->DoThumbnailAnim(selected);
-    }
+    SelectionPages::MarkCentredTab(thumbnailButtons, tab, _backgroundImage.value().get(), GetDarkerShade(tab->GetButtonColor()),
+                                   BackgroundTweenSeconds);
     _currentSelectedCategory = category;
-    if (_backgroundImage)
-        engine::Tweens::ColorTo(_backgroundImage.get(), GetDarkerShade(tab->GetButtonColor()), BackgroundTweenSeconds);
 
     const auto savedList = _thumbnailImagesDict.find(name);
     for (int b = 0; b < count && b < int(buttonObjs.size()); ++b) {
@@ -135,12 +125,7 @@ void CBNSelectionScene::OnPanelChanged() {
         item->SetButtonAction([this, b, page] { OnItemTapped(b, page); });
     }
 
-    if (_isFirstTime) {
-        _isFirstTime = false;
-        SelectionPages::PlaceRow(scrollRect.get(), _mainScrollLastPos);
-        return;
-    }
-    SelectionPages::ScrollRowBack(scrollRect.get(), _rowTween);
+    SelectionPages::SettleRow(scrollRect.get(), _isFirstTime, _mainScrollLastPos, _rowTween);
 }
 
 void CBNSelectionScene::ChangePanel(engine::Entity* tab) { SelectionPages::ChangePanel(categorySnapView.get(), tab); }

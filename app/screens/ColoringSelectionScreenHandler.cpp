@@ -27,8 +27,7 @@ constexpr float UnmuteAfterRevealSeconds = 1.0f;
 constexpr float BackgroundTweenSeconds = 0.5f;
 constexpr float TapPunch = -0.2f;
 
-struct CategoryCount { Category category; int items; };
-constexpr CategoryCount ItemCounts[] = {
+constexpr SelectionPages::CategoryCount<Category> ItemCounts[] = {
     {Category::Accessories, 20}, {Category::Animals, 20}, {Category::BabyZorbel, 20}, {Category::Fairy, 20},
     {Category::Foods, 20}, {Category::GlitterZorbel, 20}, {Category::Mermaid, 24}, {Category::Nature, 25},
     {Category::Princess, 32}, {Category::Underwater, 20}, {Category::Zuzaviv, 20}, {Category::Fun, 51},
@@ -54,11 +53,7 @@ private:
 
 }  // namespace
 
-int ColoringSelectionScreenHandler::ItemCount(Category category) {
-    for (const CategoryCount& c : ItemCounts)
-        if (c.category == category) return c.items;
-    return 0;
-}
+int ColoringSelectionScreenHandler::ItemCount(Category category) { return SelectionPages::ItemCount<Category>(ItemCounts, category); }
 
 void ColoringSelectionScreenHandler::ResetLastPosition() {
     _topScrollLastIndex = 0;
@@ -67,10 +62,7 @@ void ColoringSelectionScreenHandler::ResetLastPosition() {
 
 void ColoringSelectionScreenHandler::OnCreated() {
     SingletonComponent<ColoringSelectionScreenHandler>::OnCreated();
-    _backgroundImage = entity()->GetComponent<engine::Image>();
-    categoryObjectCount.clear();
-    for (const CategoryCount& c : ItemCounts) categoryObjectCount[c.category] = c.items;
-    currentScene = engine::SceneManager::GetActiveScene().name();
+    SelectionPages::TakeScreen<Category>(*entity(), ItemCounts, _backgroundImage.value(), categoryObjectCount, currentScene);
     _audioSource = entity()->GetComponent<engine::AudioSource>();
     if (_audioSource) _audioSource->SetMute(true);
 }
@@ -197,11 +189,7 @@ void ColoringSelectionScreenHandler::ShowThumbnails(Category category) {
 }
 
 void ColoringSelectionScreenHandler::OnPanelChanged() {
-    if (!categorySnapView) return;
-    const int centred = categorySnapView->currentPage();
-    const std::vector<engine::Entity*> panels = SelectionPages::Panels(categorySnapView.get());
-    if (centred < 0 || centred >= int(panels.size())) return;
-    CategoryButtonHandler* tab = panels[size_t(centred)]->GetComponent<CategoryButtonHandler>();
+    CategoryButtonHandler* tab = SelectionPages::CentredTab<CategoryButtonHandler>(categorySnapView.get());
     if (!tab) return;
     const Category category = tab->GetCategory();
     const std::string name = CategoryName(category);
@@ -213,15 +201,9 @@ void ColoringSelectionScreenHandler::OnPanelChanged() {
     Log::Print(engine::Str("count is ", count));
     SelectionPages::ShowCount(buttonObjs, count);
 
-    for (const engine::Ref<CategoryButtonHandler>& t : thumbnailButtons) {
-        if (!t) continue;
-        const bool selected = t.get() == tab;
-        t->SetShadowToSelectedCat(selected);
-        t->DoThumbnailAnim(selected);
-    }
+    SelectionPages::MarkCentredTab(thumbnailButtons, tab, _backgroundImage.value().get(), GetDarkerShade(tab->GetButtonColor()),
+                                   BackgroundTweenSeconds);
     _currentSelectedCategory = category;
-    if (_backgroundImage)
-        engine::Tweens::ColorTo(_backgroundImage.get(), GetDarkerShade(tab->GetButtonColor()), BackgroundTweenSeconds);
 
     if (_scanned && (!_hasDefaultsCategory || _defaultsCategory != category)) {
         // Only the shown category's defaults are kept: the last one's go as this one's are asked for.
@@ -239,13 +221,7 @@ void ColoringSelectionScreenHandler::OnPanelChanged() {
         item->SetButtonAction([this, b, page] { OnItemTapped(b, page); });
     }
 
-    if (_isFirstTime) {
-        _isFirstTime = false;
-        // Keep the place restored when enabled.
-        SelectionPages::PlaceRow(scrollRect.get(), _mainScrollLastPos);
-        return;
-    }
-    SelectionPages::ScrollRowBack(scrollRect.get(), _rowTween);
+    SelectionPages::SettleRow(scrollRect.get(), _isFirstTime, _mainScrollLastPos, _rowTween);
 }
 
 void ColoringSelectionScreenHandler::ChangePanel(engine::Entity* tab) {

@@ -133,4 +133,14 @@ engine::Routine OpenScene(std::string scene, engine::Fresh<bool>* switching) {
     *switching = false;
 }
 
+void SettleRow(engine::ScrollRect* row, engine::Fresh<bool>& firstTime, float lastPosition,
+               engine::Fresh<engine::TweenPtr>& tween) {
+    if (firstTime) {
+        firstTime = false;
+        PlaceRow(row, lastPosition);
+        return;
+    }
+    ScrollRowBack(row, tween);
+}
+
 }  // namespace AppShell::SelectionPages

@@ -1,25 +1,81 @@
 // app/screens/SelectionPages.h
-// What the category selection screens share, written once: the tab view's panels, the shipped
-// defaults fetched in one request, the tapped page's shadow fade, the row's scroll back to its
+// What the category selection screens share, written once: their page counts, what they take
+// when created, the centred tab's marks, the tab view's panels, the shipped defaults fetched in
+// one request, the tapped page's shadow fade, the row's scroll back to its
 // start, and the switch a page tap asks for.
 #pragma once
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 #include "app/screens/ButtonHandler.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/anim/Tween.h"
+#include "engine/anim/UiTweens.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Fresh.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PageScrollView.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace AppShell::SelectionPages {
 
+/// A category and how many pages it shows.
+template <class Category>
+struct CategoryCount {
+    Category category{};
+    int items = 0;
+};
+
+/// The pages of category in counts; 0 for one that is not listed.
+template <class Category>
+int ItemCount(std::span<const CategoryCount<Category>> counts, Category category) {
+    for (const CategoryCount<Category>& c : counts)
+        if (c.category == category) return c.items;
+    return 0;
+}
+
+/// What a selection screen takes when it is created: its own image, the background that follows
+/// the centred tab; every listed category's page count; the scene it is in.
+template <class Category>
+void TakeScreen(engine::Entity& screen, std::span<const CategoryCount<Category>> counts,
+                engine::Ref<engine::Image>& background, std::map<Category, int>& objectCount, std::string& scene) {
+    background = screen.GetComponent<engine::Image>();
+    objectCount.clear();
+    for (const CategoryCount<Category>& c : counts) objectCount[c.category] = c.items;
+    scene = engine::SceneManager::GetActiveScene().name();
+}
+
+/// Marks the centred tab (its shadow, its picture's bounce, and its pointer where the tab has one)
+/// and unmarks the others; the background takes shade over seconds.
+template <class Tab>
+void MarkCentredTab(const std::vector<engine::Ref<Tab>>& tabs, const Tab* centred, engine::Image* background,
+                    engine::Color shade, float seconds) {
+    for (const engine::Ref<Tab>& t : tabs) {
+        if (!t) continue;
+        const bool selected = t.get() == centred;
+        if constexpr (requires { t->SetIndicatorEnabled(selected); }) t->SetIndicatorEnabled(selected);
+        t->SetShadowToSelectedCat(selected);
+        t->DoThumbnailAnim(selected);
+    }
+    if (background) engine::Tweens::ColorTo(background, shade, seconds);
+}
+
 /// The panels of the view: its content's active rect children, in order.
 std::vector<engine::Entity*> Panels(const engine::PageScrollView* view);
+/// The tab object of the centred panel; null when there is none.
+template <class Tab>
+Tab* CentredTab(const engine::PageScrollView* view) {
+    if (!view) return nullptr;
+    const int centred = view->currentPage();
+    const std::vector<engine::Entity*> panels = Panels(view);
+    if (centred < 0 || centred >= int(panels.size())) return nullptr;
+    return panels[size_t(centred)]->GetComponent<Tab>();
+}
 /// Goes to the first panel whose object is tab; nothing when none is.
 void ChangePanel(engine::PageScrollView* view, engine::Entity* tab);
 
@@ -62,6 +118,10 @@ engine::Routine ShadowFadeOut(engine::Ref<ButtonHandler> item);
 void ScrollRowBack(engine::ScrollRect* row, engine::Fresh<engine::TweenPtr>& tween);
 /// The row's width follows the items just shown: laid out again and put at position.
 void PlaceRow(engine::ScrollRect* row, float position);
+/// The row once a tab is centred: on the first, where it was left (lastPosition), so a screen
+/// comes back where the child was; on every later one, back to its start.
+void SettleRow(engine::ScrollRect* row, engine::Fresh<bool>& firstTime, float lastPosition,
+               engine::Fresh<engine::TweenPtr>& tween);
 
 /// The switch a page tap asks for, once the tap has blocked touch and set *switching. A scene the
 /// app does not know is refused on the spot: touch comes back and *switching clears at once.

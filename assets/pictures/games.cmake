@@ -2,7 +2,8 @@
 # ("coloring" when it names none). Every game lists its pages the same way.
 include_guard(GLOBAL)
 
-# zorbel_picture_game(GAME g TAB_DIR dir ATLAS name THUMBNAILS folder PAGES out [CARD_SIZE px])
+# zorbel_picture_game(GAME g TAB_DIR dir ATLAS name THUMBNAILS folder PAGES out [CARD_SIZE px]
+#                     [TRACE_THUMBNAILS])
 # For each set of game g: its tab picture <dir>/Thumbnail_<Set>.svg (under the art folder) packed
 # into Assets/SpriteAtlas/<name>.spriteatlas, and every page's baked Thumb.png listed again as the
 # sprite Assets/Sprites/<folder>/<Set>_<n>.png, the default a selection screen shows before the
@@ -11,8 +12,14 @@ include_guard(GLOBAL)
 # With CARD_SIZE the default is the thumbnail reduced to px x px, its own file under
 # sprites/<folder>/ (the library's Thumb.png stays as it is for everyone else): the size a
 # selection card draws it at on the reference screen, so it is decoded and held no larger.
+# With TRACE_THUMBNAILS (and CARD_SIZE) the default is drawn from the page's line art instead, as
+# a game that shows its picture as a lit trace draws it (tools/pictures glowthumb): the drawing
+# centred and as large as fits, its lines light and softly lit on clear.
 function(zorbel_picture_game)
-  cmake_parse_arguments(G "" "GAME;TAB_DIR;ATLAS;THUMBNAILS;PAGES;CARD_SIZE" "" ${ARGN})
+  cmake_parse_arguments(G "TRACE_THUMBNAILS" "GAME;TAB_DIR;ATLAS;THUMBNAILS;PAGES;CARD_SIZE" "" ${ARGN})
+  if(G_TRACE_THUMBNAILS AND NOT G_CARD_SIZE)
+    message(FATAL_ERROR "zorbel_picture_game: TRACE_THUMBNAILS needs CARD_SIZE")
+  endif()
   set(sets_file ${ZORBEL_ASSETS_DIR}/pictures/sets.json)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sets_file})
   file(READ ${sets_file} sets)
@@ -43,12 +50,21 @@ function(zorbel_picture_game)
       list(APPEND pages ${page})
       if(G_CARD_SIZE)
         set(card ${ZORBEL_CONTENT_DIR}/sprites/${G_THUMBNAILS}/${page}.png)
+        set(picture ${ZORBEL_CONTENT_DIR}/pictures/${page})
+        if(G_TRACE_THUMBNAILS)
+          set(tool glowthumb)
+          set(from ${picture}/Line.png)
+          set(size ${G_CARD_SIZE})
+        else()
+          set(tool pngrecode)
+          set(from ${picture}/Thumb.png)
+          set(size ${G_CARD_SIZE}x${G_CARD_SIZE})
+        endif()
         add_custom_command(OUTPUT ${card}
           COMMAND ${CMAKE_COMMAND} -E make_directory ${ZORBEL_CONTENT_DIR}/sprites/${G_THUMBNAILS}
-          COMMAND pngrecode --in ${ZORBEL_CONTENT_DIR}/pictures/${page}/Thumb.png --out ${card}.part.png
-                  --size ${G_CARD_SIZE}x${G_CARD_SIZE}
+          COMMAND ${tool} --in ${from} --out ${card}.part.png --size ${size}
           COMMAND ${CMAKE_COMMAND} -E rename ${card}.part.png ${card}
-          DEPENDS pngrecode ${ZORBEL_CONTENT_DIR}/pictures/${page}/Thumb.png
+          DEPENDS ${tool} ${from}
           COMMENT "Baking the card of ${page}"
           VERBATIM)
         zorbel_content_output(${card})

@@ -19,6 +19,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Fresh.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/ScrollRect.h"
@@ -39,6 +40,8 @@ public:
     // from the scene content
     engine::Ref<engine::Entity> character;
     engine::Ref<engine::Entity> content;
+    /// The drawn picture's box in the character's own units at scale 1: what the screen fits.
+    engine::Rect pictureBox;
 
     /// A pencil whose count reached 0, with its object name.
     static inline engine::Event<std::string> paletteButtonName;

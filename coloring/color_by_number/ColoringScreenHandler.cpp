@@ -9,6 +9,7 @@
 #include "coloring/color_by_number/ColorPaletteTap.h"
 #include "coloring/color_by_number/ColorTap.h"
 #include "coloring/color_by_number/ColoringCharacterHandler.h"
+#include "coloring/color_by_number/NumberBadge.h"
 #include "coloring/thumbnails/PaintableScreenshot.h"
 #include "engine/anim/Sequence.h"
 #include "engine/anim/TransformTweens.h"
@@ -115,6 +116,37 @@ void ColoringScreenHandler::OnFrame() {
         counter = 0;
         count = -1;
         StartRoutine(MiniGameOver());
+    }
+}
+
+void ColoringScreenHandler::OnLateFrame() { FitCharacter(); }
+
+void ColoringScreenHandler::FitCharacter() {
+    engine::Entity* parts = _characterHandler && _characterHandler->character ? _characterHandler->character.get() : nullptr;
+    if (!parts || !MainCamera || !MainCamera->orthographic || MainCamera->orthographicSize <= 0) return;
+    const float halfH = MainCamera->orthographicSize, halfW = halfH * MainCamera->aspect();
+    const engine::Vector3 eye = MainCamera->transform()->position();
+    // The picture's place is kept in its character's units about the screen's own place, where
+    // the entry glide ends.
+    const engine::Vector3 home = transform()->position();
+    // The character's own start (InIt) puts its holder back to scale 1: that needs a fit too.
+    FittedView now{parts, float(engine::Screen::width), float(engine::Screen::height), halfH, eye.x - home.x, eye.y - home.y,
+                   parts->transform()->localScale().x};
+    if (now == _fittedView.value()) return;
+    const engine::Rect view(now.x - halfW, now.y - halfH, 2 * halfW, 2 * halfH);
+    const PictureFit fit = FitPicture(view, playAreas, _characterHandler->pictureBox, pictureMargin);
+    if (fit.scale <= 0) return;
+    now.scale = fit.scale;
+    _fittedView = now;
+    parts->transform()->SetLocalPosition({fit.centre.x, fit.centre.y, 0});
+    parts->transform()->SetLocalScale({fit.scale, fit.scale, 1});
+    const float pixelsPerUnit = now.height / (2 * halfH) * fit.scale;
+    for (NumberBadge* badge : parts->GetComponentsInChildren<NumberBadge>(true)) {
+        // The badge's part's scale within the picture: the scales between them.
+        float k = pixelsPerUnit;
+        for (engine::Transform* t = badge->transform()->parent(); t && t != parts->transform(); t = t->parent())
+            k *= t->localScale().x;
+        badge->Fit(k);
     }
 }
 
@@ -358,10 +390,19 @@ void ColoringScreenHandler::ResetPickedColor() {
 
 void ColoringScreenHandler::SaveThumbnail(const std::string& categoryName, const std::string& fileName) {
     engine::Entity* parts = _characterHandler && _characterHandler->character ? _characterHandler->character.get() : nullptr;
-    if (parts) parts->transform()->SetLocalScale({ThumbnailScale, ThumbnailScale, 1});
+    // The thumbnail frames the whole picture at its own scale, whatever its place on screen.
+    const engine::Vector3 place = parts ? parts->transform()->localPosition() : engine::Vector3{};
+    const engine::Vector3 size = parts ? parts->transform()->localScale() : engine::Vector3{1, 1, 1};
+    if (parts) {
+        parts->transform()->SetLocalPosition({0, 0, 0});
+        parts->transform()->SetLocalScale({ThumbnailScale, ThumbnailScale, 1});
+    }
     ColoringGames::PaintableScreenshot::Save(GetThumbnailFolderPath(categoryName), fileName, engine::Color(0, 0, 0, 0),
                                              LayerName, ImageSize, ImageSize, ImageSize, ImageSize, 0);
-    if (parts) parts->transform()->SetLocalScale({1, 1, 1});
+    if (parts) {
+        parts->transform()->SetLocalPosition(place);
+        parts->transform()->SetLocalScale(size);
+    }
 }
 
 void ColoringScreenHandler::SaveCurrentCharacterState() {

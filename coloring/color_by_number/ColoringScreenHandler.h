@@ -19,6 +19,8 @@
 // - The camera: the buttons leave the screen at once and come back only when the export says it
 //   has ended (PaintableScreenshot::sscompleted), after the picture was read; one capture at a time.
 // - The delayed banner ends with the screen; the interstitial's delay outlives it.
+// - The picture is as large as fits the play area (the view less playInsets), centred in it, at
+//   any window size; the thumbnail is still drawn at its own fixed scale, centred on its frame.
 #pragma once
 #include <memory>
 #include <queue>
@@ -27,6 +29,7 @@
 #include "app/foundation/singletons/SingletonComponent.h"
 #include "coloring/color_by_number/ColorNames.h"
 #include "coloring/color_by_number/ColorTapHost.h"
+#include "coloring/color_by_number/PictureFit.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Event.h"
@@ -82,6 +85,10 @@ public:
     engine::Ref<engine::RectTransform> _camera;
     engine::Ref<engine::Button> _delete;
     std::shared_ptr<engine::AudioClip> colorTap, selectButton, swipe, victory;
+    /// The ways round the top buttons, the pencil column and the bottom controls (insets of the
+    /// view, world units); the picture takes the one where it is largest.
+    std::vector<PlayInsets> playAreas;
+    float pictureMargin = 0.2f;
 
     /// Raised when a picture has entered and the child can color it (tests wait on it).
     static inline engine::Event<> OnCharacterReady;
@@ -100,6 +107,9 @@ public:
     void LoadPrevCharacter();
     void RefreshNavigationButtons() {}
     void ResetPickedColor();
+    /// Sizes and centres the picture on screen in the play area and sizes its number badges;
+    /// done again whenever the view changes.
+    void FitCharacter();
 
     /// "Animals0.prefab" for Animals and 0.
     std::string GetCharacterName() const;
@@ -137,6 +147,7 @@ protected:
     void OnDisabled() override;
     void OnFirstFrame() override;
     void OnFrame() override;
+    void OnLateFrame() override;
     void OnDestroyed() override;
 
 private:
@@ -151,6 +162,12 @@ private:
 
     engine::Fresh<bool> _loading{false};
     engine::Fresh<bool> _capturing{false};
+    struct FittedView {
+        engine::Entity* character = nullptr;
+        float width = 0, height = 0, halfHeight = 0, x = 0, y = 0, scale = 0;
+        bool operator==(const FittedView&) const = default;
+    };
+    engine::Fresh<FittedView> _fittedView;  // what the picture was last fitted to
     engine::Fresh<engine::Subscription> _picked, _back, _captured;
 
     static inline const engine::ResetEntry _reset{"coloring.cbn-screen", engine::ResetPhase::Scene, [] {

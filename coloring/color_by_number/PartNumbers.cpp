@@ -1,6 +1,7 @@
 #include "coloring/color_by_number/PartNumbers.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace _Wombrel::ColorByNumber::Scripts {
@@ -56,19 +57,46 @@ LabelSpot LabelSpotOf(const ::Coloring::StoredPicture& picture, int p) {
 
 std::vector<LabelSpot> RegionLabelSpotsOf(const ::Coloring::StoredPicture& picture, int p) {
     const ::Coloring::PicturePart& part = picture.parts().at(size_t(p));
-    const int w = part.rect.width, h = part.rect.height;
     std::vector<LabelSpot> spots;
-    if (w <= 0 || h <= 0) return spots;
+    if (part.rect.width <= 0 || part.rect.height <= 0) return spots;
     const std::vector<uint8_t>& ids = picture.regions();
+    const std::vector<uint8_t>& line = picture.line();
+    const int W = picture.width();
+    const int x0 = std::max(0, part.rect.x), y0 = std::max(0, part.rect.y);
+    const int x1 = std::min(W, part.rect.x + part.rect.width), y1 = std::min(picture.height(), part.rect.y + part.rect.height);
+    // Each region's own box, found in one pass, so a speck of a big part costs its size, not the part's.
+    struct Box { int x0, y0, x1, y1; };
+    std::array<Box, 256> boxes;
+    boxes.fill({x1, y1, x0 - 1, y0 - 1});
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const size_t at = size_t(x) + size_t(y) * size_t(W);
+            if (at >= ids.size()) continue;
+            Box& b = boxes[ids[at]];
+            b.x0 = std::min(b.x0, x), b.y0 = std::min(b.y0, y), b.x1 = std::max(b.x1, x), b.y1 = std::max(b.y1, y);
+        }
     for (int region : part.regions) {
-        std::vector<uint8_t> mask(size_t(w) * size_t(h), 0);
-        bool any = false;
+        if (region < 0 || region > 255) continue;
+        const Box& b = boxes[size_t(region)];
+        const int bx0 = b.x0, by0 = b.y0, bx1 = b.x1, by1 = b.y1;
+        if (bx1 < bx0) continue;
+        // The region map gives the lines to the regions beside them; the label keeps to the paper,
+        // so its spot is measured from the ink. A region all ink still gets its spot from the map.
+        const int w = bx1 - bx0 + 1, h = by1 - by0 + 1;
+        std::vector<uint8_t> paper(size_t(w) * size_t(h), 0), mask(paper.size(), 0);
+        bool anyPaper = false;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
-                const size_t at = size_t(part.rect.x + x) + size_t(part.rect.y + y) * size_t(picture.width());
-                if (at < ids.size() && ids[at] == region) mask[size_t(x) + size_t(y) * size_t(w)] = 255, any = true;
+                const size_t at = size_t(bx0 + x) + size_t(by0 + y) * size_t(W);
+                if (ids[at] != region) continue;
+                const size_t i = size_t(x) + size_t(y) * size_t(w);
+                mask[i] = 255;
+                if (at >= line.size() || line[at] >= 128) paper[i] = 255, anyPaper = true;
             }
-        if (any) spots.push_back(FarthestInside(mask, w, h));
+        LabelSpot spot = FarthestInside(anyPaper ? paper : mask, w, h);
+        spot.x += bx0 - part.rect.x;
+        spot.y += by0 - part.rect.y;
+        spots.push_back(spot);
     }
     std::sort(spots.begin(), spots.end(), [](const LabelSpot& a, const LabelSpot& b) { return a.radius > b.radius; });
     return spots;

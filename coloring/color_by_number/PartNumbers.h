@@ -27,7 +27,9 @@ struct LabelSpot {
 };
 LabelSpot LabelSpotOf(const ::Coloring::StoredPicture& picture, int p);
 /// The same for each region of part p on its own (a part of scattered spots gets a label on every
-/// spot), largest first; regions of no pixels are left out.
+/// spot), largest first; regions of no pixels are left out. Here the spot keeps to the region's
+/// paper: its radius is the distance to the nearest line or other region, so a label of that
+/// radius covers no line art.
 std::vector<LabelSpot> RegionLabelSpotsOf(const ::Coloring::StoredPicture& picture, int p);
 
 }  // namespace _Wombrel::ColorByNumber::Scripts

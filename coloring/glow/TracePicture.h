@@ -1,10 +1,11 @@
 // coloring/glow/TracePicture.h
-// A library picture as the glow screen's trace: its lines in a soft light colour over the screen's
-// night sky, so the child's trails are the brightest things on screen and glow over it.
+// A library picture as the glow screen's trace: its lines light and softly lit (GlowLines) over
+// the screen's night sky, bright enough to follow, while the child's trails stay the brightest
+// things on screen and glow over it. The glow pages' default thumbnails are baked with the same
+// light, so a card looks like the game it opens.
 #pragma once
-#include <vector>
+#include "coloring/pictures/GlowTrace.h"
 #include "coloring/pictures/StoredPicture.h"
-#include "engine/core/Color.h"
 #include "engine/gfx/Sprite.h"
 
 namespace ColoringGames {
@@ -13,16 +14,18 @@ namespace ColoringGames {
 /// screen, so the renderer reads about one texel a pixel.
 inline constexpr int TraceSide = 1024;
 
-struct TraceLook {
-    engine::Color32 line{130, 122, 190, 255};
-};
+/// The trace's light at TraceSide: lines of a 1536 frame come down to about four texels.
+inline Coloring::GlowLook TraceLook() {
+    Coloring::GlowLook look;
+    look.lightRadius = 10;
+    return look;
+}
 
-/// Every pixel of the picture: clear where the line art is paper, the line colour where it is ink,
-/// its cover the line art's darkness so edges stay smooth. Rows bottom-up as the library's.
-std::vector<engine::Color32> TracePixels(const ::Coloring::StoredPicture& picture, const TraceLook& look = {});
-
-/// The trace as a sprite whose longer side is worldSide units, pivot at the centre, its texture
-/// area-averaged down to TraceSide when the picture is bigger; named after the picture.
-engine::SpritePtr TraceSprite(const ::Coloring::StoredPicture& picture, float worldSide, const TraceLook& look = {});
+/// The trace as a sprite: the drawing's box (its ink) with a border the light fits in, its
+/// longer side worldSide units, pivot at its centre, so the drawing is centred and as large as
+/// worldSide allows; its texture area-averaged to at most TraceSide, then lit; named after the
+/// picture.
+engine::SpritePtr TraceSprite(const ::Coloring::StoredPicture& picture, float worldSide,
+                              const Coloring::GlowLook& look = TraceLook());
 
 }  // namespace ColoringGames

@@ -57,6 +57,12 @@ void BuildCBNGameScreen() {
     screen->selectButton = Sound("PencilPick");
     screen->swipe = Sound("ButtonClick");
     screen->victory = Sound("VictorySound");
+    // Round the furniture (reference pixels / 100): the back and save buttons take a left column
+    // 2.6 wide, the pencils a right one 2.7 wide and the top buttons a row 3.7 high; where the
+    // window is wide, the picture may go up between the columns if the right one also clears the
+    // delete button (4.3); where it is tall, it may take the width between the top buttons and the
+    // save button (2.7).
+    screen->playAreas = {{2.6f, 2.7f, 0.3f, 3.7f}, {2.6f, 4.3f, 0.3f, 0.3f}, {0.3f, 2.7f, 2.7f, 3.7f}};
     for (auto [name, x, a, b] : {std::tuple{"ConfettiLeft", -6.0f, engine::Color{1, 0.35f, 0.45f, 1}, engine::Color{1, 0.85f, 0.2f, 1}},
                                  std::tuple{"ConfettiRight", 6.0f, engine::Color{0.3f, 0.75f, 1, 1}, engine::Color{0.55f, 1, 0.45f, 1}}}) {
         engine::ParticleSystem* ps = MakeConfetti(name, x, 30, a, b);

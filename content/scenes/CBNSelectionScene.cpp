@@ -1,7 +1,7 @@
 // content/scenes/CBNSelectionScene.cpp
 // "Scene13_CBNSelectionScene": the ten color-by-number categories as tabs along the top, a star
 // pointer rising under the centred one while the others dim, and the centred category's five
-// pictures as a row of big cards below.
+// pictures as a row of big cards on a tray below, in the coloring selection's room.
 #include <string>
 #include <vector>
 #include "app/screens/CBNSelectionScene.h"
@@ -12,9 +12,6 @@
 #include "content/scenes/SelectionKit.h"
 #include "content/templates/coloring/ColoringPages.h"
 #include "engine/assets/Catalog.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/RectMask2D.h"
 
 namespace content::scenes {
 
@@ -90,41 +87,20 @@ CBN::CBNCategoryButtonHandler* MakeTab(engine::RectTransform* content, const Tab
     return tab;
 }
 
-AppShell::CBNButtonHandler* MakeItem(engine::RectTransform* content, int index, const engine::SpritePtr& frame) {
-    engine::Button* card = kit::MakeButton(content, "Picture_" + std::to_string(index), frame, kit::Centre, {}, ItemCell);
-    engine::Image* picture = kit::MakeImage(card->transform(), "Thumbnail", nullptr, kit::Centre, {0, 6}, {470, 470});
-    picture->preserveAspect = true;
-    card->entity()->SetActive(false);
-    auto* item = card->entity()->AddComponent<AppShell::CBNButtonHandler>();
-    item->button = card;
-    item->thumbnail = picture;
-    card->entity()->SetActive(true);
-    return item;
-}
 }  // namespace
 
 void BuildCBNSelectionScreen() {
     kit::EnsureEventSystem();
     engine::RectTransform* canvas = kit::MakeCanvas("CBNSelectionCanvas");
 
-    // The screen's own image is the backdrop colour, under the sky of the hubs.
-    engine::Entity* screen = engine::Entity::Create<engine::RectTransform>("CBNSelectionScreen", canvas);
-    static_cast<engine::RectTransform*>(screen->transform())->StretchToParent();
-    screen->SetActive(false);
-    auto* backdrop = screen->AddComponent<engine::Image>();
-    backdrop->color = CBN::CBNSelectionScene::GetDarkerShade(Styles[0].color);
-    backdrop->raycastTarget = false;
-
     hub::MakeBackdrop(canvas, "Assets/Sprites/Hub/HubBackgroundColoring.png", "Color by Number");
-    if (engine::Transform* art = canvas->Find("Background")) art->entity()->SetActive(false);
+    // The coloring selection's room; the tray's rim takes the centred tab's colour.
+    engine::Entity* screen =
+        selection::MakePageTray(canvas, "CBNSelectionScreen", CBN::CBNSelectionScene::GetDarkerShade(Styles[0].color));
 
     engine::PageScrollView* tabs = selection::MakeTabShelf(canvas, TabCell);
-    engine::ScrollRect* row = hub::MakeCardScroll(canvas, 1, ItemCell, {56, 0}, -300, 700);
+    engine::ScrollRect* row = selection::MakeTrayRow(canvas, ItemCell);
     row->entity()->SetName("PictureScroll");
-    auto* grid = row->content->entity()->GetComponent<engine::GridLayoutGroup>();
-    grid->padding.left = grid->padding.right = 140;
-    row->content->entity()->AddComponent<engine::ContentSizeFitter>()->horizontalFit =
-        engine::ContentSizeFitter::FitMode::PreferredSize;
 
     auto* handler = screen->AddComponent<CBN::CBNSelectionScene>();
     handler->categorySnapView = tabs;
@@ -138,8 +114,12 @@ void BuildCBNSelectionScreen() {
         handler->categoryDatas.push_back({t.category, t.color});
     }
     const engine::SpritePtr frame = kit::LoadSprite("Assets/Sprites/UI/Panel.png");
-    for (int i = 0; i < Keys::PicturesPerCategory; ++i)
-        handler->buttonObjs.emplace_back(MakeItem(row->content.get(), i + 1, frame));
+    for (int i = 0; i < Keys::PicturesPerCategory; ++i) {
+        auto* item = selection::MakePageCard<AppShell::CBNButtonHandler>(row->content.get(), i + 1, frame, ItemCell, {0, 6},
+                                                                          {440, 440});
+        item->entity()->SetName("Picture_" + std::to_string(i + 1));
+        handler->buttonObjs.emplace_back(item);
+    }
 
     engine::Ref<CBN::CBNSelectionScene> ref(handler);
     tabs->onPageChanged.AddBound([ref](int) { if (ref) ref->OnPanelChanged(); });

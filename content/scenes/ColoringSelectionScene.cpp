@@ -10,9 +10,6 @@
 #include "content/scenes/SelectionKit.h"
 #include "content/templates/coloring/ColoringPages.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/RectMask2D.h"
 
 using namespace AppShell;
 
@@ -27,9 +24,6 @@ constexpr const char* DecorAtlas = "Assets/SpriteAtlas/Decorations.spriteatlas";
 constexpr int ItemButtons = 51;
 constexpr Vector2 TabCell{300, 330};
 constexpr Vector2 ItemCell{560, 560};
-constexpr float RowCentreY = -300;
-// The tray runs under the whole row, a little in from the screen's sides.
-constexpr float TrayInset = 60, TrayHeight = 660, TrayRim = 40;
 
 struct TabStyle { Category category; const char* label; Color color; };
 // Bright colours: the page tray takes a darker shade of the centred one.
@@ -91,40 +85,13 @@ void BuildColoringSelectionScreen() {
 
     hub::MakeBackdrop(canvas, "Assets/Sprites/Hub/HubBackgroundColoring.png", "Coloring");
 
-    // The screen's own image is the tray the page cards stand on: it takes the colour of the
-    // centred tab, and the room around it stays as light as the hubs'.
-    engine::Entity* screen = engine::Entity::Create<engine::RectTransform>("ColoringSelectionScreen", canvas);
-    auto* tray = static_cast<engine::RectTransform*>(screen->transform());
-    tray->SetAnchors({0, 0.5f}, {1, 0.5f});
-    tray->SetAnchoredPosition({0, RowCentreY});
-    tray->SetSizeDelta({-2 * TrayInset, TrayHeight});
-    screen->SetActive(false);
-    auto* backdrop = screen->AddComponent<engine::Image>();
-    backdrop->sprite = kit::LoadSprite("Assets/Sprites/UI/Tab.png");
-    if (backdrop->hasBorder()) backdrop->type = engine::Image::Type::Sliced;
     const std::vector<Tab> tabList = Tabs();
-    backdrop->color = ColoringSelectionScreenHandler::GetDarkerShade(tabList.front().color);
-    backdrop->raycastTarget = false;
-    // Only the tray's rim shows the colour: a darker shade of a warm colour is brown, pleasant as
-    // a rim round the cards but not behind them.
-    engine::Image* inner = kit::MakeStretchedImage(tray, "TrayInner", backdrop->sprite);
-    auto* innerRect = static_cast<engine::RectTransform*>(inner->transform());
-    innerRect->SetOffsetMin({TrayRim, TrayRim});
-    innerRect->SetOffsetMax({-TrayRim, -TrayRim});
-    inner->color = Color(1, 1, 1, 0.6f);
+    engine::Entity* screen = selection::MakePageTray(canvas, "ColoringSelectionScreen",
+                                                     ColoringSelectionScreenHandler::GetDarkerShade(tabList.front().color));
     screen->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
 
     engine::PageScrollView* tabs = selection::MakeTabShelf(canvas, TabCell);
-
-    engine::ScrollRect* row = hub::MakeCardScroll(canvas, 1, ItemCell, {56, 0}, RowCentreY, 700);
-    row->entity()->SetName("PageScroll");
-    // The cards scroll inside the tray's rim, not over it.
-    const float rowInset = TrayInset + TrayRim;
-    static_cast<engine::RectTransform*>(row->transform())->SetSizeDelta({-2 * rowInset, 700});
-    auto* grid = row->content->entity()->GetComponent<engine::GridLayoutGroup>();
-    grid->padding.left = grid->padding.right = 140 - rowInset;
-    row->content->entity()->AddComponent<engine::ContentSizeFitter>()->horizontalFit =
-        engine::ContentSizeFitter::FitMode::PreferredSize;
+    engine::ScrollRect* row = selection::MakeTrayRow(canvas, ItemCell);
 
     auto* handler = screen->AddComponent<ColoringSelectionScreenHandler>();
     handler->categorySnapView = tabs;

@@ -8,6 +8,12 @@
 
 namespace content::selection {
 
+namespace {
+constexpr float RowCentreY = -300;
+// The tray runs under the whole row, a little in from the screen's sides.
+constexpr float TrayInset = 60, TrayHeight = 660, TrayRim = 40;
+}  // namespace
+
 engine::PageScrollView* MakeTabBand(engine::RectTransform* canvas, engine::Vector2 cellSize, float inset, float height) {
     engine::RectTransform* viewport = kit::MakeRect(canvas, "CategoryTabs", kit::Top, {0, -430}, {0, height});
     viewport->SetAnchors({0, 1}, {1, 1});
@@ -41,8 +47,40 @@ engine::PageScrollView* MakeTabShelf(engine::RectTransform* canvas, engine::Vect
     return MakeTabBand(canvas, tabCell, Inset, 360);
 }
 
+engine::Entity* MakePageTray(engine::RectTransform* canvas, const std::string& name, engine::Color rim) {
+    engine::Entity* screen = engine::Entity::Create<engine::RectTransform>(name, canvas);
+    auto* tray = static_cast<engine::RectTransform*>(screen->transform());
+    tray->SetAnchors({0, 0.5f}, {1, 0.5f});
+    tray->SetAnchoredPosition({0, RowCentreY});
+    tray->SetSizeDelta({-2 * TrayInset, TrayHeight});
+    screen->SetActive(false);
+    auto* backdrop = screen->AddComponent<engine::Image>();
+    backdrop->sprite = kit::LoadSprite("Assets/Sprites/UI/Tab.png");
+    if (backdrop->hasBorder()) backdrop->type = engine::Image::Type::Sliced;
+    backdrop->color = rim;
+    backdrop->raycastTarget = false;
+    // Only the rim shows the colour: a darker shade of a warm colour is brown, pleasant as a rim
+    // round the cards but not behind them.
+    engine::Image* inner = kit::MakeStretchedImage(tray, "TrayInner", backdrop->sprite);
+    auto* innerRect = static_cast<engine::RectTransform*>(inner->transform());
+    innerRect->SetOffsetMin({TrayRim, TrayRim});
+    innerRect->SetOffsetMax({-TrayRim, -TrayRim});
+    inner->color = engine::Color(1, 1, 1, 0.6f);
+    return screen;
+}
+
+engine::ScrollRect* MakeTrayRow(engine::RectTransform* canvas, engine::Vector2 cellSize) {
+    engine::ScrollRect* row = MakePageRow(canvas, cellSize);
+    // The cards scroll inside the tray's rim, not over it.
+    const float rowInset = TrayInset + TrayRim;
+    static_cast<engine::RectTransform*>(row->transform())->SetSizeDelta({-2 * rowInset, 700});
+    auto* grid = row->content->entity()->GetComponent<engine::GridLayoutGroup>();
+    grid->padding.left = grid->padding.right = 140 - int(rowInset);
+    return row;
+}
+
 engine::ScrollRect* MakePageRow(engine::RectTransform* canvas, engine::Vector2 cellSize) {
-    engine::ScrollRect* row = hub::MakeCardScroll(canvas, 1, cellSize, {56, 0}, -300, 700);
+    engine::ScrollRect* row = hub::MakeCardScroll(canvas, 1, cellSize, {56, 0}, RowCentreY, 700);
     row->entity()->SetName("PageScroll");
     auto* grid = row->content->entity()->GetComponent<engine::GridLayoutGroup>();
     grid->padding.left = grid->padding.right = 140;

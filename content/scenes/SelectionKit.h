@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 #include "content/scenes/SceneKit.h"
+#include "engine/core/Color.h"
 #include "engine/core/Entity.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -20,6 +21,15 @@ engine::PageScrollView* MakeTabBand(engine::RectTransform* canvas, engine::Vecto
 /// The band on a shelf across the top, clear of the shared back button at its left and as far from
 /// the right edge.
 engine::PageScrollView* MakeTabShelf(engine::RectTransform* canvas, engine::Vector2 tabCell);
+
+/// The tray the page cards stand on, across the screen under the tabs, as the screen's own
+/// entity (inactive, for the screen's handler to go on): its image is the rim that takes a darker
+/// shade of the centred tab's colour (first, the given one), its light inner panel keeps that
+/// colour from the cards' backs.
+engine::Entity* MakePageTray(engine::RectTransform* canvas, const std::string& name, engine::Color rim);
+
+/// The scrolling row of page cards inside the tray's rim.
+engine::ScrollRect* MakeTrayRow(engine::RectTransform* canvas, engine::Vector2 cellSize);
 
 /// The scrolling row of page cards under the tabs.
 engine::ScrollRect* MakePageRow(engine::RectTransform* canvas, engine::Vector2 cellSize);

@@ -15,10 +15,12 @@ foreach(_n Star Heart Moon Bolt Flower Butterfly Rocket Smile StickerFrame)
 endforeach()
 
 # The pages: the glow sets of the picture library (pictures/sets.json, "game": "glow"), each
-# picture's coloured thumbnail as the default sprite "<Glow category>_<n>", one neon tab picture per
+# picture's line art lit as the game draws its trace, at the card's size, as the default sprite
+# "<Glow category>_<n>" (the card is dark, so the lines glow on it), one neon tab picture per
 # category in the GlowTabs atlas, and one template per picture, which draws its line art as the trace.
 include(${ZORBEL_ASSETS_DIR}/pictures/games.cmake)
-zorbel_picture_game(GAME glow TAB_DIR lab/glowpictures ATLAS GlowTabs THUMBNAILS GlowThumbnails PAGES _glow_pages)
+zorbel_picture_game(GAME glow TAB_DIR lab/glowpictures ATLAS GlowTabs THUMBNAILS GlowThumbnails PAGES _glow_pages
+                    CARD_SIZE 420 TRACE_THUMBNAILS)
 foreach(_page ${_glow_pages})
   file(GENERATE OUTPUT ${ZORBEL_CONTENT_DIR}/templates/glow/${_page}.prefab CONTENT "${_page}.prefab\n")
   zorbel_content_output(${ZORBEL_CONTENT_DIR}/templates/glow/${_page}.prefab)

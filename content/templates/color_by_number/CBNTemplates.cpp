@@ -6,6 +6,8 @@
 #include "coloring/VoskBase/GameTemplates/Coloring/Scripts/LibraryPicture.h"
 #include "coloring/color_by_number/CBNCharacterSaveState.h"
 #include "coloring/color_by_number/CBNPictureKeys.h"
+#include "coloring/color_by_number/NumberBadge.h"
+#include "coloring/color_by_number/PartNumbers.h"
 #include "coloring/color_by_number/ColorPaletteTap.h"
 #include "coloring/color_by_number/ColorTap.h"
 #include "coloring/color_by_number/ColoringCharacterHandler.h"
@@ -183,26 +185,37 @@ void AddPencil(engine::Entity& content, CBN::ColorNames number, engine::Color32 
     b->onClick.AddBound([ref] { if (ref) ref->SelectCurrentColor(); });
 }
 
-/// Where a part's number reads best: the texel of its mask with the most of the part around it.
-engine::Vector3 LabelPlace(const ::Coloring::StoredPicture& stored, int p) {
-    const ::Coloring::PicturePart& part = stored.parts()[size_t(p)];
-    const std::vector<uint8_t> mask = stored.PartMask(p);
-    const int w = part.rect.width, h = part.rect.height;
-    const int step = std::max(1, std::min(w, h) / 24), reach = std::max(2, std::min(w, h) / 6);
-    int best = -1;
-    int bx = w / 2, by = h / 2;
-    for (int y = 0; y < h; y += step)
-        for (int x = 0; x < w; x += step) {
-            if (!mask[size_t(x + y * w)]) continue;
-            int score = 0;
-            for (int dy = -reach; dy <= reach; dy += std::max(1, reach / 3))
-                for (int dx = -reach; dx <= reach; dx += std::max(1, reach / 3)) {
-                    const int sx = x + dx, sy = y + dy;
-                    score += sx >= 0 && sy >= 0 && sx < w && sy < h && mask[size_t(sx + sy * w)];
-                }
-            if (score > best) best = score, bx = x, by = y;
-        }
-    return {(float(bx) + 0.5f - w * 0.5f) / Template::PicturePixelsPerUnit, (float(by) + 0.5f - h * 0.5f) / Template::PicturePixelsPerUnit, 0};
+/// A part's number badges, one at the spot of each of its areas that reads best, under one
+/// "Number" holder (a colored part hides it whole). Each is sized by the screen to its spot.
+void AddNumberBadges(engine::Entity& part, const ::Coloring::StoredPicture& stored, int p, const engine::SpritePtr& badge,
+                     float artScale) {
+    const ::Coloring::PicturePart& rect = stored.parts()[size_t(p)];
+    engine::Entity* holder = engine::Entity::Create("Number", part.transform());
+    for (const CBN::LabelSpot& spot : CBN::RegionLabelSpotsOf(stored, p)) {
+        engine::Entity* label = MakeSprite(holder->transform(), "Badge", badge, 1000, -1);
+        label->transform()->SetLocalPosition({(float(spot.x) + 0.5f - rect.rect.width * 0.5f) / Template::PicturePixelsPerUnit,
+                                              (float(spot.y) + 0.5f - rect.rect.height * 0.5f) / Template::PicturePixelsPerUnit, 0});
+        // Until the screen fits it: the badge's own size in the world.
+        label->transform()->SetLocalScale({1 / artScale, 1 / artScale, 1});
+        auto* fit = label->AddComponent<CBN::NumberBadge>();
+        fit->spotRadius = spot.radius / Template::PicturePixelsPerUnit;
+        fit->side = BadgeUnits;
+    }
+}
+
+/// The box of the picture's parts in the holder's units: what the screen fits to its play area
+/// (an item's paper around the drawing is left out).
+engine::Rect DrawnBox(const ::Coloring::StoredPicture& stored, float artScale) {
+    int x0 = stored.width(), y0 = stored.height(), x1 = 0, y1 = 0;
+    for (const ::Coloring::PicturePart& part : stored.parts()) {
+        if (part.rect.width <= 0 || part.rect.height <= 0) continue;
+        x0 = std::min(x0, part.rect.x), y0 = std::min(y0, part.rect.y);
+        x1 = std::max(x1, part.rect.x + part.rect.width), y1 = std::max(y1, part.rect.y + part.rect.height);
+    }
+    if (x1 <= x0 || y1 <= y0) x0 = y0 = 0, x1 = stored.width(), y1 = stored.height();
+    const float k = artScale / Template::PicturePixelsPerUnit;
+    return engine::Rect::MinMaxRect((x0 - stored.width() * 0.5f) * k, (y0 - stored.height() * 0.5f) * k,
+                                    (x1 - stored.width() * 0.5f) * k, (y1 - stored.height() * 0.5f) * k);
 }
 
 void BuildPicture(engine::Entity& root, const std::string& source) {
@@ -244,9 +257,7 @@ void BuildPicture(engine::Entity& root, const std::string& source) {
         auto* collider = e->AddComponent<engine::PolygonCollider2D>();
         collider->SetEnabled(false);  // a pencil pick turns it on
         if (!badges.count(number)) badges[number] = Badge(number);
-        engine::Entity* label = MakeSprite(e->transform(), "Number", badges[number], 1000, -1);
-        label->transform()->SetLocalPosition(LabelPlace(*stored, p));
-        label->transform()->SetLocalScale({1 / scale, 1 / scale, 1});
+        AddNumberBadges(*e, *stored, p, badges[number], scale);
         e->AddComponent<TapPaintable>();
         auto* tap = e->AddComponent<CBN::ColorTap>();
         tap->colorNames = name;
@@ -261,6 +272,7 @@ void BuildPicture(engine::Entity& root, const std::string& source) {
     auto* handler = root.AddComponent<CBN::ColoringCharacterHandler>();
     handler->character = character;
     handler->content = content;
+    handler->pictureBox = DrawnBox(*stored, scale);
     root.AddComponent<CBN::CBNCharacterSaveState>();
 }
 }  // namespace

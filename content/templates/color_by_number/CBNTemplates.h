@@ -13,8 +13,10 @@
 //       part       named after its part, its sprite in its final colours at alpha 0 (the screen
 //                  shows colored parts only), a ColorTap numbered by its colour, a TapPaintable and
 //                  a polygon collider shaped from its sprite, disabled until a pencil is picked;
-//                  its first child "Number" shows the number on a round badge (default layer,
-//                  so thumbnails leave it out)
+//                  its first child "Number" holds its number badges, one on each of its areas at
+//                  the spot farthest from the lines (NumberBadge, sized by the screen; default
+//                  layer, so thumbnails leave them out)
+//   the handler's pictureBox is the parts' box, so an item's bare paper is left out of the fit
 //     [1] "Palette"    an overlay canvas whose first child is the pencils' scroll view along the
 //                      right edge; its content lists one pencil per number, 1 to k, in order
 //   Numbers: the picture's distinct part colours in the order the parts first use them (back to

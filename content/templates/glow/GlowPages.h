@@ -6,11 +6,12 @@
 //              (Assets/Prefabs/Glow/GlowAnimal_3.prefab, label GamePrefabs, kind Template); the
 //              screen loads it by the page's name, "GlowAnimal_3"
 //   default    the sprite "GlowAnimal_3" at Assets/Sprites/GlowThumbnails/GlowAnimal_3.png, what
-//              the glow selection screen shows before the child has saved one of its own
+//              the glow selection screen shows before the child has saved one of its own: the
+//              picture's line art lit as the trace is, on clear (assets/art/lab/glow.cmake)
 //
 // Rules of the page template:
-// - The root holds a sprite renderer showing the picture's trace (TraceSprite), its longer side
-//   PageSide world units, centred on the root.
+// - The root holds a sprite renderer showing the picture's trace (TraceSprite): the drawing's
+//   box, its longer side GlowPageSide world units, centred on the root, with no frame round it.
 // - The picture is the library's "GlowAnimal_3" (the glow sets of assets/pictures/sets.json).
 // - A page the library cannot give logs an error and leaves the root without a sprite.
 #pragma once

@@ -1,6 +1,7 @@
 #include "coloring/color_by_number/PartNumbers.h"
 
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <string>
 
 namespace cbn_test {
@@ -68,6 +69,24 @@ TEST(PartNumbers, TheLabelGoesWhereThePartIsWidest) {
     EXPECT_LT(s.y, 4);
     EXPECT_GE(s.radius, 1.5f);
     EXPECT_LE(s.radius, 3.0f);
+}
+
+// A 15 x 15 region split by a line down its middle column (the region map gives the line to the
+// region): the label keeps to the paper beside the line, and its spot reaches no further than it.
+TEST(PartNumbers, ARegionsLabelSpotKeepsOffItsLines) {
+    const int W = 15, H = 15, Ink = 7;
+    std::vector<uint8_t> line(size_t(W * H), 255);
+    for (int y = 0; y < H; ++y) line[size_t(Ink + y * W)] = 0;
+    std::string err;
+    auto p = StoredPicture::FromPixels(
+        R"({"name": "S", "width": 15, "height": 15, "parts": [{"name": "S", "color": "#FF0000", "regions": [1], "rect": [0, 0, 15, 15]}]})",
+        W, H, line, std::vector<uint8_t>(size_t(W * H), 1), {}, err);
+    ASSERT_TRUE(p) << err;
+    const std::vector<LabelSpot> spots = RegionLabelSpotsOf(*p, 0);
+    ASSERT_EQ(spots.size(), 1u);
+    EXPECT_NE(spots[0].x, Ink) << "on the line";
+    EXPECT_LE(spots[0].radius, float(std::abs(spots[0].x - Ink)) + 0.01f);
+    EXPECT_GE(spots[0].radius, 2.0f);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "coloring/glow/GameSceneController.h"
 #include "coloring/glow/drawTrail.h"
 #include "engine/gfx/scene/TrailRenderer.h"
+#include "engine/gfx/Png.h"
+#include "engine/gfx/Texture2D.h"
 #include "engine/host/Screenshot.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Paths.h"
@@ -53,6 +55,39 @@ protected:
 };
 
 }  // namespace
+
+// A page the child has saved shows its own picture; the others show their lit default, a picture
+// of their own under their page's name.
+TEST_F(GlowRoadTest, ASavedGlowPictureShowsOverItsLitDefault) {
+    const fs::path saved = data / "Thumbnails" / "GlowAnimal" / "2.png";
+    fs::create_directories(saved.parent_path());
+    const int side = AppShell::NeonColoringSelectionScene::ImageSize;
+    std::vector<engine::Color32> px(size_t(side) * size_t(side), engine::Color32{250, 40, 160, 255});
+    std::string error;
+    ASSERT_TRUE(engine::png::SaveFile(saved.string(), px.data(), side, side, true, error)) << error;
+    StartPrivately();
+    if (!engine::Catalog::Find("Assets/Prefabs/Glow/GlowAnimal_2.prefab"))
+        GTEST_SKIP() << "the baked content predates the glow pages: bake it with -DZORBEL_CONTENT=ON";
+    host.RunSeconds(7);
+    Tap("PlayButton");
+    host.RunSeconds(2.5f);
+    Tap("GlowDrawing");
+    ASSERT_TRUE(SelectionReady());
+    host.RunSeconds(1);
+    auto shown = [](int page) {
+        engine::Entity* e = engine::FindEntity("Page_" + std::to_string(page));
+        const engine::SpritePtr& s = e->transform()->Find("Thumbnail")->entity()->GetComponent<engine::Image>()->sprite;
+        return s;
+    };
+    ASSERT_NE(shown(2), nullptr);
+    ASSERT_NE(shown(1), nullptr);
+    EXPECT_EQ(shown(1)->name, "GlowAnimal_1");
+    EXPECT_NE(shown(2)->name, "GlowAnimal_2") << "the default over the saved picture";
+    auto* tex = dynamic_cast<engine::Texture2D*>(shown(2)->texture().get());
+    ASSERT_NE(tex, nullptr);
+    EXPECT_EQ(tex->GetPixels32()[size_t(side / 2) * size_t(side) + size_t(side / 2)], px[0]);
+    Shot("glow-selection-saved");
+}
 
 TEST_F(GlowRoadTest, HomeToAGlowPictureDrawnStickeredFinishedAndSaved) {
     engine::LogCapture log;

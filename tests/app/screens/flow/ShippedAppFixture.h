@@ -12,6 +12,7 @@
 #include "app/framework/SceneTransitionEventHandler.h"
 #include "content/Content.h"
 #include "engine/assets/Catalog.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -74,6 +75,16 @@ protected:
         SetEnv("HOME", (data / "home").string());
         SetEnv("XDG_CONFIG_HOME", (data / "config").string());
         Start();
+    }
+
+    // Makes the window that size now, as the windowed host does on a resize event.
+    void ResizeWindow(int width, int height) {
+        engine::Screen::width = width;
+        engine::Screen::height = height;
+        auto next = engine::RenderTexture::Make(width, height, 24);
+        next->Create();
+        engine::Graphics::SetWindowTarget(next.get());
+        frame = std::move(next);
     }
 
     static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }

@@ -47,6 +47,7 @@ const std::vector<Screen>& Screens() {
         {"main hub", "Scene2_MainSelectionScreen", nullptr, nullptr, {"TitleRibbon"}},
         {"lab list", "Scene17_LabSelectionScreen", nullptr, nullptr, {"TitleRibbon"}},
         {"coloring selection", "Scene3_ColoringSelectionScreen", nullptr, nullptr, {"TitleRibbon", "TabShelf"}},
+        {"color-by-number selection", "Scene13_CBNSelectionScene", nullptr, nullptr, {"TitleRibbon", "TabShelf"}},
         {"region coloring", content::scenes::RegionColoringScene, nullptr, nullptr, {}},
         {"layer coloring", content::scenes::LayerColoringScene, nullptr, nullptr, {}},
         {"parts coloring", content::scenes::PartsColoringScene, nullptr, nullptr, {}},
@@ -60,14 +61,7 @@ const std::vector<Screen>& Screens() {
 class WindowShapesTest : public ShippedAppFixture {
 protected:
     // Makes the window that size now, as the windowed host does on a resize event.
-    void Resize(Shape s) {
-        engine::Screen::width = s.width;
-        engine::Screen::height = s.height;
-        auto next = engine::RenderTexture::Make(s.width, s.height, 24);
-        next->Create();
-        engine::Graphics::SetWindowTarget(next.get());
-        frame = std::move(next);
-    }
+    void Resize(Shape s) { ResizeWindow(s.width, s.height); }
 
     // The app from its start, in a window of that shape, as far as the home screen.
     void StartHomeAt(Shape s) {

@@ -15,10 +15,13 @@
 #include "coloring/color_by_number/ColorTap.h"
 #include "coloring/color_by_number/ColoringCharacterHandler.h"
 #include "coloring/color_by_number/ColoringScreenHandler.h"
+#include "coloring/color_by_number/NumberBadge.h"
+#include "coloring/color_by_number/PictureFit.h"
 #include "coloring/thumbnails/PaintableScreenshot.h"
 #include "engine/assets/Catalog.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/gfx/scene/Camera.h"
 #include "engine/device/ui/Alerts.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Paths.h"
@@ -199,6 +202,68 @@ TEST_F(ColorByNumberGameTest, ADamagedProgressFileGivesAFreshStart) {
     host.RunSeconds(1);
     std::string why;
     EXPECT_TRUE(CBN::SingleCharacterInfo::FromJson(*engine::ReadTextFile(file), why).has_value()) << why;
+}
+
+// At every window shape the picture is as large as fits round the screen's buttons and pencils
+// (it covers none of them and stays in the window; 8 % larger about its centre it would not), and
+// every number badge is between its clamps and, where its area has room, inside its spot.
+TEST_F(ColorByNumberGameTest, ThePictureFillsTheRoomBetweenTheButtonsAtEveryWindowShape) {
+    if (!baked || !frame) return;
+    CBN::ColoringScreenHandler* screen = Open(CBNCategory::CBNAnimals, 1);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->characterHandler(), nullptr);
+    host.RunSeconds(1.2f);
+    CBN::ColoringCharacterHandler* picture = screen->characterHandler();
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    auto onScreen = [](engine::Transform* t) {
+        engine::Vector3 c[4];
+        static_cast<engine::RectTransform*>(t)->GetWorldCorners(c);
+        return engine::Rect::MinMaxRect(std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
+                                        std::max(c[0].y, c[2].y));
+    };
+    struct Shape { int w, h; };
+    for (Shape s : {Shape{1024, 768}, Shape{1920, 1080}, Shape{768, 1024}, Shape{1400, 700}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        ResizeWindow(s.w, s.h);
+        host.RunSeconds(0.3f);
+        Shot("cbn-game-" + std::to_string(s.w) + "x" + std::to_string(s.h));
+        engine::Transform* holder = picture->character->transform();
+        const engine::Rect box = picture->pictureBox;
+        const engine::Vector3 a = camera->WorldToScreenPoint(holder->TransformPoint({box.xMin(), box.yMin(), 0}));
+        const engine::Vector3 b = camera->WorldToScreenPoint(holder->TransformPoint({box.xMax(), box.yMax(), 0}));
+        const engine::Rect shown = engine::Rect::MinMaxRect(a.x, a.y, b.x, b.y);
+        std::vector<engine::Rect> furniture;
+        for (const char* name : {"DeleteButton", "SaveButton", "PaletteScroll"}) {
+            engine::Entity* e = engine::FindEntity(name);
+            ASSERT_NE(e, nullptr) << name;
+            furniture.push_back(onScreen(e->transform()));
+        }
+        furniture.push_back(onScreen(PluginManager::Instance->backButton()->transform()));
+        auto clear = [&](const engine::Rect& r) {
+            if (r.xMin() < -0.5f || r.yMin() < -0.5f || r.xMax() > s.w + 0.5f || r.yMax() > s.h + 0.5f) return false;
+            for (const engine::Rect& f : furniture)
+                if (f.Overlaps(engine::Rect(r.x + 1, r.y + 1, r.width - 2, r.height - 2))) return false;
+            return true;
+        };
+        EXPECT_TRUE(clear(shown)) << "picture at " << shown.x << "," << shown.y << " size " << shown.width << "x" << shown.height;
+        const engine::Vector2 mid = shown.center(), grown = shown.size() * 1.08f;
+        EXPECT_FALSE(clear(engine::Rect(mid.x - grown.x / 2, mid.y - grown.y / 2, grown.x, grown.y))) << "room left";
+
+        const float pixelsPerUnit = float(s.h) / (2 * camera->orthographicSize);
+        const auto badges = picture->character->GetComponentsInChildren<CBN::NumberBadge>(true);
+        ASSERT_FALSE(badges.empty());
+        for (CBN::NumberBadge* badge : badges) {
+            const float partScale = badge->transform()->parent()->lossyScale().x;
+            const float diameter = badge->side * badge->transform()->lossyScale().x * pixelsPerUnit;
+            const float spot = badge->spotRadius * partScale * pixelsPerUnit;
+            EXPECT_GE(diameter, CBN::MinBadgePixels - 0.5f);
+            EXPECT_LE(diameter, CBN::MaxBadgePixels + 0.5f);
+            if (2 * spot * CBN::BadgeFill >= CBN::MinBadgePixels) {
+                EXPECT_LE(diameter, 2 * spot + 0.5f);
+            }
+        }
+    }
 }
 
 // Should a control call the neighbour steps, the picture on screen goes, the selection is
