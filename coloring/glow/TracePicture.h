@@ -17,6 +17,8 @@ inline constexpr int TraceSide = 1024;
 /// The trace's light at TraceSide: lines of a 1536 frame come down to about four texels.
 inline Coloring::GlowLook TraceLook() {
     Coloring::GlowLook look;
+    look.line = {190, 182, 236, 255};  // a shade under the trails' cores, so a trail over a line still shows
+    look.lightAlpha = 0.45f;
     look.lightRadius = 10;
     return look;
 }
