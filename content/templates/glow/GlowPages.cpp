@@ -21,9 +21,7 @@ namespace Template = VoskBase::Core::GameTemplates::Coloring;
 
 constexpr float TrailSeconds = 1e9f;  // a trail stays on the picture until it is undone or deleted
 constexpr float TrailStep = 0.05f;
-constexpr float CoreWhite = 0.3f;
-constexpr float HaloWidth = 2.6f;     // times the core's width
-constexpr float HaloStrength = 0.55f;  // the tube's colour, added round the core
+constexpr float CoreWhite = 0.1f;  // enough white for a hot core, little enough that the tube keeps its colour
 constexpr float PenRadius = 0.04f;
 const engine::Vector3 StickerMax{1.6f, 1.6f, 1.6f}, StickerMin{0.2f, 0.2f, 0.2f};
 
@@ -51,13 +49,10 @@ engine::TrailRenderer* AddTrail(engine::Entity& e, engine::Color color, float wi
     return trail;
 }
 
-// A neon tube: a wide band of the tube's own colour, and over it the colour lightened toward
-// white as the hot core. Both add to what is under them, so the colour reads even where the trail
-// crosses the light lines of the trace, and the glow spreads it further.
+// A neon tube: its colour, a touch lightened toward white, added to what is under it; the glow
+// post-process spreads the colour round it. (A second, wider band for the halo looked no better
+// than the post-process's own and cost more than half the frame again.)
 void BuildTrail(engine::Entity& root, engine::Color color) {
-    engine::Color halo = color * HaloStrength;
-    halo.a = 1;
-    AddTrail(root, halo, HaloWidth);
     AddTrail(root, engine::Color::Lerp(color, engine::Color::white(), CoreWhite), 1);
 }
 
