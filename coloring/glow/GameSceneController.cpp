@@ -157,7 +157,9 @@ void GameSceneController::Refit() {
     _restWindow = Window();
     if (!resized || !m_MainCamera) return;
     if (zoomOn) {
-        if (zoom) zoom->ZoomBy(0);  // into the new bounds
+        // The zoom kept, about the new rest: a place outside the new pan bounds would refuse every pan.
+        m_MainCamera->transform()->SetPosition({view.position.x, view.position.y, CameraZ});
+        if (zoom) zoom->ZoomBy(0);
     } else if (!_saving) {
         Place(view);
     }

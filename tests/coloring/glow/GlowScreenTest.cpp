@@ -328,6 +328,19 @@ TEST_F(GlowScreenTest, AResizedWindowRefitsTheRestThatZoomAndSaveReturnTo) {
         EXPECT_LT(std::abs(p.y - rest.position.y), game->zoom->panLimitY);
     }
     EXPECT_NE(cam->transform()->position(), engine::Vector3(rest.position.x, rest.position.y, -10)) << "it did pan";
+    // Panned to a side, then turned while zoomed: still zoomed, and it pans about the new rest.
+    cam->transform()->SetPosition({rest.position.x - 0.9f * game->zoom->panLimitX, rest.position.y, -10});
+    ResizeWindow(1920, 1080);
+    host.RunFrames(2);
+    const ColoringGames::CameraView turned = game->RestingView();
+    EXPECT_LT(cam->orthographicSize, turned.orthographicSize);
+    const engine::Vector3 before = cam->transform()->position();
+    engine::InputInjector::Drag({900, 500}, {960, 540}, 10);
+    host.RunFrames(14);
+    EXPECT_NE(cam->transform()->position(), before) << "it pans after the turn";
+    const WindowShape& last = WindowShapes[std::size(WindowShapes) - 1];
+    ResizeWindow(last.w, last.h);
+    host.RunFrames(2);
     game->zoom->ZoomBy(-100);
     EXPECT_FLOAT_EQ(cam->orthographicSize, rest.orthographicSize) << "out no farther than the rest";
     Tap("ZoomButton");
