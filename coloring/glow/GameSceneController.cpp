@@ -21,7 +21,9 @@
 #include "engine/core/World.h"
 #include "engine/device/Gallery.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/storage/Paths.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "services/analytics/ServicesManager.h"
 
@@ -40,10 +42,41 @@ constexpr float EnterSeconds = 0.5f, ExitSeconds = 0.7f;
 constexpr float TabGrowScale = 1.2f, TabGrowSeconds = 1;
 constexpr float SaveCameraSize = 5, SaveMoveSeconds = 1;
 constexpr float FlashHalfSeconds = 0.15f, AfterFlashSeconds = 0.3f;
-const engine::Vector3 SaveCameraPosition{0, 0, -10};
+constexpr float CameraZ = -10;
+// The zoom's closest view against the resting one (its farthest), and the clear border round the
+// trace area against the window's shorter side.
+constexpr float ZoomInShare = 1.6f / 5, MarginShare = 0.015f;
+// The screen's own shape, where the completion keeps its close-up.
+constexpr float ContentAspect = 2048.0f / 1536, SameShape = 0.01f;
 
 void Show(const engine::Ref<engine::Entity>& e, bool on) {
     if (e) e->SetActive(on);
+}
+
+engine::Vector2 Window() { return {float(engine::Screen::width), float(engine::Screen::height)}; }
+
+engine::Rect Corners(const engine::RectTransform* rt) {
+    engine::Vector3 c[4];
+    rt->GetWorldCorners(c);
+    return engine::Rect::MinMaxRect(std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
+                                    std::max(c[0].y, c[2].y));
+}
+
+engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
+    return engine::Rect::MinMaxRect(std::min(a.xMin(), b.xMin()), std::min(a.yMin(), b.yMin()), std::max(a.xMax(), b.xMax()),
+                                    std::max(a.yMax(), b.yMax()));
+}
+
+// The panel with what it holds (its card may reach past its rect), in window pixels, as it is
+// when its anchored place is `shown`.
+engine::Rect ShownRect(engine::RectTransform* panel, engine::Vector2 shown) {
+    if (auto* canvas = panel->entity()->GetComponentInParent<engine::Canvas>()) canvas->rootCanvas()->UpdateRect();
+    engine::Rect r = Corners(panel);
+    for (engine::Transform* c : panel->children())
+        if (auto* rt = dynamic_cast<engine::RectTransform*>(c); rt && rt->entity()->activeSelf()) r = Union(r, Corners(rt));
+    const float scale = panel->parent() ? panel->parent()->lossyScale().x : 1;
+    const engine::Vector2 by = (shown - panel->anchoredPosition()) * scale;
+    return {r.x + by.x, r.y + by.y, r.width, r.height};
 }
 }  // namespace
 
@@ -69,6 +102,67 @@ void GameSceneController::OnFirstFrame() {
 
 void GameSceneController::OnFrame() {
     if (engine::Input::GetKeyDown(engine::BackKey)) GameSwitch("Back");
+}
+
+void GameSceneController::OnLateFrame() { Refit(); }
+
+engine::Rect GameSceneController::TraceArea() const {
+    if (m_TraceImage)
+        // Its shape, not its bounds: the area is hidden while zooming and saving, and still counts.
+        if (const auto* area = m_TraceImage->GetComponent<engine::Collider2D>()) return area->WorldShape().bounds();
+    const auto* own = entity()->GetComponent<engine::SpriteRenderer>();
+    if (!own || !own->sprite) return {};
+    const engine::Bounds b = own->bounds();
+    return engine::Rect::MinMaxRect(b.min().x, b.min().y, b.max().x, b.max().y);
+}
+
+std::vector<engine::Rect> GameSceneController::Furniture() const {
+    std::vector<engine::Rect> out;
+    if (TopPanel) out.push_back(ShownRect(TopPanel.get(), {TopPanel->anchoredPosition().x, TopShownY}));
+    if (LowerPanel) out.push_back(ShownRect(LowerPanel.get(), {lowerPanel_X, LowerPanel->anchoredPosition().y}));
+    return out;
+}
+
+CameraView GameSceneController::RestingView() const {
+    const engine::Vector2 window = Window();
+    return FitView(TraceArea(), window, Furniture(), MarginShare * std::min(window.x, window.y));
+}
+
+CameraView GameSceneController::CompletionView() const {
+    const engine::Vector2 window = Window();
+    const CameraView closeUp{{0, 0}, drawTrail::EndSize};
+    if (window.y > 0 && std::abs(window.x / window.y - ContentAspect) < SameShape * ContentAspect) return closeUp;
+    const CameraView rest = RestingView();
+    return rest.orthographicSize > 0 ? rest : closeUp;
+}
+
+void GameSceneController::Place(const CameraView& view) {
+    if (!m_MainCamera) return;
+    m_MainCamera->transform()->SetPosition({view.position.x, view.position.y, CameraZ});
+    m_MainCamera->orthographicSize = view.orthographicSize;
+}
+
+// The resting view follows the window; the camera is put there when the window changed (or on
+// the first frame), so a zoom the child left or a glide under way is not undone every frame.
+void GameSceneController::Refit() {
+    const CameraView view = RestingView();
+    if (view.orthographicSize <= 0) return;
+    if (zoom) {
+        zoom->zoomOutMax = view.orthographicSize;
+        zoom->zoomOutMin = view.orthographicSize * ZoomInShare;
+        zoom->panCentre = view.position;
+    }
+    const bool resized = !_rest.value() || _restWindow.value() != Window();
+    _rest = view;
+    _restWindow = Window();
+    if (!resized || !m_MainCamera) return;
+    if (zoomOn) {
+        // The zoom kept, about the new rest: a place outside the new pan bounds would refuse every pan.
+        m_MainCamera->transform()->SetPosition({view.position.x, view.position.y, CameraZ});
+        if (zoom) zoom->ZoomBy(0);
+    } else if (!_saving) {
+        Place(view);
+    }
 }
 
 engine::Routine GameSceneController::LoadPicture() {
@@ -211,8 +305,12 @@ engine::Routine GameSceneController::SaveRoutine(int width, int height) {
     Tint(disabledColor);
     zoomOn = false;
     if (m_MainCamera) {
-        engine::Tweens::Move(m_MainCamera->transform(), SaveCameraPosition, SaveMoveSeconds);
-        engine::Tweens::OrthoSize(m_MainCamera.get(), SaveCameraSize, SaveMoveSeconds);
+        // The panels leave: the whole window is the picture's, at the save's own size or what a
+        // narrow window needs to show it whole.
+        const engine::Vector2 window = Window();
+        const CameraView whole = FitView(TraceArea(), window, {}, MarginShare * std::min(window.x, window.y));
+        engine::Tweens::Move(m_MainCamera->transform(), {whole.position.x, whole.position.y, CameraZ}, SaveMoveSeconds);
+        engine::Tweens::OrthoSize(m_MainCamera.get(), std::max(SaveCameraSize, whole.orthographicSize), SaveMoveSeconds);
     }
     Panels_Exit();
     co_await engine::Wait(1);
@@ -252,6 +350,10 @@ engine::Routine GameSceneController::SaveRoutine(int width, int height) {
 
     Show(Frame, false);
     Panels_Enter();
+    if (const CameraView rest = RestingView(); m_MainCamera && rest.orthographicSize > 0) {
+        engine::Tweens::Move(m_MainCamera->transform(), {rest.position.x, rest.position.y, CameraZ}, SaveMoveSeconds);
+        engine::Tweens::OrthoSize(m_MainCamera.get(), rest.orthographicSize, SaveMoveSeconds);
+    }
     co_await engine::Wait(1);
     ShowDrawing(true);
     _saving = false;

@@ -1,6 +1,7 @@
 // coloring/glow/GameSceneController.h
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 #include "engine/audio/AudioSource.h"
@@ -13,6 +14,7 @@
 #include "engine/gfx/scene/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "toolkit/cameras/ViewFit.h"
 #include "toolkit/cameras/Zoom.h"
 
 namespace ColoringGames {
@@ -28,6 +30,10 @@ namespace ColoringGames {
 ///   m_currentStickers is always its size, so no more than m_maxStickers are ever on screen.
 /// - The camera sound and the flash mean the picture reached the gallery; a save that failed
 ///   plays neither. The gallery gets the file name as the picture's title, never a path.
+/// - The camera rests where the whole trace area is seen, as large as it fits beside the top
+///   buttons and the tool panel (at their shown places, so their slide never moves it), at every
+///   window shape; a resized window puts it there again, unless the child is zooming or a save
+///   runs. The zoom's bounds are measured from that view, and the save glides back to it.
 class GameSceneController : public engine::Behaviour {
 public:
     static constexpr const char* SceneName = "Scene8_NeonColoringScreen";
@@ -95,10 +101,22 @@ public:
     /// Raised when a save has ended, with whether the picture reached the gallery.
     static inline engine::Event<bool> saveEnded;
 
+    /// Where the camera rests on the window as it is now (see the rules above).
+    CameraView RestingView() const;
+    /// Where the completion glide ends: on a window of the screen's own 4 : 3 shape the close-up
+    /// of the whole picture, (0, 0) at drawTrail::EndSize; on any other the resting view, since
+    /// there the close-up would cut the picture or hide it under the furniture.
+    CameraView CompletionView() const;
+    /// The trace area the child draws on, in world units.
+    engine::Rect TraceArea() const;
+    /// The window-pixel rects of the top buttons and the tool panel at their shown places.
+    std::vector<engine::Rect> Furniture() const;
+
 protected:
     void OnCreated() override;
     void OnFirstFrame() override;
     void OnFrame() override;
+    void OnLateFrame() override;
     void OnDestroyed() override;
 
 private:
@@ -109,6 +127,8 @@ private:
     void Tint(const std::string& html);
     void ShowDrawing(bool show);
     void Prune();
+    void Refit();
+    void Place(const CameraView& view);
 
     std::vector<engine::Ref<engine::Entity>> _stickerParent;
     engine::Fresh<engine::Ref<engine::AudioSource>> buttonSound;
@@ -116,6 +136,8 @@ private:
     engine::Fresh<bool> _multiTouchTaken{false};
     engine::Fresh<bool> _saving{false};
     engine::Fresh<bool> _loaded{false};
+    engine::Fresh<std::optional<CameraView>> _rest;
+    engine::Fresh<engine::Vector2> _restWindow;
 
     static inline const engine::ResetEntry _reset{"coloring.glow-controller", engine::ResetPhase::Settings, [] {
         m_maxStickers = 6;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include "app/framework/SceneHandler.h"
+#include "coloring/glow/GameSceneController.h"
 #include "engine/anim/UiTweens.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Layers.h"
@@ -174,12 +175,19 @@ engine::Routine drawTrail::On_Game_Complete() {
     if (!cam) co_return;
     const float startSize = cam->orthographicSize;
     const engine::Vector3 startPos = cam->transform()->position();
+    // Asked again each frame: a window resized during the glide still gets the whole picture.
+    auto end = [] {
+        if (!GameSceneController::Instance) return CameraView{{EndPosition.x, EndPosition.y}, EndSize};
+        return GameSceneController::Instance->CompletionView();
+    };
+    auto at = [](const CameraView& v) { return engine::Vector3(v.position.x, v.position.y, EndPosition.z); };
     float t = 0;
-    while (cam && !(cam->transform()->position() == EndPosition && cam->orthographicSize == EndSize)) {
+    while (cam && !(cam->transform()->position() == at(end()) && cam->orthographicSize == end().orthographicSize)) {
         t += GlideSpeed * engine::Time::deltaTime;
         const float k = std::clamp(t, 0.0f, 1.0f);
-        cam->transform()->SetPosition(engine::Vector3::Lerp(startPos, EndPosition, k));
-        cam->orthographicSize = startSize + (EndSize - startSize) * k;
+        const CameraView to = end();
+        cam->transform()->SetPosition(k < 1 ? engine::Vector3::Lerp(startPos, at(to), k) : at(to));
+        cam->orthographicSize = k < 1 ? startSize + (to.orthographicSize - startSize) * k : to.orthographicSize;
         co_await engine::NextFrame();
     }
     co_await engine::EndOfFrame();

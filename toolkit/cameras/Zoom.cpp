@@ -29,8 +29,8 @@ void Zoom::OnFrame() {
     } else if (engine::Input::GetMouseButton(0)) {
         const engine::Vector3 offset = touchStart - PointerWorld();
         const engine::Vector3 p = c->transform()->position();
-        if (p.x + offset.x > -panLimitX && p.x + offset.x < panLimitX && p.y + offset.y > -panLimitY &&
-            p.y + offset.y < panLimitY)
+        const float x = p.x + offset.x - panCentre.x, y = p.y + offset.y - panCentre.y;
+        if (x > -panLimitX && x < panLimitX && y > -panLimitY && y < panLimitY)
             c->transform()->SetPosition(p + offset);
     }
     ZoomBy(engine::Input::GetAxis("Mouse ScrollWheel"));

@@ -13,8 +13,8 @@ namespace ColoringGames {
 /// Two fingers: the change of their distance since the last frame times 0.01 shrinks the size,
 /// kept between zoomOutMin and zoomOutMax. One finger (or the mouse) held: the camera moves by
 /// what the pointer moved in the world since the press, as long as its place stays strictly
-/// inside x in (-panLimitX, panLimitX) and y in (-panLimitY, panLimitY). The scroll wheel
-/// pinches too.
+/// inside x in (-panLimitX, panLimitX) and y in (-panLimitY, panLimitY) about panCentre. The
+/// scroll wheel pinches too.
 class Zoom : public engine::Behaviour {
 public:
     static constexpr float PinchScale = 0.01f;
@@ -25,6 +25,8 @@ public:
     float zoomOutMax = 0.3f;
     float panLimitX = 1.2f;
     float panLimitY = 1.5f;
+    /// Where the pan limits are measured from: the camera's resting place.
+    engine::Vector2 panCentre;
 
     engine::Vector3 touchStart;
 

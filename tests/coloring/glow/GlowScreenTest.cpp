@@ -216,6 +216,144 @@ TEST_F(GlowScreenTest, TheCompletionGlideLandsOnTheWholePictureThenSounds) {
     }
 }
 
+// The window pixels a world rect covers through the camera.
+engine::Rect OnWindow(const engine::Camera& cam, const engine::Rect& world) {
+    const engine::Vector3 a = cam.WorldToScreenPoint({world.xMin(), world.yMin(), 0});
+    const engine::Vector3 b = cam.WorldToScreenPoint({world.xMax(), world.yMax(), 0});
+    return engine::Rect::MinMaxRect(a.x, a.y, b.x, b.y);
+}
+
+engine::Rect PixelsOf(const engine::RectTransform* rt) {
+    engine::Vector3 c[4];
+    rt->GetWorldCorners(c);
+    return engine::Rect::MinMaxRect(std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
+                                    std::max(c[0].y, c[2].y));
+}
+
+// Every picture of the top row and the tool panel as it is on the window now.
+std::vector<engine::Rect> FurnitureOnWindow(GameSceneController* game) {
+    std::vector<engine::Rect> out;
+    for (engine::RectTransform* panel : {game->TopPanel.get(), game->LowerPanel.get()})
+        for (engine::Image* img : panel->entity()->GetComponentsInChildren<engine::Image>())
+            if (img->isActiveAndEnabled() && img->color.a > 0)
+                out.push_back(PixelsOf(static_cast<engine::RectTransform*>(img->transform())));
+    return out;
+}
+
+// The trace area is seen whole, over none of the furniture, and as large as the room beside it
+// allows: across one way it reaches the room's edges but for a small margin.
+void ExpectTraceSeenClear(GameSceneController* game, int w, int h) {
+    const engine::Camera& cam = *game->m_MainCamera;
+    const engine::Rect r = OnWindow(cam, game->TraceArea());
+    const std::string at = "trace at " + std::to_string(r.x) + "," + std::to_string(r.y) + " size " +
+                           std::to_string(r.width) + "x" + std::to_string(r.height);
+    EXPECT_GE(r.xMin(), 0) << at;
+    EXPECT_GE(r.yMin(), 0) << at;
+    EXPECT_LE(r.xMax(), w) << at;
+    EXPECT_LE(r.yMax(), h) << at;
+    float right = float(w), top = float(h);  // the room's edges: the panel's left, the row's bottom
+    for (const engine::Rect& f : FurnitureOnWindow(game)) {
+        EXPECT_FALSE(f.Overlaps(r)) << at << " under furniture at " << f.x << "," << f.y << " " << f.width << "x" << f.height;
+        if (f.yMin() < r.yMax() && f.yMax() > r.yMin() && f.xMin() >= r.xMax()) right = std::min(right, f.xMin());
+        if (f.xMin() < r.xMax() && f.xMax() > r.xMin() && f.yMin() >= r.yMax()) top = std::min(top, f.yMin());
+    }
+    const float slack = 0.03f * float(std::min(w, h));
+    const bool fillsAcross = r.xMin() < slack && right - r.xMax() < slack;
+    const bool fillsUp = r.yMin() < slack && top - r.yMax() < slack;
+    EXPECT_TRUE(fillsAcross || fillsUp) << at << " in room " << right << "x" << top;
+}
+
+struct WindowShape {
+    int w, h;
+    bool closeUp;  // the completion keeps its close-up of the whole picture (the 4 : 3 window)
+};
+const WindowShape WindowShapes[] = {{1024, 768, true}, {1280, 720, false}, {1920, 1080, false}, {768, 1024, false}, {800, 1280, false}};
+
+TEST_F(GlowScreenTest, TheTraceAreaRestsWholeBesideTheFurnitureAtEveryWindowShape) {
+    if (!frame) GTEST_SKIP();
+    for (const WindowShape& s : WindowShapes) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        host.Shutdown();
+        ResizeWindow(s.w, s.h);
+        Start(s.w, s.h);
+        host.RunSeconds(7);
+        GameSceneController* game = Open("GlowAnimal_1");
+        ASSERT_NE(game, nullptr);
+        Shot("glow-rest-" + std::to_string(s.w) + "x" + std::to_string(s.h));
+        ExpectTraceSeenClear(game, s.w, s.h);
+
+        engine::Camera* cam = game->m_MainCamera.get();
+        cam->orthographicSize *= 0.5f;  // zoomed in first: the glide has a way to go
+        drawTrail::Instance->AfterComplete();
+        const float start = engine::Time::time;
+        ASSERT_TRUE(Wait([] { return drawTrail::Instance->audioSource->isPlaying(); }, 2));
+        EXPECT_NEAR(engine::Time::time - start, 0.5f, 0.05f) << "it glides";
+        Shot("glow-complete-" + std::to_string(s.w) + "x" + std::to_string(s.h));
+        if (s.closeUp) {
+            EXPECT_EQ(cam->transform()->position(), engine::Vector3(0, 0, -10));
+            EXPECT_FLOAT_EQ(cam->orthographicSize, drawTrail::EndSize);
+            const engine::Bounds b = game->GetComponent<engine::SpriteRenderer>()->bounds();
+            const engine::Rect pic = OnWindow(*cam, engine::Rect::MinMaxRect(b.min().x, b.min().y, b.max().x, b.max().y));
+            EXPECT_TRUE(pic.xMin() >= 0 && pic.yMin() >= 0 && pic.xMax() <= s.w && pic.yMax() <= s.h) << "the whole picture";
+        } else {
+            ExpectTraceSeenClear(game, s.w, s.h);
+        }
+    }
+}
+
+// A resized window moves the resting view by the next frames; the zoom pinches and pans about it
+// and never past it, and the gallery save comes back to it.
+TEST_F(GlowScreenTest, AResizedWindowRefitsTheRestThatZoomAndSaveReturnTo) {
+    if (!frame) GTEST_SKIP();
+    SetEnv("HOME", (data / "home").string());
+    GameSceneController* game = Open("GlowFlower_2");
+    ASSERT_NE(game, nullptr);
+    engine::Camera* cam = game->m_MainCamera.get();
+    for (const WindowShape& s : WindowShapes) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        ResizeWindow(s.w, s.h);
+        host.RunFrames(2);
+        ExpectTraceSeenClear(game, s.w, s.h);
+    }
+    const ColoringGames::CameraView rest = game->RestingView();
+    Tap("ZoomButton");
+    ASSERT_TRUE(game->zoomOn);
+    game->zoom->ZoomBy(100);
+    EXPECT_FLOAT_EQ(cam->orthographicSize, rest.orthographicSize * 1.6f / 5) << "in as far as it goes";
+    for (engine::Vector2 d : {engine::Vector2{300, 0}, engine::Vector2{-600, 0}, engine::Vector2{0, 500}, engine::Vector2{0, -900}}) {
+        engine::InputInjector::Drag({400, 600}, engine::Vector2{400, 600} + d, 10);
+        host.RunFrames(14);
+        const engine::Vector3 p = cam->transform()->position();
+        EXPECT_LT(std::abs(p.x - rest.position.x), game->zoom->panLimitX) << "panned about the rest";
+        EXPECT_LT(std::abs(p.y - rest.position.y), game->zoom->panLimitY);
+    }
+    EXPECT_NE(cam->transform()->position(), engine::Vector3(rest.position.x, rest.position.y, -10)) << "it did pan";
+    // Panned to a side, then turned while zoomed: still zoomed, and it pans about the new rest.
+    cam->transform()->SetPosition({rest.position.x - 0.9f * game->zoom->panLimitX, rest.position.y, -10});
+    ResizeWindow(1920, 1080);
+    host.RunFrames(2);
+    const ColoringGames::CameraView turned = game->RestingView();
+    EXPECT_LT(cam->orthographicSize, turned.orthographicSize);
+    const engine::Vector3 before = cam->transform()->position();
+    engine::InputInjector::Drag({900, 500}, {960, 540}, 10);
+    host.RunFrames(14);
+    EXPECT_NE(cam->transform()->position(), before) << "it pans after the turn";
+    const WindowShape& last = WindowShapes[std::size(WindowShapes) - 1];
+    ResizeWindow(last.w, last.h);
+    host.RunFrames(2);
+    game->zoom->ZoomBy(-100);
+    EXPECT_FLOAT_EQ(cam->orthographicSize, rest.orthographicSize) << "out no farther than the rest";
+    Tap("ZoomButton");
+    ASSERT_FALSE(game->zoomOn);
+
+    Tap("CameraButton");
+    ASSERT_TRUE(Wait([game] { return !game->isSaving(); }, 6));
+    host.RunSeconds(0.5f);
+    EXPECT_EQ(cam->transform()->position(), engine::Vector3(rest.position.x, rest.position.y, -10));
+    EXPECT_FLOAT_EQ(cam->orthographicSize, rest.orthographicSize);
+    ExpectTraceSeenClear(game, WindowShapes[std::size(WindowShapes) - 1].w, WindowShapes[std::size(WindowShapes) - 1].h);
+}
+
 TEST(GlowScreenshotName, HourMinuteSecondWithoutLeadingZeros) {
     struct Case { int h, m, s; const char* name; };
     for (const Case& c : std::vector<Case>{{9, 5, 7, "Screenshot957.png"}, {23, 59, 0, "Screenshot23590.png"}, {0, 0, 0, "Screenshot000.png"}})
