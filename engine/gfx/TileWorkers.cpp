@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -11,6 +12,20 @@
 
 namespace engine {
 namespace {
+
+// One run's bands. Each run has its own, so a worker still finishing a band of the last run can
+// never claim a band of the next: its claims go to the old run, which has none left. (With one
+// shared counter, a worker could claim past the old run's end just as the next run began, run
+// that band of the new run, and the band would run again from the new counter: one decrement
+// too many, and the caller waited for a count that had already gone past zero.)
+struct Job {
+    Job(const std::function<void(int)>& t, int n) : task(t), count(n), pending(n) {}
+    const std::function<void(int)>& task;
+    const int count;
+    std::atomic<int> next{0};
+    int pending;  // under the pool's mutex
+    std::exception_ptr error;
+};
 
 class Pool {
 public:
@@ -29,13 +44,10 @@ public:
 
     /// The first band that threw hands its exception back here, to the thread that asked.
     std::exception_ptr Run(int count, const std::function<void(int)>& task) {
+        auto job = std::make_shared<Job>(task, count);
         {
             std::lock_guard lock(_m);
-            _task = &task;
-            _count = count;
-            _pending = count;
-            _error = nullptr;
-            _next = 0;  // last: a worker that sees it also sees the task and count
+            _job = job;
             ++_generation;
         }
         // The caller takes bands too: a run of few bands wakes only the workers it can use, so a
@@ -45,47 +57,45 @@ public:
             _wake.notify_all();
         else
             for (int i = 0; i < helpers; ++i) _wake.notify_one();
-        Work();
+        Work(*job);
         std::unique_lock lock(_m);
-        _done.wait(lock, [this] { return _pending == 0; });
-        _task = nullptr;
-        return std::exchange(_error, nullptr);
+        _done.wait(lock, [&] { return job->pending == 0; });
+        if (_job == job) _job.reset();
+        return std::exchange(job->error, nullptr);
     }
 
 private:
-    void Work() {
+    void Work(Job& job) {
         for (;;) {
-            int i = _next.fetch_add(1);
-            if (i >= _count.load()) return;
+            const int i = job.next.fetch_add(1);
+            if (i >= job.count) return;
             // A band that throws still counts as done, or the caller would wait for it forever.
-            std::exception_ptr error = Capture([&] { (*_task.load())(i); });
+            std::exception_ptr error = Capture([&] { job.task(i); });
             std::lock_guard lock(_m);
-            if (error && !_error) _error = error;
-            if (--_pending == 0) _done.notify_all();
+            if (error && !job.error) job.error = error;
+            if (--job.pending == 0) _done.notify_all();
         }
     }
 
     void Loop() {
         uint64_t seen = 0;
         for (;;) {
+            std::shared_ptr<Job> job;
             {
                 std::unique_lock lock(_m);
-                _wake.wait(lock, [&] { return _quit || (_generation != seen && _task); });
+                _wake.wait(lock, [&] { return _quit || (_generation != seen && _job); });
                 if (_quit) return;
                 seen = _generation;
+                job = _job;
             }
-            Work();
+            Work(*job);
         }
     }
 
     std::vector<std::thread> _threads;
     std::mutex _m;
     std::condition_variable _wake, _done;
-    std::atomic<const std::function<void(int)>*> _task{nullptr};
-    std::atomic<int> _count{0};
-    std::atomic<int> _next{0};
-    int _pending = 0;
-    std::exception_ptr _error;
+    std::shared_ptr<Job> _job;  // the run in progress, under _m
     uint64_t _generation = 0;
     bool _quit = false;
 };
