@@ -14,10 +14,10 @@ namespace engine {
 namespace {
 
 // One run's bands. Each run has its own, so a worker still finishing a band of the last run can
-// never claim a band of the next: its claims go to the old run, which has none left. (With one
-// shared counter, a worker could claim past the old run's end just as the next run began, run
-// that band of the new run, and the band would run again from the new counter: one decrement
-// too many, and the caller waited for a count that had already gone past zero.)
+// never claim a band of the next: its claims go to the old run, which has none left. One counter
+// shared by every run would let a late claim past the old run's end see the next run's count, run
+// that band, and leave it to be claimed again: one decrement too many, and the caller would wait
+// on a count already gone past zero.
 struct Job {
     Job(const std::function<void(int)>& t, int n) : task(t), count(n), pending(n) {}
     const std::function<void(int)>& task;
