@@ -46,8 +46,6 @@ constexpr float CameraZ = -10;
 // The zoom's closest view against the resting one (its farthest), and the clear border round the
 // trace area against the window's shorter side.
 constexpr float ZoomInShare = 1.6f / 5, MarginShare = 0.015f;
-// The screen's own shape, where the completion keeps its close-up.
-constexpr float ContentAspect = 2048.0f / 1536, SameShape = 0.01f;
 
 void Show(const engine::Ref<engine::Entity>& e, bool on) {
     if (e) e->SetActive(on);
@@ -129,11 +127,8 @@ CameraView GameSceneController::RestingView() const {
 }
 
 CameraView GameSceneController::CompletionView() const {
-    const engine::Vector2 window = Window();
-    const CameraView closeUp{{0, 0}, drawTrail::EndSize};
-    if (window.y > 0 && std::abs(window.x / window.y - ContentAspect) < SameShape * ContentAspect) return closeUp;
     const CameraView rest = RestingView();
-    return rest.orthographicSize > 0 ? rest : closeUp;
+    return rest.orthographicSize > 0 ? rest : CameraView{{0, 0}, drawTrail::EndSize};
 }
 
 void GameSceneController::Place(const CameraView& view) {

@@ -103,9 +103,9 @@ public:
 
     /// Where the camera rests on the window as it is now (see the rules above).
     CameraView RestingView() const;
-    /// Where the completion glide ends: on a window of the screen's own 4 : 3 shape the close-up
-    /// of the whole picture, (0, 0) at drawTrail::EndSize; on any other the resting view, since
-    /// there the close-up would cut the picture or hide it under the furniture.
+    /// Where the completion glide ends: the resting view, the whole picture clear of the top
+    /// buttons and the tool panel. A fixed close-up ((0, 0) at drawTrail::EndSize) would cut the
+    /// picture or hide it under them; it is only the end when no view can be worked out yet.
     CameraView CompletionView() const;
     /// The trace area the child draws on, in world units.
     engine::Rect TraceArea() const;

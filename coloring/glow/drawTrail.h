@@ -24,8 +24,8 @@ namespace ColoringGames {
 /// - Undo, back and delete-all destroy trails; destroyed ones stay listed until an undo drops
 ///   them, and an entry destroyed this frame still exists until the frame ends.
 /// - The completion glide (AfterComplete) brings the camera to the whole picture in half a second
-///   (GameSceneController::CompletionView: (0, 0, -10) at size 3.2 on a 4 : 3 window, the resting
-///   view on any other), then plays the finishing sound now and again 5 s later.
+///   (GameSceneController::CompletionView: the resting view of the window), then plays the
+///   finishing sound now and again 5 s later.
 class drawTrail : public engine::Behaviour {
 public:
     static constexpr float EndSize = 3.2f;

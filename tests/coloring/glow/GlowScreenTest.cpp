@@ -22,6 +22,7 @@
 #include "tests/app/screens/flow/ShippedAppFixture.h"
 
 namespace fs = std::filesystem;
+using ColoringGames::CameraView;
 using ColoringGames::GameSceneController;
 using ColoringGames::NeonSceneHandler;
 using ColoringGames::drawTrail;
@@ -193,20 +194,22 @@ TEST_F(GlowScreenTest, UndoTakesTheNewestTrailOnePerClick) {
 
 TEST_F(GlowScreenTest, TheCompletionGlideLandsOnTheWholePictureThenSounds) {
     if (!frame) GTEST_SKIP();
-    struct Case { engine::Vector3 from; float size; float seconds; };
-    for (const Case& c : std::vector<Case>{{{1, 2, -10}, 5, 0.5f}, {{0, 0, -10}, drawTrail::EndSize, 0}}) {
-        SCOPED_TRACE(c.size);
+    struct Case { bool atRest; float seconds; };  // from a zoomed, moved view it glides; from the rest it is there
+    for (const Case& c : std::vector<Case>{{false, 0.5f}, {true, 0}}) {
+        SCOPED_TRACE(c.atRest);
         GameSceneController* game = Open("GlowVehicles_2");
         ASSERT_NE(game, nullptr);
         engine::Camera* cam = game->m_MainCamera.get();
-        cam->transform()->SetPosition(c.from);
-        cam->orthographicSize = c.size;
+        const CameraView rest = game->RestingView();
+        const engine::Vector3 restAt{rest.position.x, rest.position.y, -10};
+        cam->transform()->SetPosition(c.atRest ? restAt : engine::Vector3(1, 2, -10));
+        cam->orthographicSize = c.atRest ? rest.orthographicSize : rest.orthographicSize * 0.6f;
         drawTrail::Instance->AfterComplete();
         const float start = engine::Time::time;
         ASSERT_TRUE(Wait([trail = drawTrail::Instance] { return trail->audioSource->isPlaying(); }, 2));
         EXPECT_NEAR(engine::Time::time - start, c.seconds, 0.05f);
-        EXPECT_EQ(cam->transform()->position(), engine::Vector3(0, 0, -10));
-        EXPECT_FLOAT_EQ(cam->orthographicSize, drawTrail::EndSize);
+        EXPECT_EQ(cam->transform()->position(), restAt);
+        EXPECT_FLOAT_EQ(cam->orthographicSize, rest.orthographicSize);
         host.RunSeconds(1);
         ASSERT_FALSE(drawTrail::Instance->audioSource->isPlaying());
         ASSERT_TRUE(Wait([] { return drawTrail::Instance->audioSource->isPlaying(); }, 5));
@@ -265,9 +268,8 @@ void ExpectTraceSeenClear(GameSceneController* game, int w, int h) {
 
 struct WindowShape {
     int w, h;
-    bool closeUp;  // the completion keeps its close-up of the whole picture (the 4 : 3 window)
 };
-const WindowShape WindowShapes[] = {{1024, 768, true}, {1280, 720, false}, {1920, 1080, false}, {768, 1024, false}, {800, 1280, false}};
+const WindowShape WindowShapes[] = {{1024, 768}, {1280, 720}, {1920, 1080}, {768, 1024}, {800, 1280}};
 
 TEST_F(GlowScreenTest, TheTraceAreaRestsWholeBesideTheFurnitureAtEveryWindowShape) {
     if (!frame) GTEST_SKIP();
@@ -289,15 +291,7 @@ TEST_F(GlowScreenTest, TheTraceAreaRestsWholeBesideTheFurnitureAtEveryWindowShap
         ASSERT_TRUE(Wait([] { return drawTrail::Instance->audioSource->isPlaying(); }, 2));
         EXPECT_NEAR(engine::Time::time - start, 0.5f, 0.05f) << "it glides";
         Shot("glow-complete-" + std::to_string(s.w) + "x" + std::to_string(s.h));
-        if (s.closeUp) {
-            EXPECT_EQ(cam->transform()->position(), engine::Vector3(0, 0, -10));
-            EXPECT_FLOAT_EQ(cam->orthographicSize, drawTrail::EndSize);
-            const engine::Bounds b = game->GetComponent<engine::SpriteRenderer>()->bounds();
-            const engine::Rect pic = OnWindow(*cam, engine::Rect::MinMaxRect(b.min().x, b.min().y, b.max().x, b.max().y));
-            EXPECT_TRUE(pic.xMin() >= 0 && pic.yMin() >= 0 && pic.xMax() <= s.w && pic.yMax() <= s.h) << "the whole picture";
-        } else {
-            ExpectTraceSeenClear(game, s.w, s.h);
-        }
+        ExpectTraceSeenClear(game, s.w, s.h);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "tests/app/screens/flow/ShippedAppFixture.h"
 
 namespace fs = std::filesystem;
+using ColoringGames::CameraView;
 using ColoringGames::GameSceneController;
 using ColoringGames::drawTrail;
 using VazeDuzOzadiv::PluginManager;
@@ -173,8 +174,9 @@ TEST_F(GlowRoadTest, HomeToAGlowPictureDrawnStickeredFinishedAndSaved) {
     EXPECT_FALSE(game->zoomOn);
     Tap("CompleteButton");
     host.RunSeconds(0.8f);
-    EXPECT_EQ(game->m_MainCamera->transform()->position(), engine::Vector3(0, 0, -10));
-    EXPECT_FLOAT_EQ(game->m_MainCamera->orthographicSize, drawTrail::EndSize);
+    const CameraView rest = game->RestingView();
+    EXPECT_EQ(game->m_MainCamera->transform()->position(), engine::Vector3(rest.position.x, rest.position.y, -10));
+    EXPECT_FLOAT_EQ(game->m_MainCamera->orthographicSize, rest.orthographicSize);
     Shot("glow-complete");
 
     // The camera: the picture in the gallery album.
