@@ -149,16 +149,7 @@ engine::Routine ColoringSelectionScreenHandler::LoadDefaults(Category category, 
     if (handle.Status() != engine::AsyncStatus::Succeeded) {
         Log::PrintError("Failed to load the default category images");
     } else {
-        const std::vector<engine::SpritePtr>& loaded = handle.Result();
-        for (const std::string& file : missing) {
-            const std::string key = file.substr(0, file.size() - 4);  // without ".png"
-            auto it = std::find_if(loaded.begin(), loaded.end(), [&](const engine::SpritePtr& s) { return s && s->name == key; });
-            if (it == loaded.end()) {
-                Log::PrintError("Missing sprite: " + key);
-                continue;
-            }
-            _defaultImagesDict[key] = *it;
-        }
+        SelectionPages::KeepLoaded(missing, handle.Result(), _defaultImagesDict.value());
     }
     _loadingDefaults = false;
     if (category == _currentSelectedCategory) ShowThumbnails(category);

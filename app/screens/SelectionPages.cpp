@@ -45,15 +45,19 @@ engine::Routine LoadDefaults(std::vector<std::string> missing, std::map<std::str
         co_return;
     }
     out->clear();
-    const std::vector<engine::SpritePtr>& loaded = handle.Result();
-    for (const std::string& file : missing) {
+    KeepLoaded(missing, handle.Result(), *out);
+}
+
+void KeepLoaded(const std::vector<std::string>& files, const std::vector<engine::SpritePtr>& loaded,
+                std::map<std::string, engine::SpritePtr>& out) {
+    for (const std::string& file : files) {
         const std::string key = file.substr(0, file.size() - 4);  // without ".png"
         auto it = std::find_if(loaded.begin(), loaded.end(), [&](const engine::SpritePtr& s) { return s && s->name == key; });
         if (it == loaded.end()) {
             Log::PrintError("Missing sprite: " + key);
             continue;
         }
-        (*out)[key] = *it;
+        out[key] = *it;
     }
 }
 

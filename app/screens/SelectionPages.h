@@ -85,6 +85,10 @@ void ChangePanel(engine::PageScrollView* view, engine::Entity* tab);
 /// in the same text is fetched too, and the exact name match picks the right sprite. A key with
 /// no sprite logs "Missing sprite: <key>"; a failed request logs and leaves *out as it was.
 engine::Routine LoadDefaults(std::vector<std::string> missing, std::map<std::string, engine::SpritePtr>* out);
+/// The matching half of LoadDefaults, for a screen that asks for its defaults itself: each file's
+/// sprite from loaded, stored under its key in out; a key with no sprite logs "Missing sprite".
+void KeepLoaded(const std::vector<std::string>& files, const std::vector<engine::SpritePtr>& loaded,
+                std::map<std::string, engine::SpritePtr>& out);
 
 /// Shows the first count items and hides the rest.
 template <class Item>

@@ -182,10 +182,12 @@ engine::Routine drawTrail::On_Game_Complete() {
     };
     auto at = [](const CameraView& v) { return engine::Vector3(v.position.x, v.position.y, EndPosition.z); };
     float t = 0;
-    while (cam && !(cam->transform()->position() == at(end()) && cam->orthographicSize == end().orthographicSize)) {
+    for (;;) {
+        if (!cam) break;
+        const CameraView to = end();
+        if (cam->transform()->position() == at(to) && cam->orthographicSize == to.orthographicSize) break;
         t += GlideSpeed * engine::Time::deltaTime;
         const float k = std::clamp(t, 0.0f, 1.0f);
-        const CameraView to = end();
         cam->transform()->SetPosition(k < 1 ? engine::Vector3::Lerp(startPos, at(to), k) : at(to));
         cam->orthographicSize = k < 1 ? startSize + (to.orthographicSize - startSize) * k : to.orthographicSize;
         co_await engine::NextFrame();
