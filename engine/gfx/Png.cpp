@@ -32,6 +32,10 @@ void OnError(png_structp png, png_const_charp msg) {
 
 void OnWarning(png_structp, png_const_charp) {}
 
+// The library's memory comes from the same place as ours, so it is counted and limited alike.
+png_voidp Allocate(png_structp, png_alloc_size_t n) { return ::operator new(n, std::nothrow); }
+void Release(png_structp, png_voidp p) { ::operator delete(p); }
+
 struct ReadSource {
     const uint8_t* data;
     size_t size;
@@ -141,7 +145,8 @@ bool Decode(const uint8_t* data, size_t size, int& width, int& height, std::vect
         return false;
     }
     ErrorState err;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &err, OnError, OnWarning);
+    png_structp png =
+        png_create_read_struct_2(PNG_LIBPNG_VER_STRING, &err, OnError, OnWarning, nullptr, Allocate, Release);
     if (!png) {
         error = "out of memory";
         return false;
@@ -153,6 +158,12 @@ bool Decode(const uint8_t* data, size_t size, int& width, int& height, std::vect
         return false;
     }
     png_set_user_limits(png, 1u << 24, 1u << 24);
+    // The chunks whose buffers follow their length field are skipped unread: we use none of them,
+    // and a length claiming gigabytes would otherwise be allocated before the file runs out.
+    static constexpr png_byte Skipped[] = {'t', 'E', 'X', 't', 0, 'z', 'T', 'X', 't', 0, 'i', 'T', 'X', 't', 0,
+                                           'i', 'C', 'C', 'P', 0, 's', 'P', 'L', 'T', 0, 'e', 'X', 'I', 'f', 0,
+                                           'p', 'C', 'A', 'L', 0, 's', 'C', 'A', 'L', 0};
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, Skipped, sizeof(Skipped) / 5);
     ReadSource src{data, size, 0};
     png_set_read_fn(png, &src, ReadBytes);
 

@@ -239,6 +239,15 @@ TEST(Png, BadFilesAreRejectedCleanly) {
     }
 }
 
+// A small good file with a text chunk after the header whose length field claims 1.4 GB, and
+// only a few of its bytes present.
+static std::vector<uint8_t> LongChunkAfterHeader() {
+    std::vector<uint8_t> png = MakePng(8, 8, 8, 6, std::vector<std::vector<uint8_t>>(8, std::vector<uint8_t>(32, 7)));
+    const std::vector<uint8_t> chunk = {0x57, 0x00, 0x65, 0x00, 't', 'E', 'X', 't', 'd', 'a', 't', 'e'};
+    png.insert(png.begin() + 33, chunk.begin(), chunk.end());
+    return png;
+}
+
 TEST(Png, HeaderClaimsAreRefusedBeforeAnythingIsAllocated) {
     struct Case { const char* what; std::vector<uint8_t> bytes; const char* error; };
     for (const Case& c : std::vector<Case>{
@@ -246,6 +255,7 @@ TEST(Png, HeaderClaimsAreRefusedBeforeAnythingIsAllocated) {
              {"one past the cap", MakePng(4097, 4096, 8, 6, {}), "image too large"},
              {"the cap in a few bytes", MakePng(4096, 4096, 8, 6, {}), "file too small for an image (4096 x 4096)"},
              {"1-bit grey at the cap", MakePng(4096, 4096, 1, 0, {}), "file too small for an image"},
+             {"a text chunk claiming 1.4 GB", LongChunkAfterHeader(), "truncated"},
          }) {
         int w = -1, h = -1;
         std::vector<Color32> px;
