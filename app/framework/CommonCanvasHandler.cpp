@@ -48,7 +48,12 @@ void CommonCanvasHandler::OnFirstFrame() {
     });
 }
 
-void CommonCanvasHandler::OnDestroyed() { _sceneLoaded.Remove(); }
+void CommonCanvasHandler::OnDestroyed() {
+    _sceneLoaded.Remove();
+    // A show waiting for its art goes with the handler; the touch it blocked comes back.
+    for (const PanelArtEntry& e : _panelArt)
+        if (e.art.loading()) BlockTouch(false);
+}
 
 void CommonCanvasHandler::OnSceneLoaded() {
     if (!commonCanvas) return;
@@ -69,10 +74,24 @@ bool CommonCanvasHandler::AnyPanelUp() {
     return !_panelsUp.empty();
 }
 
+CommonCanvasHandler::PanelArtEntry& CommonCanvasHandler::ArtOf(engine::Entity* panel) {
+    std::erase_if(_panelArt.value(), [](const PanelArtEntry& e) { return !e.panel; });
+    for (PanelArtEntry& e : _panelArt)
+        if (e.panel.get() == panel) return e;
+    return _panelArt.emplace_back(PanelArtEntry{panel, {}, PanelVisibility::Show});
+}
+
+bool CommonCanvasHandler::ArtReleased(engine::Entity* panel) const {
+    for (const PanelArtEntry& e : _panelArt)
+        if (e.panel && e.panel.get() == panel) return e.art.released();
+    return false;
+}
+
 void CommonCanvasHandler::InitPanel(engine::Entity* panel) {
     const VisibilityState& hidden = visibilityState(PanelVisibility::Hide);
     if (engine::Image* image = ImageOf(panel)) image->color = hidden.PanelColor;
     if (engine::RectTransform* rect = RectOf(panel)) rect->SetAnchoredPosition({hidden.EndPos.x, hidden.EndPos.y});
+    if (panel && !panel->activeInHierarchy()) ArtOf(panel).art.Release(panel);
 }
 
 void CommonCanvasHandler::SetVisibility(PanelVisibility visibility, engine::Entity* panel) {
@@ -83,6 +102,21 @@ void CommonCanvasHandler::SetVisibility(PanelVisibility visibility, engine::Enti
     }
     const bool show = visibility == PanelVisibility::Show;
     const VisibilityState& entry = visibilityState(visibility);
+
+    engine::Ref<engine::Entity> panelRef = panel;
+    engine::Ref<CommonCanvasHandler> self = this;
+    if (PanelArtEntry& art = ArtOf(panel); art.art.released()) {
+        // The slide waits for the art; the latest request is the one made once it is back.
+        art.wanted = visibility;
+        if (!art.art.loading()) {
+            BlockTouch(true);
+            art.art.Restore([self, panelRef] {
+                if (self && panelRef) self->SetVisibility(self->ArtOf(panelRef.get()).wanted, panelRef.get());
+                else BlockTouch(false);
+            });
+        }
+        return;
+    }
 
     // A panel counts as in place only while it is on screen; anchored positions are compared, so
     // the test holds whatever the window size.
@@ -114,8 +148,6 @@ void CommonCanvasHandler::SetVisibility(PanelVisibility visibility, engine::Enti
     rect->SetAnchoredPosition({entry.StartPos.x, entry.StartPos.y});
 
     engine::Ref<engine::RectTransform> rectRef = rect;
-    engine::Ref<engine::Entity> panelRef = panel;
-    engine::Ref<CommonCanvasHandler> self = this;
     auto move = engine::Tweens::To<engine::Vector2>(
         [rectRef] { return rectRef->anchoredPosition(); }, [rectRef](engine::Vector2 v) { rectRef->SetAnchoredPosition(v); },
         engine::Vector2(entry.EndPos.x, entry.EndPos.y), AnimDuration);
@@ -125,6 +157,7 @@ void CommonCanvasHandler::SetVisibility(PanelVisibility visibility, engine::Enti
         ->OnComplete([show, panelRef, background, self] {
             if (show) return;
             if (panelRef) panelRef->SetActive(false);
+            if (self && panelRef) self->ArtOf(panelRef.get()).art.Release(panelRef.get());
             if (background && !(self && self->AnyPanelUp())) background->SetActive(false);
         })
         // OnKill runs however the slide ends, so a panel destroyed mid-slide still gives touch back.

@@ -138,18 +138,21 @@ bool Sprite::ComputeOutlineFromAlpha(uint8_t threshold) {
     }
     if (corners.empty()) return false;
     _outline = ConvexHull(std::move(corners));
+    address.clear();
     return _outline.size() >= 3;
 }
 
 bool Sprite::UseOutlineAsMesh() {
     if (_outline.size() < 3) return false;
     BuildFromPixels(_outline);
+    address.clear();
     return true;
 }
 
 SpritePtr Sprite::Clone(std::string newName) const {
     auto s = std::make_shared<Sprite>(*this);
     s->name = std::move(newName);
+    s->address.clear();
     return s;
 }
 

@@ -29,6 +29,9 @@ public:
                                    float pixelsPerUnit = 100.0f);
 
     std::string name;
+    /// The catalog address the sprite was loaded from, by which the same sprite can be loaded
+    /// again; empty for a sprite made or changed in code (a clone, an outline of its own).
+    std::string address;
 
     const TexturePtr& texture() const { return _texture; }
     /// In the texel space (y from the bottom).
@@ -55,7 +58,10 @@ public:
     /// A closed polygon in pixels from the rect's bottom-left corner, counter-clockwise; empty
     /// unless set or computed.
     const std::vector<Vector2>& outline() const { return _outline; }
-    void SetOutline(std::vector<Vector2> outline) { _outline = std::move(outline); }
+    void SetOutline(std::vector<Vector2> outline) {
+        _outline = std::move(outline);
+        address.clear();
+    }
     /// The convex hull of the pixels whose alpha reaches the threshold; false when none does.
     bool ComputeOutlineFromAlpha(uint8_t threshold = 8);
     /// Replaces the quad by the outline polygon (fan of triangles); false without an outline.

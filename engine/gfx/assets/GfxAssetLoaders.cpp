@@ -51,6 +51,7 @@ SpritePtr LoadSprite(const AssetLocation& loc, std::string& error) {
                                  loc.pixelsPerUnit * scale.x, border);
     if (!s) { error = "cannot make a sprite of " + loc.file.string(); return nullptr; }
     s->name = loc.name();
+    s->address = loc.address;
     return s;
 }
 

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include "PanelsFixture.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace panels_test {
 namespace {
@@ -199,6 +201,123 @@ TEST_F(CommonCanvasHandlerTest, FirstFrameHidesTheBackdropAndBlocker) {
     EXPECT_FALSE(background->activeSelf());
     EXPECT_FALSE(TouchBlocked());
     EXPECT_EQ(VazeDuzOzadiv::CommonCanvasHandler::Instance.get(), common);
+}
+
+// The pop-up with art of its own from the catalog: a frame and a button sharing one picture, a
+// picture also shown outside the panel, and one made in code.
+class PanelArtTest : public CommonCanvasHandlerTest {
+protected:
+    engine::Image* frame = nullptr;
+    engine::Image* button = nullptr;
+    engine::Image* shared = nullptr;
+    engine::Image* made = nullptr;
+    engine::SpritePtr heldOutside;
+
+    void AfterBuild() override {
+        CommonCanvasHandlerTest::AfterBuild();
+        frame = Panel()->GetComponent<engine::Image>();
+        button = popup->positiveBtn->entity()->GetComponent<engine::Image>();
+        shared = popup->negativeBtn->entity()->GetComponent<engine::Image>();
+        made = Box(Panel()->transform(), "Made", {0, 150}, {40, 40})->entity()->GetComponent<engine::Image>();
+        frame->sprite = CatalogSprite("Frame");
+        button->sprite = frame->sprite;
+        heldOutside = shared->sprite = CatalogSprite("Shared");
+        made->sprite = engine::Sprite::Create(engine::Texture2D::Create(4, 4, engine::TextureFormat::RGBA32, false),
+                                              {0, 0, 4, 4}, {0.5f, 0.5f});
+        common->InitPanel(Panel());
+    }
+
+    engine::SpritePtr CatalogSprite(const std::string& name) {
+        auto tex = engine::Texture2D::Create(8, 8, engine::TextureFormat::RGBA32, false);
+        const std::filesystem::path file = dataDir() / (name + ".png");
+        EXPECT_TRUE(engine::WriteFileAtomic(file, tex->EncodeToPNG()));
+        engine::AssetLocation loc;
+        loc.address = "Assets/Sprites/Test/" + name + ".png";
+        loc.kind = "Sprite";
+        loc.file = file;
+        engine::Catalog::Add(loc);
+        std::string error;
+        return engine::Assets::LoadNow<engine::Sprite>(loc, error);
+    }
+
+    /// Steps until the panel is on screen, every frame it is drawn checked for its art; the frames
+    /// it took.
+    int StepUntilShown() {
+        int frames = 0;
+        while (!Panel()->activeInHierarchy() && frames < 10) {
+            Step();
+            ++frames;
+        }
+        for (int i = 0; i < 40; ++i, Step()) {
+            if (!Panel()->activeInHierarchy()) continue;
+            EXPECT_TRUE(frame->sprite && button->sprite) << "frame " << i << " drawn without its art";
+        }
+        return frames;
+    }
+};
+
+TEST_F(PanelArtTest, ArtIsLetGoWhileHiddenAndBackBeforeTheFirstFrameShown) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_TRUE(common->ArtReleased(Panel()));
+        EXPECT_FALSE(frame->sprite || button->sprite);
+        EXPECT_EQ(shared->sprite, heldOutside) << "art shown elsewhere too must stay";
+        EXPECT_TRUE(made->sprite) << "art made in code cannot be loaded again";
+
+        common->SetVisibility(PanelVisibility::Show, Panel());
+        EXPECT_TRUE(TouchBlocked()) << "a tap while the art loads would reach the scene";
+        EXPECT_LE(StepUntilShown(), 2);
+        EXPECT_FALSE(common->ArtReleased(Panel()));
+        EXPECT_EQ(frame->sprite, button->sprite) << "a shared picture is decoded once";
+        ASSERT_TRUE(frame->sprite);
+        EXPECT_EQ(frame->sprite->address, "Assets/Sprites/Test/Frame.png");
+        EXPECT_FLOAT_EQ(PanelY(), 0);
+        EXPECT_FALSE(TouchBlocked());
+
+        std::weak_ptr<engine::Texture2D> pixels = frame->sprite->texture();
+        common->SetVisibility(PanelVisibility::Hide, Panel());
+        RunFor(0.6f);
+        EXPECT_FALSE(Panel()->activeSelf());
+        EXPECT_TRUE(pixels.expired()) << "the hidden panel's pixels are still held";
+    }
+}
+
+// While the art loads the latest request stands: a show called off by a hide still falls from
+// its place, as it does with its art at hand.
+TEST_F(PanelArtTest, TheLastSlideAskedForWhileTheArtLoadsIsTheOneMade) {
+    common->SetVisibility(PanelVisibility::Show, Panel());
+    common->SetVisibility(PanelVisibility::Hide, Panel());
+    Step(2);
+    EXPECT_TRUE(Panel()->activeSelf());
+    EXPECT_TRUE(frame->sprite);
+    EXPECT_NEAR(PanelY(), 0, 100) << "the show was made, not the hide";
+    RunFor(0.6f);
+    EXPECT_FALSE(Panel()->activeSelf());
+    EXPECT_FALSE(TouchBlocked());
+    EXPECT_TRUE(common->ArtReleased(Panel()));
+}
+
+// Art whose file went bad while the panel was hidden stays off, as a bad file at the first load
+// would; the panel still opens with the rest of its art, and touch comes back.
+TEST_F(PanelArtTest, ArtThatNoLongerLoadsStaysOffAndThePanelStillOpens) {
+    ASSERT_TRUE(engine::WriteFileAtomic(dataDir() / "Frame.png", std::string_view("not a picture")));
+    auto* extra = Box(Panel()->transform(), "Extra", {0, -150}, {40, 40})->entity()->GetComponent<engine::Image>();
+    extra->sprite = CatalogSprite("Extra");
+    common->InitPanel(Panel());
+    ASSERT_FALSE(extra->sprite);
+    common->SetVisibility(PanelVisibility::Show, Panel());
+    RunFor(1);
+    EXPECT_TRUE(Panel()->activeSelf());
+    EXPECT_FALSE(frame->sprite || button->sprite);
+    EXPECT_TRUE(extra->sprite);
+    EXPECT_FALSE(TouchBlocked());
+}
+
+TEST_F(PanelArtTest, APanelGoneWhileItsArtLoadsGivesTouchBack) {
+    common->SetVisibility(PanelVisibility::Show, Panel());
+    engine::Destroy(Panel());
+    Step(3);
+    EXPECT_FALSE(TouchBlocked());
 }
 
 }  // namespace

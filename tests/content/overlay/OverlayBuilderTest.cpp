@@ -2,6 +2,7 @@
 // each panel is also saved there as a PNG of a 1024 x 768 window, for a person to look at.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include "app/framework/AudioHandler.h"
@@ -26,6 +27,7 @@
 #include "engine/core/World.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/RenderTexture.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/gfx/assets/GfxAssetLoaders.h"
 #include "engine/host/Screenshot.h"
 #include "engine/input/Input.h"
@@ -139,12 +141,70 @@ TEST_F(OverlayBuilderTest, WiresEveryHandlerToItsPanel) {
     EXPECT_EQ(ct->GetChild(ct->childCount() - 1)->entity(), touch->touchBlockPanel.get());
     EXPECT_FALSE(pm->IsTouchEnabled());
 
-    if (ArtShipped()) {
-        for (engine::Image* image : overlay->GetComponentsInChildren<engine::Image>(true)) {
-            const std::string& n = image->entity()->name();
-            const bool plain = n == "BackgroundPanel" || n == "TouchBlockPanel" || n == "PopUpDialog" ||
-                               n == "ParentalGate" || n == "Settings";
-            EXPECT_EQ(image->sprite != nullptr, !plain) << n;
+    // Plain rects; the panels' art is checked as each opens (PanelArtIsHeldOnlyWhileThePanelIsUp).
+    for (engine::Image* image : overlay->GetComponentsInChildren<engine::Image>(true)) {
+        const std::string& n = image->entity()->name();
+        const bool plain = n == "BackgroundPanel" || n == "TouchBlockPanel" || n == "PopUpDialog" ||
+                           n == "ParentalGate" || n == "Settings";
+        EXPECT_TRUE(!plain || !image->sprite) << n;
+    }
+}
+
+// Each panel's art is held only while the panel is up: let go at start and after every close, and
+// back, every image with its sprite, from the first frame the panel is drawn.
+TEST_F(OverlayBuilderTest, PanelArtIsHeldOnlyWhileThePanelIsUp) {
+    if (!ArtShipped()) GTEST_SKIP() << "no shipped art";
+    auto* common = overlay->GetComponent<VazeDuzOzadiv::CommonCanvasHandler>();
+    auto* gate = fw->GetComponent<VazeDuzOzadiv::ParentalGateHandler>();
+    struct Case {
+        const char* name;
+        engine::Entity* panel;
+        std::function<void()> show;
+        std::function<void()> hide;
+    };
+    const Case cases[] = {
+        {"popup", fw->GetComponent<VazeDuzOzadiv::PopUpDialogHandler>()->popUpDailog.get(),
+         [&] { pm->ShowPopUpWithSingleButton("No Internet", "Please check your connection.", "OK", [] {}); },
+         [&] { pm->HidePopUpDialog(); }},
+        {"gate", gate->parentalGate.get(), [&] { pm->ShowParentalGate([] {}); }, [&] { gate->HideParentalGate(); }},
+        {"settings", fw->GetComponent<VazeDuzOzadiv::SettingsHandler>()->settings.get(), [&] { pm->ShowSettings(); },
+         [&] { pm->HideSettings(); }},
+    };
+    // The panels' roots are clear rects that swallow touches: they have no art.
+    auto artImages = [](engine::Entity* panel) {
+        std::vector<engine::Image*> images = panel->GetComponentsInChildren<engine::Image>(true);
+        std::erase_if(images, [panel](engine::Image* i) { return i->entity() == panel; });
+        return images;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            EXPECT_TRUE(common->ArtReleased(c.panel));
+            for (engine::Image* image : artImages(c.panel)) EXPECT_FALSE(image->sprite) << image->entity()->name();
+
+            c.show();
+            int waited = 0;
+            for (; !c.panel->activeInHierarchy() && waited < 10; ++waited) Step();
+            EXPECT_LE(waited, 2) << "the panel waited too long for its art";
+            std::vector<std::weak_ptr<engine::Texture2D>> pixels;
+            for (engine::Image* image : artImages(c.panel)) {
+                ASSERT_TRUE(image->sprite) << image->entity()->name() << " drawn without its art";
+                pixels.push_back(image->sprite->texture());
+            }
+            std::sort(pixels.begin(), pixels.end(), [](const auto& a, const auto& b) { return a.owner_before(b); });
+            pixels.erase(std::unique(pixels.begin(), pixels.end(),
+                                     [](const auto& a, const auto& b) { return !a.owner_before(b) && !b.owner_before(a); }),
+                         pixels.end());
+            if (c.panel == gate->parentalGate.get()) {
+                // The body, the slot, the key and the close button: ten keys share one picture.
+                EXPECT_EQ(pixels.size(), 4u);
+            }
+            Step(40);
+            c.hide();
+            Step(40);
+            EXPECT_FALSE(c.panel->activeSelf());
+            for (const auto& p : pixels) EXPECT_TRUE(p.expired()) << "a closed panel's pixels are still held";
         }
     }
 }
