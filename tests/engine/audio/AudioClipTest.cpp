@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <fstream>
 #include "engine/audio/AudioFormat.h"
 #include "engine/core/Log.h"
@@ -39,9 +40,12 @@ TEST(AudioClip, DecodesEveryFormatIntoTheMixFormat) {
         EXPECT_EQ(clip->frequency(), c.rate);
         // Lossy coders pad the start and end with a few frames.
         EXPECT_NEAR(clip->length(), 0.5, c.lossy ? 0.08 : 1e-3);
-        EXPECT_EQ(clip->samples().size(), size_t(clip->frameCount()) * 2);
+        const std::vector<float> s = clip->Decode();
+        EXPECT_EQ(s.size(), size_t(clip->frameCount()) * 2);
+        // A mono file stays mono in memory, 16 bits a sample.
+        EXPECT_EQ(clip->pcm().size() * sizeof(clip->pcm()[0]),
+                  size_t(clip->frameCount()) * 2 * std::min(c.channels, 2));
 
-        const auto& s = clip->samples();
         const size_t mid0 = MixRate / 10, mid1 = MixRate * 4 / 10;
         EXPECT_NEAR(Frequency(s, MixRate, mid0, mid1), 440.0, 1.0);
         for (int side : {0, 1}) EXPECT_NEAR(Rms(s, side, mid0, mid1), 0.5 / std::sqrt(2.0), 0.02);
@@ -57,7 +61,7 @@ TEST(AudioClip, FromMemoryMatchesFromFile) {
     auto fromMemory = AudioClip::LoadFromMemory("tone", bytes.data(), bytes.size());
     ASSERT_TRUE(fromFile && fromMemory);
     EXPECT_EQ(fromMemory->name(), "tone");
-    EXPECT_EQ(fromMemory->samples(), fromFile->samples());
+    EXPECT_EQ(fromMemory->pcm(), fromFile->pcm());
 }
 
 TEST(AudioClip, BadFilesGiveNullAndAnError) {
@@ -102,5 +106,10 @@ TEST(AudioClip, FromSamplesChecksTheFormat) {
 
     auto mono = AudioClip::FromSamples("m", {0.25f, -0.5f}, 1, MixRate);
     ASSERT_NE(mono, nullptr);
-    EXPECT_EQ(mono->samples(), (std::vector<float>{0.25f, 0.25f, -0.5f, -0.5f}));
+    EXPECT_EQ(mono->frameCount(), 2);
+    EXPECT_EQ(mono->pcm().size() * sizeof(mono->pcm()[0]), 2u * 2u);  // 2 bytes a frame
+    const std::vector<float> want = {0.25f, 0.25f, -0.5f, -0.5f};
+    const std::vector<float> got = mono->Decode();
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(got[i], want[i], 1.0 / 32768) << i;
 }
