@@ -29,7 +29,7 @@ std::string StemOf(const std::string& path) { return std::filesystem::path(path)
 AudioClip::AudioClip(std::string name, int channels, int frequency, const std::vector<float>& mixSamples,
                      int pcmChannels)
     : _name(std::move(name)), _channels(channels), _frequency(frequency),
-      _pcm(mixSamples.size()), _pcmChannels(pcmChannels) {
+      _pcm(mixSamples.size()), _pcmChannels(std::clamp(pcmChannels, 1, 2)) {
     // Halves, quarters... stay exact; only full scale loses a step to the 16-bit top.
     for (size_t i = 0; i < mixSamples.size(); ++i) {
         const float v = mixSamples[i];

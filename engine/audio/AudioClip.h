@@ -12,10 +12,10 @@ namespace engine {
 /// Immutable once made; shared between the channels that play it and the mixer thread.
 /// The samples are already at MixRate whatever the file held, kept as 16-bit (a sound effect
 /// needs no more, and it halves what every loaded clip costs) and mono where the file is mono:
-/// the mixer spreads it to both sides. channels() and frequency() describe the file. A long file already in the mix format (music)
-/// is streamed: it keeps the file's bytes, samples() is empty, and each voice that plays it
-/// decodes blocks as it goes (ClipReader), so a track costs its file size, not 38 MB a
-/// hundred seconds.
+/// the mixer spreads it to both sides. channels() and frequency() describe the file. A long
+/// file already in the mix format (music) is streamed: it keeps the file's bytes, pcm() is
+/// empty, and each voice that plays it decodes blocks as it goes (ClipReader), so a track costs
+/// its file size, not 38 MB a hundred seconds.
 class AudioClip {
 public:
     /// WAV, OGG (Vorbis, Opus), FLAC, MP3... whatever the sound library reads. A missing or

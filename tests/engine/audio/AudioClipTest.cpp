@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include "engine/audio/AudioFormat.h"
 #include "engine/core/Log.h"
@@ -49,6 +50,34 @@ TEST(AudioClip, DecodesEveryFormatIntoTheMixFormat) {
         const size_t mid0 = MixRate / 10, mid1 = MixRate * 4 / 10;
         EXPECT_NEAR(Frequency(s, MixRate, mid0, mid1), 440.0, 1.0);
         for (int side : {0, 1}) EXPECT_NEAR(Rms(s, side, mid0, mid1), 0.5 / std::sqrt(2.0), 0.02);
+    }
+}
+
+// 16 bits keep the level: full scale stays full (a step under it at the top, never wrapped round
+// to the other side), and beyond it or no number at all is clamped or silent, from a file or from
+// samples made in code.
+TEST(AudioClip, SixteenBitsKeepFullScaleWithoutWrappingRound) {
+    const std::vector<float> in = {1.0f, -1.0f, 0.5f, -0.25f, 3.0f, -7.0f, std::nanf(""), 0.0f};
+    const float top = 32767.0f / 32768.0f;
+    const std::vector<float> want = {top, -1.0f, 0.5f, -0.25f, top, -1.0f, 0.0f, 0.0f};
+    TempDir dir;
+    const std::string path = dir.File("edges.wav");
+    SF_INFO info{};
+    info.samplerate = MixRate;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
+    SNDFILE* f = sf_open(path.c_str(), SFM_WRITE, &info);
+    ASSERT_NE(f, nullptr);
+    sf_writef_float(f, in.data(), sf_count_t(in.size()));
+    sf_close(f);
+
+    for (const auto& clip : {AudioClip::Load(path), AudioClip::FromSamples("made in code", in, 1, MixRate)}) {
+        ASSERT_NE(clip, nullptr);
+        SCOPED_TRACE(clip->name());
+        const std::vector<float> got = clip->Decode();
+        ASSERT_EQ(got.size(), want.size() * 2);
+        for (size_t i = 0; i < want.size(); ++i)
+            for (int side : {0, 1}) EXPECT_EQ(got[2 * i + side], want[i]) << i;
     }
 }
 

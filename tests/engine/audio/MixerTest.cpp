@@ -144,6 +144,31 @@ TEST(Mixer, PitchIsThePlaybackRate) {
     }
 }
 
+// A mono clip holds one sample a frame: it plays the same on both sides, and a stereo clip keeps
+// its sides apart, at the file's rate, between frames and backwards.
+TEST(Mixer, MonoPlaysOnBothSidesAndStereoKeepsItsSides) {
+    constexpr int Frames = 200;
+    std::vector<float> mono, stereo;
+    for (int i = 0; i < Frames; ++i) {
+        mono.push_back(float(i) / 1000.0f);
+        stereo.insert(stereo.end(), {float(i) / 1000.0f, -float(i) / 2000.0f});
+    }
+    struct Case { int channels; float pitch; };
+    for (const Case c : {Case{1, 1}, Case{1, 0.25f}, Case{1, -1}, Case{2, 1}, Case{2, 0.25f}, Case{2, -1}}) {
+        SCOPED_TRACE(testing::Message() << c.channels << " channels at pitch " << c.pitch);
+        Mixer m;
+        ChannelId ch = m.CreateChannel();
+        m.SetPitch(ch, c.pitch);
+        ASSERT_TRUE(m.Play(ch, AudioClip::FromSamples("sides", c.channels == 1 ? mono : stereo, c.channels, MixRate)));
+        const auto out = Render(m, 100);
+        for (int i = 0; i < 100; ++i) {
+            const double at = c.pitch < 0 ? Frames - 1 + c.pitch * i : c.pitch * i;  // the frame played
+            ASSERT_NEAR(out[2 * i], at / 1000, Pcm) << i;
+            ASSERT_NEAR(out[2 * i + 1], c.channels == 1 ? at / 1000 : -at / 2000, Pcm) << i;
+        }
+    }
+}
+
 TEST(Mixer, NegativePitchPlaysBackwards) {
     Mixer m;
     ChannelId ch = m.CreateChannel();
