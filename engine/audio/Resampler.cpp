@@ -53,8 +53,8 @@ std::vector<float> Resample(const float* in, int64_t frames, int channels, int i
     if (!in || frames <= 0 || channels <= 0 || inRate <= 0 || outRate <= 0) return {};
     outChannels = std::clamp(outChannels, 1, 2);
     const int oc = outChannels;
-    std::vector<float> stereo = ToChannels(in, frames, channels, oc);
-    if (inRate == outRate) return stereo;
+    std::vector<float> kept = ToChannels(in, frames, channels, oc);
+    if (inRate == outRate) return kept;
 
     const std::vector<float>& table = KernelTable();
     const double step = double(inRate) / outRate;            // input frames per output frame
@@ -75,8 +75,8 @@ std::vector<float> Resample(const float* in, int64_t frames, int channels, int i
             if (idx >= size_t(HalfTaps * TableSteps)) continue;
             double frac = pos - double(idx);
             double w = table[idx] + (table[idx + 1] - table[idx]) * frac;
-            l += w * stereo[oc * k];
-            r += w * stereo[oc * k + oc - 1];
+            l += w * kept[oc * k];
+            r += w * kept[oc * k + oc - 1];
         }
         out[oc * j] = float(l * cutoff);
         out[oc * j + oc - 1] = float(r * cutoff);
