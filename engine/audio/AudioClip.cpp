@@ -26,9 +26,17 @@ std::string StemOf(const std::string& path) { return std::filesystem::path(path)
 
 }  // namespace
 
-AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<float> mixSamples)
+AudioClip::AudioClip(std::string name, int channels, int frequency, const std::vector<float>& mixSamples,
+                     int pcmChannels)
     : _name(std::move(name)), _channels(channels), _frequency(frequency),
-      _samples(std::move(mixSamples)) {}
+      _pcm(mixSamples.size()), _pcmChannels(std::clamp(pcmChannels, 1, 2)) {
+    // Halves, quarters... stay exact; only full scale loses a step to the 16-bit top.
+    for (size_t i = 0; i < mixSamples.size(); ++i) {
+        const float v = mixSamples[i];
+        const long q = std::isfinite(v) ? std::lrint(double(v) * 32768.0) : 0;
+        _pcm[i] = int16_t(std::clamp(q, -32768L, 32767L));
+    }
+}
 
 AudioClip::AudioClip(std::string name, std::vector<unsigned char> encoded, int64_t frames)
     : _name(std::move(name)), _channels(MixChannels), _frequency(MixRate), _encoded(std::move(encoded)),
@@ -62,7 +70,8 @@ std::shared_ptr<AudioClip> AudioClip::LoadFromMemory(std::string name, const voi
     return Read(std::move(name), data, size, true);
 }
 
-std::shared_ptr<AudioClip> AudioClip::Read(std::string name, const void* data, size_t size, bool mayStream) {
+std::shared_ptr<AudioClip> AudioClip::Read(std::string name, const void* data, size_t size, bool mayStream,
+                                           std::vector<float>* whole) {
     if (!data || size == 0 || size > MaxFileBytes) {
         Log::Error(Str("AudioClip: ", name, ": no data or too much"));
         return nullptr;
@@ -116,21 +125,36 @@ std::shared_ptr<AudioClip> AudioClip::Read(std::string name, const void* data, s
 
     // Clamp what the decoder hands over: a hostile float WAV may hold huge values or NaN.
     for (float& s : decoded) s = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
-    if (info.channels == 2 && info.samplerate == MixRate) {
-        // Already in the mix format: kept as decoded, not copied.
-        decoded.resize(size_t(frames) * 2);
-        decoded.shrink_to_fit();
-        return std::make_shared<AudioClip>(std::move(name), info.channels, info.samplerate, std::move(decoded));
+    if (whole) {
+        decoded.resize(size_t(frames) * info.channels);
+        *whole = info.channels == 2 && info.samplerate == MixRate
+                     ? std::move(decoded)
+                     : Resample(decoded.data(), frames, info.channels, info.samplerate, MixRate);
+        return nullptr;
     }
-    auto mix = ResampleToStereo(decoded.data(), frames, info.channels, info.samplerate, MixRate);
-    return std::make_shared<AudioClip>(std::move(name), info.channels, info.samplerate,
-                                       std::move(mix));
+    const int keep = info.channels == 1 ? 1 : 2;
+    if (info.channels == keep && info.samplerate == MixRate) {
+        decoded.resize(size_t(frames) * keep);
+        return std::make_shared<AudioClip>(std::move(name), info.channels, info.samplerate, decoded, keep);
+    }
+    auto mix = Resample(decoded.data(), frames, info.channels, info.samplerate, MixRate, keep);
+    return std::make_shared<AudioClip>(std::move(name), info.channels, info.samplerate, mix, keep);
 }
 
 std::vector<float> AudioClip::Decode() const {
-    if (!streamed()) return _samples;
-    auto whole = Read(_name, _encoded.data(), _encoded.size(), false);
-    return whole ? whole->_samples : std::vector<float>();
+    if (streamed()) {
+        std::vector<float> whole;
+        Read(_name, _encoded.data(), _encoded.size(), false, &whole);
+        return whole;
+    }
+    const int64_t n = frameCount();
+    const int right = _pcmChannels - 1;
+    std::vector<float> out(size_t(n) * 2);
+    for (int64_t i = 0; i < n; ++i) {
+        out[2 * i] = _pcm[_pcmChannels * i] * PcmScale;
+        out[2 * i + 1] = _pcm[_pcmChannels * i + right] * PcmScale;
+    }
+    return out;
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name,
@@ -142,8 +166,8 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name,
         return nullptr;
     }
     int64_t frames = int64_t(interleaved.size()) / channels;
-    auto mix = ResampleToStereo(interleaved.data(), frames, channels, frequency, MixRate);
-    return std::make_shared<AudioClip>(std::move(name), channels, frequency, std::move(mix));
+    auto mix = Resample(interleaved.data(), frames, channels, frequency, MixRate, channels);
+    return std::make_shared<AudioClip>(std::move(name), channels, frequency, mix, channels);
 }
 
 }  // namespace engine

@@ -10,11 +10,12 @@
 namespace engine {
 
 /// Immutable once made; shared between the channels that play it and the mixer thread.
-/// The samples are already in the mix format (stereo at MixRate) whatever the file held;
-/// channels() and frequency() describe the file. A long file already in the mix format (music)
-/// is streamed: it keeps the file's bytes, samples() is empty, and each voice that plays it
-/// decodes blocks as it goes (ClipReader), so a track costs its file size, not 38 MB a
-/// hundred seconds.
+/// The samples are already at MixRate whatever the file held, kept as 16-bit (a sound effect
+/// needs no more, and it halves what every loaded clip costs) and mono where the file is mono:
+/// the mixer spreads it to both sides. channels() and frequency() describe the file. A long
+/// file already in the mix format (music) is streamed: it keeps the file's bytes, pcm() is
+/// empty, and each voice that plays it decodes blocks as it goes (ClipReader), so a track costs
+/// its file size, not 38 MB a hundred seconds.
 class AudioClip {
 public:
     /// WAV, OGG (Vorbis, Opus), FLAC, MP3... whatever the sound library reads. A missing or
@@ -35,28 +36,38 @@ public:
     /// Seconds.
     double length() const;
     /// Frames at MixRate.
-    int64_t frameCount() const { return streamed() ? _streamFrames : int64_t(_samples.size() / 2); }
-    /// Interleaved stereo at MixRate; empty for a streamed clip.
-    const std::vector<float>& samples() const { return _samples; }
+    int64_t frameCount() const { return streamed() ? _streamFrames : int64_t(_pcm.size()) / _pcmChannels; }
+    /// Interleaved 16-bit at MixRate, pcmChannels() to a frame; empty for a streamed clip.
+    const std::vector<int16_t>& pcm() const { return _pcm; }
+    /// 1 or 2.
+    int pcmChannels() const { return _pcmChannels; }
+    /// A pcm() sample as a mix sample.
+    static constexpr float PcmScale = 1.0f / 32768.0f;
     bool streamed() const { return !_encoded.empty(); }
     /// A streamed clip's file.
     const std::vector<unsigned char>& encoded() const { return _encoded; }
-    /// Every frame, decoded (a streamed clip decodes its whole file).
+    /// Every frame as interleaved stereo float at MixRate (a streamed clip decodes its whole file).
     std::vector<float> Decode() const;
 
     /// Clips at least this long that need no conversion are streamed.
     static constexpr int64_t StreamFromFrames = int64_t(MixRate) * 20;
 
-    AudioClip(std::string name, int channels, int frequency, std::vector<float> mixSamples);
+    /// mixSamples: interleaved at MixRate, pcmChannels (1 or 2) to a frame, within [-1, 1].
+    AudioClip(std::string name, int channels, int frequency, const std::vector<float>& mixSamples,
+              int pcmChannels);
     AudioClip(std::string name, std::vector<unsigned char> encoded, int64_t frames);
 
 private:
-    static std::shared_ptr<AudioClip> Read(std::string name, const void* data, size_t size, bool mayStream);
+    /// With whole given, decodes nothing into a clip but the file into whole, as stereo float at
+    /// MixRate (what a streamed clip's reader gives the mixer), and returns null.
+    static std::shared_ptr<AudioClip> Read(std::string name, const void* data, size_t size, bool mayStream,
+                                           std::vector<float>* whole = nullptr);
 
     std::string _name;
     int _channels;
     int _frequency;
-    std::vector<float> _samples;
+    std::vector<int16_t> _pcm;
+    int _pcmChannels = 2;
     std::vector<unsigned char> _encoded;
     int64_t _streamFrames = 0;
 };

@@ -9,7 +9,10 @@ namespace {
 // Mixes one clip voice into out; false once a non-looping voice runs off its end.
 bool MixVoice(const AudioClip& clip, ClipReader* reader, double& pos, double step, bool loop, float gain,
               float* out, int frames) {
-    const float* s = clip.samples().data();
+    const int16_t* s = clip.pcm().data();
+    const int c = clip.pcmChannels();
+    const int right = c - 1;  // a mono clip reads its one sample for both sides
+    constexpr float k = AudioClip::PcmScale;
     const int64_t n = clip.frameCount();
     if (n == 0) return false;
     const double end = double(n);
@@ -32,7 +35,9 @@ bool MixVoice(const AudioClip& clip, ClipReader* reader, double& pos, double ste
             l1 = b[0];
             r1 = b[1];
         } else {
-            l0 = s[2 * i0], r0 = s[2 * i0 + 1], l1 = s[2 * i1], r1 = s[2 * i1 + 1];
+            const int16_t* a = s + c * i0;
+            const int16_t* b = s + c * i1;
+            l0 = a[0] * k, r0 = a[right] * k, l1 = b[0] * k, r1 = b[right] * k;
         }
         out[2 * i] += (l0 + (l1 - l0) * frac) * gain;
         out[2 * i + 1] += (r0 + (r1 - r0) * frac) * gain;

@@ -37,23 +37,24 @@ const std::vector<float>& KernelTable() {
     return table;
 }
 
-std::vector<float> ToStereo(const float* in, int64_t frames, int channels) {
-    std::vector<float> out(size_t(frames) * 2);
+std::vector<float> ToChannels(const float* in, int64_t frames, int channels, int outChannels) {
+    std::vector<float> out(size_t(frames) * outChannels);
     for (int64_t i = 0; i < frames; ++i) {
         const float* f = in + i * channels;
-        out[2 * i] = f[0];
-        out[2 * i + 1] = channels > 1 ? f[1] : f[0];
+        for (int c = 0; c < outChannels; ++c) out[outChannels * i + c] = f[std::min(c, channels - 1)];
     }
     return out;
 }
 
 }  // namespace
 
-std::vector<float> ResampleToStereo(const float* in, int64_t frames, int channels, int inRate,
-                                    int outRate) {
+std::vector<float> Resample(const float* in, int64_t frames, int channels, int inRate, int outRate,
+                            int outChannels) {
     if (!in || frames <= 0 || channels <= 0 || inRate <= 0 || outRate <= 0) return {};
-    std::vector<float> stereo = ToStereo(in, frames, channels);
-    if (inRate == outRate) return stereo;
+    outChannels = std::clamp(outChannels, 1, 2);
+    const int oc = outChannels;
+    std::vector<float> kept = ToChannels(in, frames, channels, oc);
+    if (inRate == outRate) return kept;
 
     const std::vector<float>& table = KernelTable();
     const double step = double(inRate) / outRate;            // input frames per output frame
@@ -62,7 +63,7 @@ std::vector<float> ResampleToStereo(const float* in, int64_t frames, int channel
     const double scale = cutoff * TableSteps;
     const int64_t outFrames = int64_t(std::llround(double(frames) * outRate / inRate));
 
-    std::vector<float> out(size_t(outFrames) * 2);
+    std::vector<float> out(size_t(outFrames) * oc);
     for (int64_t j = 0; j < outFrames; ++j) {
         const double t = j * step;
         const int64_t first = std::max<int64_t>(0, int64_t(std::ceil(t - reach)));
@@ -74,11 +75,11 @@ std::vector<float> ResampleToStereo(const float* in, int64_t frames, int channel
             if (idx >= size_t(HalfTaps * TableSteps)) continue;
             double frac = pos - double(idx);
             double w = table[idx] + (table[idx + 1] - table[idx]) * frac;
-            l += w * stereo[2 * k];
-            r += w * stereo[2 * k + 1];
+            l += w * kept[oc * k];
+            r += w * kept[oc * k + oc - 1];
         }
-        out[2 * j] = float(l * cutoff);
-        out[2 * j + 1] = float(r * cutoff);
+        out[oc * j] = float(l * cutoff);
+        out[oc * j + oc - 1] = float(r * cutoff);
     }
     return out;
 }

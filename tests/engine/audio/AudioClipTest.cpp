@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include "engine/audio/AudioFormat.h"
 #include "engine/core/Log.h"
@@ -39,12 +41,43 @@ TEST(AudioClip, DecodesEveryFormatIntoTheMixFormat) {
         EXPECT_EQ(clip->frequency(), c.rate);
         // Lossy coders pad the start and end with a few frames.
         EXPECT_NEAR(clip->length(), 0.5, c.lossy ? 0.08 : 1e-3);
-        EXPECT_EQ(clip->samples().size(), size_t(clip->frameCount()) * 2);
+        const std::vector<float> s = clip->Decode();
+        EXPECT_EQ(s.size(), size_t(clip->frameCount()) * 2);
+        // A mono file stays mono in memory, 16 bits a sample.
+        EXPECT_EQ(clip->pcm().size() * sizeof(clip->pcm()[0]),
+                  size_t(clip->frameCount()) * 2 * std::min(c.channels, 2));
 
-        const auto& s = clip->samples();
         const size_t mid0 = MixRate / 10, mid1 = MixRate * 4 / 10;
         EXPECT_NEAR(Frequency(s, MixRate, mid0, mid1), 440.0, 1.0);
         for (int side : {0, 1}) EXPECT_NEAR(Rms(s, side, mid0, mid1), 0.5 / std::sqrt(2.0), 0.02);
+    }
+}
+
+// 16 bits keep the level: full scale stays full (a step under it at the top, never wrapped round
+// to the other side), and beyond it or no number at all is clamped or silent, from a file or from
+// samples made in code.
+TEST(AudioClip, SixteenBitsKeepFullScaleWithoutWrappingRound) {
+    const std::vector<float> in = {1.0f, -1.0f, 0.5f, -0.25f, 3.0f, -7.0f, std::nanf(""), 0.0f};
+    const float top = 32767.0f / 32768.0f;
+    const std::vector<float> want = {top, -1.0f, 0.5f, -0.25f, top, -1.0f, 0.0f, 0.0f};
+    TempDir dir;
+    const std::string path = dir.File("edges.wav");
+    SF_INFO info{};
+    info.samplerate = MixRate;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
+    SNDFILE* f = sf_open(path.c_str(), SFM_WRITE, &info);
+    ASSERT_NE(f, nullptr);
+    sf_writef_float(f, in.data(), sf_count_t(in.size()));
+    sf_close(f);
+
+    for (const auto& clip : {AudioClip::Load(path), AudioClip::FromSamples("made in code", in, 1, MixRate)}) {
+        ASSERT_NE(clip, nullptr);
+        SCOPED_TRACE(clip->name());
+        const std::vector<float> got = clip->Decode();
+        ASSERT_EQ(got.size(), want.size() * 2);
+        for (size_t i = 0; i < want.size(); ++i)
+            for (int side : {0, 1}) EXPECT_EQ(got[2 * i + side], want[i]) << i;
     }
 }
 
@@ -57,7 +90,7 @@ TEST(AudioClip, FromMemoryMatchesFromFile) {
     auto fromMemory = AudioClip::LoadFromMemory("tone", bytes.data(), bytes.size());
     ASSERT_TRUE(fromFile && fromMemory);
     EXPECT_EQ(fromMemory->name(), "tone");
-    EXPECT_EQ(fromMemory->samples(), fromFile->samples());
+    EXPECT_EQ(fromMemory->pcm(), fromFile->pcm());
 }
 
 TEST(AudioClip, BadFilesGiveNullAndAnError) {
@@ -102,5 +135,10 @@ TEST(AudioClip, FromSamplesChecksTheFormat) {
 
     auto mono = AudioClip::FromSamples("m", {0.25f, -0.5f}, 1, MixRate);
     ASSERT_NE(mono, nullptr);
-    EXPECT_EQ(mono->samples(), (std::vector<float>{0.25f, 0.25f, -0.5f, -0.5f}));
+    EXPECT_EQ(mono->frameCount(), 2);
+    EXPECT_EQ(mono->pcm().size() * sizeof(mono->pcm()[0]), 2u * 2u);  // 2 bytes a frame
+    const std::vector<float> want = {0.25f, 0.25f, -0.5f, -0.5f};
+    const std::vector<float> got = mono->Decode();
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(got[i], want[i], 1.0 / 32768) << i;
 }

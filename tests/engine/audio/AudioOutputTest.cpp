@@ -47,9 +47,9 @@ TEST(AudioOutput, ClockRendersExactlyTheFramesOfTheTimeGiven) {
     for (int i = 0; i < 90; ++i) out.Advance(1.0 / 90.0);
     auto captured = out.TakeCapture();
     ASSERT_EQ(captured.size(), size_t(MixRate) * 2);
-    for (size_t i = 0; i < clip->samples().size(); ++i)
-        ASSERT_FLOAT_EQ(captured[i], clip->samples()[i]) << i;
-    for (size_t i = clip->samples().size(); i < captured.size(); ++i) ASSERT_EQ(captured[i], 0.0f);
+    const std::vector<float> want = clip->Decode();
+    for (size_t i = 0; i < want.size(); ++i) ASSERT_FLOAT_EQ(captured[i], want[i]) << i;
+    for (size_t i = want.size(); i < captured.size(); ++i) ASSERT_EQ(captured[i], 0.0f);
     EXPECT_FALSE(mixer.IsPlaying(ch));
     EXPECT_EQ(mixer.FramesRendered(), MixRate);
 

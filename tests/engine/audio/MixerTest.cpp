@@ -8,6 +8,9 @@ using namespace engine;
 
 namespace {
 
+// Clips hold 16-bit samples.
+constexpr double Pcm = 1.0 / 32768;
+
 // A clip holding one value on both sides.
 AudioClipPtr Level(float value, int frames) {
     std::vector<float> s(size_t(frames) * 2, value);
@@ -54,7 +57,7 @@ TEST(Mixer, SumsVoicesWithVolumeMuteMasterAndLimiting) {
             ASSERT_TRUE(m.Play(ch, Level(v.level, 4800)));
         }
         auto out = Render(m, 2000);  // more than one mixing block
-        for (float s : out) ASSERT_FLOAT_EQ(s, c.expect);
+        for (float s : out) ASSERT_NEAR(s, c.expect, Pcm);
     }
 }
 
@@ -79,9 +82,9 @@ TEST(Mixer, OneShotsOverlapAndGoWithTheirOwner) {
     EXPECT_FALSE(m.IsPlaying(ch));  // one-shots are not the source's own clip
 
     auto out = Render(m, 1200);
-    EXPECT_FLOAT_EQ(out[2 * 10], 0.3f);
-    EXPECT_FLOAT_EQ(out[2 * 700], 0.1f);
-    EXPECT_FLOAT_EQ(out[2 * 1100], 0.0f);
+    EXPECT_NEAR(out[2 * 10], 0.3f, Pcm);
+    EXPECT_NEAR(out[2 * 700], 0.1f, Pcm);
+    EXPECT_NEAR(out[2 * 1100], 0.0f, Pcm);
     EXPECT_EQ(m.OneShotCount(ch), 0);
 
     // Whatever silences the owner silences its one-shots.
@@ -102,7 +105,7 @@ TEST(Mixer, OneShotsOverlapAndGoWithTheirOwner) {
         mx.PlayOneShot(other, Level(0.25f, 4800));
         c.act(mx, owner);
         auto o = Render(mx, 100);
-        EXPECT_FLOAT_EQ(o[50], 0.25f);
+        EXPECT_NEAR(o[50], 0.25f, Pcm);
         EXPECT_EQ(mx.OneShotCount(owner), c.shotsLeft);
     }
 }
@@ -117,7 +120,7 @@ TEST(Mixer, LoopWrapsAndOneTimeEnds) {
         auto out = Render(m, 250);
         for (int i = 0; i < 250; ++i) {
             float expect = loop ? float(i % 100) / 1000.0f : (i < 100 ? float(i) / 1000.0f : 0.0f);
-            ASSERT_FLOAT_EQ(out[2 * i], expect) << i;
+            ASSERT_NEAR(out[2 * i], expect, Pcm) << i;
         }
         EXPECT_EQ(m.IsPlaying(ch), loop);
         EXPECT_DOUBLE_EQ(m.Time(ch), loop ? 50.0 / MixRate : 0.0);
@@ -141,14 +144,39 @@ TEST(Mixer, PitchIsThePlaybackRate) {
     }
 }
 
+// A mono clip holds one sample a frame: it plays the same on both sides, and a stereo clip keeps
+// its sides apart, at the file's rate, between frames and backwards.
+TEST(Mixer, MonoPlaysOnBothSidesAndStereoKeepsItsSides) {
+    constexpr int Frames = 200;
+    std::vector<float> mono, stereo;
+    for (int i = 0; i < Frames; ++i) {
+        mono.push_back(float(i) / 1000.0f);
+        stereo.insert(stereo.end(), {float(i) / 1000.0f, -float(i) / 2000.0f});
+    }
+    struct Case { int channels; float pitch; };
+    for (const Case c : {Case{1, 1}, Case{1, 0.25f}, Case{1, -1}, Case{2, 1}, Case{2, 0.25f}, Case{2, -1}}) {
+        SCOPED_TRACE(testing::Message() << c.channels << " channels at pitch " << c.pitch);
+        Mixer m;
+        ChannelId ch = m.CreateChannel();
+        m.SetPitch(ch, c.pitch);
+        ASSERT_TRUE(m.Play(ch, AudioClip::FromSamples("sides", c.channels == 1 ? mono : stereo, c.channels, MixRate)));
+        const auto out = Render(m, 100);
+        for (int i = 0; i < 100; ++i) {
+            const double at = c.pitch < 0 ? Frames - 1 + c.pitch * i : c.pitch * i;  // the frame played
+            ASSERT_NEAR(out[2 * i], at / 1000, Pcm) << i;
+            ASSERT_NEAR(out[2 * i + 1], c.channels == 1 ? at / 1000 : -at / 2000, Pcm) << i;
+        }
+    }
+}
+
 TEST(Mixer, NegativePitchPlaysBackwards) {
     Mixer m;
     ChannelId ch = m.CreateChannel();
     m.SetPitch(ch, -1);
     m.Play(ch, Ramp(100));
     auto out = Render(m, 101);
-    EXPECT_NEAR(out[0], 0.099f, 1e-5);
-    EXPECT_NEAR(out[2 * 50], 0.049f, 1e-5);
+    EXPECT_NEAR(out[0], 0.099f, Pcm);
+    EXPECT_NEAR(out[2 * 50], 0.049f, Pcm);
     EXPECT_FALSE(m.IsPlaying(ch));
 }
 
@@ -161,17 +189,17 @@ TEST(Mixer, PauseKeepsThePositionAndPlayRestarts) {
     EXPECT_FALSE(m.IsPlaying(ch));
     EXPECT_TRUE(m.IsPaused(ch));
     auto paused = Render(m, 200);
-    EXPECT_FLOAT_EQ(paused[100], 0.0f);
+    EXPECT_NEAR(paused[100], 0.0f, Pcm);
     EXPECT_DOUBLE_EQ(m.Time(ch), 300.0 / MixRate);
 
     m.Resume(ch);
     EXPECT_TRUE(m.IsPlaying(ch));
-    EXPECT_FLOAT_EQ(Render(m, 1)[0], 0.3f);
+    EXPECT_NEAR(Render(m, 1)[0], 0.3f, Pcm);
 
     m.Pause(ch);
     m.Play(ch);
     EXPECT_TRUE(m.IsPlaying(ch));
-    EXPECT_FLOAT_EQ(Render(m, 1)[0], 0.0f);
+    EXPECT_NEAR(Render(m, 1)[0], 0.0f, Pcm);
 }
 
 TEST(Mixer, StopAndTime) {
@@ -183,15 +211,15 @@ TEST(Mixer, StopAndTime) {
     m.Stop(ch);
     EXPECT_FALSE(m.IsPlaying(ch));
     EXPECT_DOUBLE_EQ(m.Time(ch), 0.0);
-    EXPECT_FLOAT_EQ(Render(m, 1)[0], 0.0f);
+    EXPECT_NEAR(Render(m, 1)[0], 0.0f, Pcm);
 
     // A time set while stopped is where the next Play starts; while playing it jumps.
     m.SetTime(ch, 500.0 / MixRate);
     EXPECT_DOUBLE_EQ(m.Time(ch), 500.0 / MixRate);
     m.Play(ch);
-    EXPECT_FLOAT_EQ(Render(m, 1)[0], 0.5f);
+    EXPECT_NEAR(Render(m, 1)[0], 0.5f, Pcm);
     m.SetTime(ch, 200.0 / MixRate);
-    EXPECT_FLOAT_EQ(Render(m, 1)[0], 0.2f);
+    EXPECT_NEAR(Render(m, 1)[0], 0.2f, Pcm);
     m.SetTime(ch, 99);  // past the end: clamped to the last frame
     EXPECT_DOUBLE_EQ(m.Time(ch), 999.0 / MixRate);  // its sample, 0.999, would be limited
 
@@ -210,7 +238,7 @@ TEST(Mixer, UnknownChannelsAreIgnored) {
     m.SetVolume(12345, 1);
     EXPECT_FALSE(m.IsPlaying(ch));
     EXPECT_EQ(m.ChannelCount(), 0);
-    EXPECT_FLOAT_EQ(Render(m, 1)[0], 0.0f);
+    EXPECT_NEAR(Render(m, 1)[0], 0.0f, Pcm);
 }
 
 TEST(Mixer, StreamPlaysWhatWasPushedThenSilence) {
@@ -222,8 +250,8 @@ TEST(Mixer, StreamPlaysWhatWasPushedThenSilence) {
     m.SetVolume(ch, 0.5f);
     m.PlayStream(ch, stream);
     auto out = Render(m, 1500);
-    EXPECT_FLOAT_EQ(out[2 * 999], 0.25f);
-    EXPECT_FLOAT_EQ(out[2 * 1000], 0.0f);
+    EXPECT_NEAR(out[2 * 999], 0.25f, Pcm);
+    EXPECT_NEAR(out[2 * 1000], 0.0f, Pcm);
     EXPECT_TRUE(m.IsPlaying(ch));
     EXPECT_DOUBLE_EQ(m.Time(ch), 1000.0 / MixRate);
     m.Stop(ch);
@@ -299,7 +327,7 @@ TEST(Mixer, StreamedMusicPlaysItsDecodedFramesAcrossTheLoop) {
     const StreamedMusic& music = Music();
     ASSERT_TRUE(music.clip);
     ASSERT_TRUE(music.clip->streamed());
-    EXPECT_TRUE(music.clip->samples().empty());
+    EXPECT_TRUE(music.clip->pcm().empty());
     const int64_t n = music.clip->frameCount();
     ASSERT_EQ(music.decoded.size(), size_t(n) * 2);
 
