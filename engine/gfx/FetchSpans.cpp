@@ -111,6 +111,15 @@ void FetchAffine(const TextureLevel& lv, TextureWrapMode wrap, bool bilinear, in
     const int w = lv.width, h = lv.height;
     const bool repeat = wrap == TextureWrapMode::Repeat;
     const bool pow2 = (w & (w - 1)) == 0 && (h & (h - 1)) == 0;
+    if (lv.index8) {
+        // An indexed level's texels go through its palette one sample at a time, with the taps
+        // and rounding of the colour kernels.
+        for (int i = 0; i < n; ++i, s16 += ds16, t16 += dt16) {
+            const int64_t s8 = (s16 + 128) >> 8, t8 = (t16 + 128) >> 8;
+            out[i] = bilinear ? sampler::Bilinear8(lv, s8, t8, wrap) : sampler::Point8(lv, s8, t8, wrap);
+        }
+        return;
+    }
     if (!bilinear) {
         for (int i = 0; i < n; ++i, s16 += ds16, t16 += dt16) {
             int64_t s8 = (s16 + 128) >> 8, t8 = (t16 + 128) >> 8;

@@ -227,7 +227,13 @@ void Graphics::CopyTexture(const Texture& src, int sx, int sy, int w, int h, Tex
     for (int j = 0; j < h; ++j) {
         size_t si = static_cast<size_t>(sy + j) * in.width + sx;
         size_t di = static_cast<size_t>(dy + j) * out.width + dx;
-        if (in.rgba8 && out.c8) {
+        if (in.index8) {
+            for (int i = 0; i < w; ++i) {
+                const Color32 c = in.palette[in.index8[si + i]];
+                if (out.c8) out.c8[di + i] = c;
+                else out.cf[di + i] = Color(c);
+            }
+        } else if (in.rgba8 && out.c8) {
             std::memcpy(out.c8 + di, in.rgba8 + si, static_cast<size_t>(w) * sizeof(Color32));
         } else if (in.rgbaf && out.cf) {
             std::memcpy(out.cf + di, in.rgbaf + si, static_cast<size_t>(w) * sizeof(Color));

@@ -180,10 +180,10 @@ bool SetupFast(const Context& ctx, Tri& t, const ScreenVertex* v, double x1, dou
     }
     const Texture& tex = *pass.texture;
     TextureLevel level0 = tex.Level(0);
-    if (!level0.rgba8) return false;
+    if (!level0.rgba8 && !level0.index8) return false;
     // A texture of one colour (the white of an untextured image) samples as that colour anywhere,
     // filtered or not.
-    if (level0.width * level0.height <= 16 && tex.mipmapCount() == 1 &&
+    if (level0.rgba8 && level0.width * level0.height <= 16 && tex.mipmapCount() == 1 &&
         std::all_of(level0.rgba8, level0.rgba8 + level0.width * level0.height,
                     [&](Color32 c) { return c == level0.rgba8[0]; })) {
         Color32 c;

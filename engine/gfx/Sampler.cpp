@@ -26,9 +26,21 @@ Color32 Lerp4(Color32 p00, Color32 p01, Color32 p10, Color32 p11, int fx, int fy
             ch(p00.a, p01.a, p10.a, p11.a)};
 }
 
+namespace {
+Color32 IndexedTexel(const TextureLevel& lv, int x, int y) {
+    return lv.palette[lv.index8[static_cast<size_t>(y) * lv.width + x]];
+}
+}  // namespace
+
 Color32 Bilinear8(const TextureLevel& lv, int64_t s8, int64_t t8, TextureWrapMode wrap) {
     int ix = static_cast<int>(s8 >> 8), iy = static_cast<int>(t8 >> 8);
     int fx = static_cast<int>(s8 & 255), fy = static_cast<int>(t8 & 255);
+    if (lv.index8) {
+        int x0 = WrapIndex(ix, lv.width, wrap), x1 = WrapIndex(ix + 1, lv.width, wrap);
+        int y0 = WrapIndex(iy, lv.height, wrap), y1 = WrapIndex(iy + 1, lv.height, wrap);
+        return Lerp4(IndexedTexel(lv, x0, y0), IndexedTexel(lv, x1, y0), IndexedTexel(lv, x0, y1),
+                     IndexedTexel(lv, x1, y1), fx, fy);
+    }
     if (static_cast<unsigned>(ix) < static_cast<unsigned>(lv.width - 1) &&
         static_cast<unsigned>(iy) < static_cast<unsigned>(lv.height - 1)) {
         const Color32* p = lv.rgba8 + static_cast<size_t>(iy) * lv.width + ix;
@@ -44,6 +56,7 @@ Color32 Bilinear8(const TextureLevel& lv, int64_t s8, int64_t t8, TextureWrapMod
 Color32 Point8(const TextureLevel& lv, int64_t s8, int64_t t8, TextureWrapMode wrap) {
     int x = WrapIndex(static_cast<int>((s8 + 128) >> 8), lv.width, wrap);
     int y = WrapIndex(static_cast<int>((t8 + 128) >> 8), lv.height, wrap);
+    if (lv.index8) return IndexedTexel(lv, x, y);
     return lv.rgba8[static_cast<size_t>(y) * lv.width + x];
 }
 
@@ -83,7 +96,7 @@ inline Color ToColor(Color32 c) {
 }  // namespace
 
 Color SampleLevel(const TextureLevel& lv, Vector2 uv, FilterMode filter, TextureWrapMode wrap) {
-    if (lv.rgba8) {
+    if (lv.rgba8 || lv.index8) {
         int64_t s = ToFixed8(uv.x, lv.width, wrap), t = ToFixed8(uv.y, lv.height, wrap);
         return ToColor(filter == FilterMode::Point ? Point8(lv, s, t, wrap) : Bilinear8(lv, s, t, wrap));
     }

@@ -160,8 +160,21 @@ void ResampleRow(Entry& e, const ScaledRequest& r, int row) {
     int iy0 = sampler::WrapIndex(static_cast<int>(t8 >> 8), lv.height, r.wrap);
     int iy1 = sampler::WrapIndex(static_cast<int>(t8 >> 8) + 1, lv.height, r.wrap);
     int fy = static_cast<int>(t8 & 255);
-    const Color32* r0 = lv.rgba8 + static_cast<size_t>(iy0) * lv.width;
-    const Color32* r1 = lv.rgba8 + static_cast<size_t>(iy1) * lv.width;
+    const Color32 *r0, *r1;
+    if (lv.index8) {
+        // An indexed level's rows, as colours over the texels the columns read.
+        thread_local std::vector<Color32> expanded0, expanded1;
+        const size_t n = static_cast<size_t>(e.hi - e.lo + 1);
+        expanded0.resize(n);
+        expanded1.resize(n);
+        lv.ExpandRow(iy0, e.lo, e.hi, expanded0.data());
+        lv.ExpandRow(iy1, e.lo, e.hi, expanded1.data());
+        r0 = expanded0.data() - e.lo;
+        r1 = expanded1.data() - e.lo;
+    } else {
+        r0 = lv.rgba8 + static_cast<size_t>(iy0) * lv.width;
+        r1 = lv.rgba8 + static_cast<size_t>(iy1) * lv.width;
+    }
     Color32* out = pic.pixels.data() + static_cast<size_t>(row) * pic.width;
     const int n = pic.width;
     if (fy == 0) {
@@ -181,7 +194,7 @@ void ResampleRow(Entry& e, const ScaledRequest& r, int row) {
 
 std::shared_ptr<const ScaledPicture> ScaledArt::Find(ScaledRequest& r) {
     State& s = S();
-    if (!s.enabled || !r.level.rgba8 || r.level.width < 1 || r.level.height < 1 || r.i1 < r.i0 || r.k1 < r.k0)
+    if (!s.enabled || (!r.level.rgba8 && !r.level.index8) || r.level.width < 1 || r.level.height < 1 || r.i1 < r.i0 || r.k1 < r.k0)
         return nullptr;
     const int64_t area = int64_t(r.i1 - r.i0 + 1) * (r.k1 - r.k0 + 1);
     if (area * int64_t(sizeof(Color32)) > static_cast<int64_t>(s.budget / 2)) return nullptr;
@@ -244,7 +257,7 @@ std::shared_ptr<const ScaledPicture> ScaledArt::Find(ScaledRequest& r) {
 std::shared_ptr<const RowRuns> ScaledArt::Runs(const std::weak_ptr<const Texture>& texture, uint64_t version,
                                                int mip, const TextureLevel& level) {
     State& s = S();
-    if (!s.enabled || !level.rgba8 || level.width < 1 || level.height < 1 || mip > 255) return nullptr;
+    if (!s.enabled || (!level.rgba8 && !level.index8) || level.width < 1 || level.height < 1 || mip > 255) return nullptr;
     s.askedThisFrame = true;
     auto [it, fresh] = s.runs.try_emplace(version << 8 | static_cast<uint64_t>(mip));
     RunsEntry& e = it->second;
@@ -258,9 +271,15 @@ std::shared_ptr<const RowRuns> ScaledArt::Runs(const std::weak_ptr<const Texture
         auto runs = std::make_shared<RowRuns>();
         runs->first.resize(static_cast<size_t>(level.height));
         runs->last.resize(static_cast<size_t>(level.height));
-        for (int y = 0; y < level.height; ++y)
-            Scan(level.rgba8 + static_cast<size_t>(y) * level.width, level.width, runs->first[static_cast<size_t>(y)],
-                 runs->last[static_cast<size_t>(y)]);
+        std::vector<Color32> expanded(level.index8 ? static_cast<size_t>(level.width) : 0);
+        for (int y = 0; y < level.height; ++y) {
+            const Color32* row = level.rgba8 + static_cast<size_t>(y) * level.width;
+            if (level.index8) {
+                level.ExpandRow(y, 0, level.width - 1, expanded.data());
+                row = expanded.data();
+            }
+            Scan(row, level.width, runs->first[static_cast<size_t>(y)], runs->last[static_cast<size_t>(y)]);
+        }
         e.runs = std::move(runs);
     }
     return e.runs;

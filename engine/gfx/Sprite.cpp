@@ -117,6 +117,7 @@ bool Sprite::ComputeOutlineFromAlpha(uint8_t threshold) {
     int x0 = static_cast<int>(_rect.x), y0 = static_cast<int>(_rect.y);
     int w = static_cast<int>(_rect.width), h = static_cast<int>(_rect.height);
     const Color32* px = std::as_const(*_texture).RawPixels();
+    if (!px) return false;  // an indexed texture's alpha lies behind its palette: the quad stays
     const int tw = _texture->width(), th = _texture->height();
     // Texels a trimmed sprite's texture lacks are clear.
     auto alpha = [&](int x, int y) {

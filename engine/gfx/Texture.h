@@ -14,12 +14,23 @@ namespace engine {
 enum class FilterMode { Point, Bilinear, Trilinear };
 enum class TextureWrapMode { Repeat, Clamp };
 
-/// One mip level as the sampler reads it: 8-bit or float pixels, bottom-up rows.
+/// One mip level as the sampler reads it: 8-bit or float pixels, or 8-bit indices into a palette
+/// of 256 colours (texel i reads palette[index8[i]]); bottom-up rows.
 struct TextureLevel {
     int width = 0, height = 0;
     const Color32* rgba8 = nullptr;
     const Color* rgbaf = nullptr;
-    bool empty() const { return !rgba8 && !rgbaf; }
+    const uint8_t* index8 = nullptr;
+    const Color32* palette = nullptr;
+    bool empty() const { return !rgba8 && !rgbaf && !index8; }
+    /// Texel i (x + y * width) of an 8-bit or indexed level.
+    Color32 Texel8(size_t i) const { return rgba8 ? rgba8[i] : palette[index8[i]]; }
+    /// The texels x0..x1 of row y as colours, into out[0..x1 - x0] (an indexed level's palette
+    /// applied); the kernels that read whole rows run on those.
+    void ExpandRow(int y, int x0, int x1, Color32* out) const {
+        const uint8_t* in = index8 + static_cast<size_t>(y) * static_cast<size_t>(width);
+        for (int x = x0; x <= x1; ++x) out[x - x0] = palette[in[x]];
+    }
 };
 
 class Texture {

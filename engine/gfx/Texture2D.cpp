@@ -36,7 +36,7 @@ TexturePtr MakeSolid(Color32 c, const char* name) {
 }  // namespace
 
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
-    : Texture(width, height), _format(format), _mipChain(mipChain) {
+    : Texture(width, height), _format(format), _mipChain(mipChain && format != TextureFormat::Indexed8) {
     SaneSize(width, height, "Texture2D");
     Allocate(width, height);
 }
@@ -45,6 +45,16 @@ void Texture2D::Allocate(int width, int height) {
     TouchContents();
     _width = width;
     _height = height;
+    if (indexed()) {
+        _mipChain = false;
+        _levels = std::vector<std::vector<Color32>>(1);
+        _indices = std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+        _palette.resize(256);
+        for (int i = 0; i < 256; ++i) _palette[static_cast<size_t>(i)] = Color32(255, 255, 255, static_cast<uint8_t>(i));
+        return;
+    }
+    _indices = {};
+    _palette = {};
     int count = _mipChain ? mips::LevelCount(width, height) : 1;
     // Made anew, not assigned: assigning would keep each level's old capacity, so a texture made
     // smaller would go on holding its old size.
@@ -55,6 +65,7 @@ void Texture2D::Allocate(int width, int height) {
 }
 
 TextureLevel Texture2D::Level(int mip) const {
+    if (indexed()) return {_width, _height, nullptr, nullptr, _indices.data(), _palette.data()};
     mip = std::clamp(mip, 0, mipmapCount() - 1);
     return {mips::LevelSize(_width, mip), mips::LevelSize(_height, mip), _levels[mip].data(), nullptr};
 }
@@ -65,19 +76,34 @@ bool Texture2D::ValidMip(int mip, const char* what) const {
     return false;
 }
 
+bool Texture2D::TakesColours(const char* what) const {
+    if (!indexed()) return true;
+    Log::Error(Str(what, ": an indexed texture takes indices (RawIndices), not colours"));
+    return false;
+}
+
+void Texture2D::SetPalette(const Color32* colors, int count) {
+    if (!indexed() || !colors || count < 0 || count > 256) {
+        Log::Error("SetPalette: the texture is not indexed, or the palette is not 0 to 256 colours");
+        return;
+    }
+    TouchContents();
+    std::copy(colors, colors + count, _palette.begin());
+}
+
 Color32 Texture2D::GetPixel32(int x, int y, int mip) const {
     if (!ValidMip(mip, "GetPixel")) return {};
     TextureLevel lv = Level(mip);
     x = sampler::WrapIndex(x, lv.width, wrapMode);
     y = sampler::WrapIndex(y, lv.height, wrapMode);
-    return lv.rgba8[static_cast<size_t>(y) * lv.width + x];
+    return lv.Texel8(static_cast<size_t>(y) * lv.width + x);
 }
 
 Color Texture2D::GetPixel(int x, int y, int mip) const { return GetPixel32(x, y, mip); }
 
 void Texture2D::SetPixel32(int x, int y, Color32 c, int mip) {
     TouchContents();
-    if (!ValidMip(mip, "SetPixel")) return;
+    if (!ValidMip(mip, "SetPixel") || !TakesColours("SetPixel")) return;
     int w = mips::LevelSize(_width, mip), h = mips::LevelSize(_height, mip);
     if (x < 0 || y < 0 || x >= w || y >= h) return;
     _levels[mip][static_cast<size_t>(y) * w + x] = Fix(c);
@@ -92,11 +118,20 @@ Color Texture2D::GetPixelBilinear(float u, float v, int mip) const {
 
 std::vector<Color32> Texture2D::GetPixels32(int mip) const {
     if (!ValidMip(mip, "GetPixels32")) return {};
+    if (indexed()) {
+        std::vector<Color32> out(_indices.size());
+        for (size_t i = 0; i < out.size(); ++i) out[i] = _palette[_indices[i]];
+        return out;
+    }
     return _levels[mip];
 }
 
 std::vector<Color> Texture2D::GetPixels(int mip) const {
     if (!ValidMip(mip, "GetPixels")) return {};
+    if (indexed()) {
+        const std::vector<Color32> c32 = GetPixels32(mip);
+        return {c32.begin(), c32.end()};
+    }
     return {_levels[mip].begin(), _levels[mip].end()};
 }
 
@@ -109,14 +144,15 @@ std::vector<Color> Texture2D::GetPixels(int x, int y, int bw, int bh, int mip) c
     }
     std::vector<Color> out;
     out.reserve(static_cast<size_t>(bw) * bh);
+    const TextureLevel lv = Level(mip);
     for (int j = 0; j < bh; ++j)
-        for (int i = 0; i < bw; ++i) out.push_back(_levels[mip][static_cast<size_t>(y + j) * w + x + i]);
+        for (int i = 0; i < bw; ++i) out.push_back(lv.Texel8(static_cast<size_t>(y + j) * w + x + i));
     return out;
 }
 
 void Texture2D::SetPixels32(const Color32* colors, size_t count, int mip) {
     TouchContents();
-    if (!ValidMip(mip, "SetPixels32")) return;
+    if (!ValidMip(mip, "SetPixels32") || !TakesColours("SetPixels32")) return;
     std::vector<Color32>& lv = _levels[mip];
     if (!colors || count != lv.size()) {
         Log::Error(Str("SetPixels32: ", count, " pixels given for a level of ", lv.size()));
@@ -133,7 +169,7 @@ void Texture2D::SetPixels32(const std::vector<Color32>& colors, int mip) {
 
 void Texture2D::SetPixels(const std::vector<Color>& colors, int mip) {
     TouchContents();
-    if (!ValidMip(mip, "SetPixels")) return;
+    if (!ValidMip(mip, "SetPixels") || !TakesColours("SetPixels")) return;
     std::vector<Color32>& lv = _levels[mip];
     if (colors.size() != lv.size()) {
         Log::Error(Str("SetPixels: ", colors.size(), " pixels given for a level of ", lv.size()));
@@ -149,7 +185,7 @@ void Texture2D::SetPixels(int x, int y, int bw, int bh, const std::vector<Color>
 
 void Texture2D::SetPixels32(int x, int y, int bw, int bh, const std::vector<Color32>& colors, int mip) {
     TouchContents();
-    if (!ValidMip(mip, "SetPixels")) return;
+    if (!ValidMip(mip, "SetPixels") || !TakesColours("SetPixels")) return;
     int w = mips::LevelSize(_width, mip), h = mips::LevelSize(_height, mip);
     if (x < 0 || y < 0 || bw < 0 || bh < 0 || x + bw > w || y + bh > h ||
         colors.size() != static_cast<size_t>(bw) * bh) {
@@ -205,6 +241,8 @@ bool Texture2D::LoadImage(const uint8_t* data, size_t size, std::string& error) 
     int count = _mipChain ? mips::LevelCount(w, h) : 1;
     _levels.assign(static_cast<size_t>(count), {});
     _levels[0] = std::move(px);
+    _indices = {};
+    _palette = {};
     for (int i = 1; i < count; ++i)
         _levels[i].resize(static_cast<size_t>(mips::LevelSize(w, i)) * mips::LevelSize(h, i));
     Apply(true);
@@ -213,11 +251,16 @@ bool Texture2D::LoadImage(const uint8_t* data, size_t size, std::string& error) 
 
 std::vector<uint8_t> Texture2D::EncodeToPNG() const {
     std::vector<uint8_t> out;
+    if (indexed()) {
+        png::Encode(GetPixels32().data(), _width, _height, true, out);
+        return out;
+    }
     png::Encode(_levels[0].data(), _width, _height, hasAlpha(), out);
     return out;
 }
 
 void Texture2D::ReadPixels(Rect source, int destX, int destY, bool recalculateMipMaps) {
+    if (!TakesColours("ReadPixels")) return;
     RenderTexture* target = Graphics::CurrentTarget();
     if (!target || !target->IsCreated()) {
         Log::Error("ReadPixels: there is no render target to read from");

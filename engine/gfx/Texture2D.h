@@ -11,7 +11,12 @@ namespace engine {
 
 /// ARGB32 is kept as RGBA in memory and behaves exactly like RGBA32. RGB24 drops alpha (reads
 /// as 255). RGBAFloat is accepted and kept at 8 bits per channel.
-enum class TextureFormat { RGBA32, RGB24, ARGB32, RGBAFloat };
+/// Indexed8 keeps one byte a texel, an index into the texture's palette of 256 colours, for art of
+/// few colours at a quarter of the memory. The palette starts as white with alpha equal to the
+/// index, so by default the texture is an alpha mask drawn in the renderer's colour. It has no mip
+/// chain; its texels are written through RawIndices, and the colour setters leave it as it is
+/// (logged). Every read (pixels, sampling, drawing, PNG) gives the palette's colours.
+enum class TextureFormat { RGBA32, RGB24, ARGB32, RGBAFloat, Indexed8 };
 
 class Texture2D;
 using TexturePtr = std::shared_ptr<Texture2D>;
@@ -28,6 +33,7 @@ public:
     }
 
     TextureFormat format() const { return _format; }
+    bool indexed() const { return _format == TextureFormat::Indexed8; }
     bool hasAlpha() const { return _format != TextureFormat::RGB24; }
     bool hasMipChain() const { return _mipChain; }
     int mipmapCount() const override { return static_cast<int>(_levels.size()); }
@@ -54,17 +60,28 @@ public:
     void SetPixels32(int x, int y, int blockWidth, int blockHeight, const std::vector<Color32>& colors,
                      int mip = 0);
 
-    /// Direct access to level 0 for pixel loops (index x + y * width).
+    /// An Indexed8 texture's indices (index x + y * width); null for the other formats.
+    uint8_t* RawIndices() {
+        TouchContents();
+        return indexed() ? _indices.data() : nullptr;
+    }
+    const uint8_t* RawIndices() const { return indexed() ? _indices.data() : nullptr; }
+    /// An Indexed8 texture's 256 colours; null for the other formats.
+    const Color32* palette() const { return indexed() ? _palette.data() : nullptr; }
+    /// Sets the first count (at most 256) colours of an Indexed8 texture's palette.
+    void SetPalette(const Color32* colors, int count);
+
+    /// Direct access to level 0 for pixel loops (index x + y * width); null for Indexed8.
     Color32* RawPixels() {
         TouchContents();
-        return _levels[0].data();
+        return indexed() ? nullptr : _levels[0].data();
     }
-    const Color32* RawPixels() const { return _levels[0].data(); }
+    const Color32* RawPixels() const { return indexed() ? nullptr : _levels[0].data(); }
     /// The same, for a caller that writes only inside `changed` before the next content
     /// version is read: views of the texture then redraw only that rect (Texture::ChangedSince).
     Color32* RawPixelsFor(RectInt changed) {
         TouchRect(changed);
-        return _levels[0].data();
+        return indexed() ? nullptr : _levels[0].data();
     }
 
     /// Drawing reads the pixels as they are; Apply rebuilds the mip chain from level 0.
@@ -97,10 +114,14 @@ private:
     void Allocate(int width, int height);
     Color32 Fix(Color32 c) const { if (_format == TextureFormat::RGB24) c.a = 255; return c; }
     bool ValidMip(int mip, const char* what) const;
+    /// False (logged) for an Indexed8 texture, whose texels are not colours.
+    bool TakesColours(const char* what) const;
 
     TextureFormat _format;
     bool _mipChain;
-    std::vector<std::vector<Color32>> _levels;
+    std::vector<std::vector<Color32>> _levels;  // one empty level for Indexed8
+    std::vector<uint8_t> _indices;              // Indexed8 only
+    std::vector<Color32> _palette;              // Indexed8 only: 256 colours
 };
 
 }  // namespace engine

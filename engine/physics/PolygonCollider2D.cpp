@@ -56,7 +56,7 @@ void PolygonCollider2D::OnCreated() {
 
 bool PolygonCollider2D::ShapeFromSprite(const Sprite& sprite, uint8_t threshold) {
     const TexturePtr& texture = sprite.texture();
-    if (!texture) return false;
+    if (!texture || !std::as_const(*texture).RawPixels()) return false;
     const Rect r = sprite.rect();
     // In the texture's pixels: a trimmed sprite's texture starts at its offset.
     const RectInt block{static_cast<int>(r.x) - sprite.textureOffset().x, static_cast<int>(r.y) - sprite.textureOffset().y,

@@ -11,9 +11,10 @@
 //   layers_MB       the paint layers' cropped textures, which the part sprites show too.
 //   masks_MB        the layers' masks, one alpha byte a texel over their crops.
 //
-// Where it goes (Cat, 62 MB): line art 12 and outline 12 (two whole-page RGBA pictures), layers
-// 17, masks 4, undo 14 (one copy of each touched tile). Each part's power-of-two square lives
-// only until its layer has read it.
+// Where it goes (Cat, 53 MB): line art 12 (a whole-page RGBA picture), outline 3 (one index a
+// texel into its few greys: it was a second RGBA picture of 12, 62 MB in all), layers 17, masks
+// 4, undo 14 (one copy of each touched tile). Each part's power-of-two square lives only until
+// its layer has read it.
 //
 // Needs the baked content (ZORBEL_CONTENT_DIR). Build with -DZORBEL_BENCH=ON and run bench_page.
 #include <benchmark/benchmark.h>

@@ -192,6 +192,33 @@ TEST(FilterTexture, KeepsOnlyPixelsNearTheColour) {
     }
 }
 
+// The indexed copy holds the pixels of the colour copy at one byte a texel; kept pixels of more
+// colours than an index holds make a colour copy.
+TEST(FilterTexture, IndexedCopyHoldsTheColourCopysPixels) {
+    using C = engine::Color32;
+    const C black(0, 0, 0, 255);
+    struct Case { const char* name; int greys; engine::TextureFormat format; };
+    for (const Case& c : std::vector<Case>{{"a few greys", 6, engine::TextureFormat::Indexed8},
+                                           {"more colours than an index holds", 300, engine::TextureFormat::RGBA32}}) {
+        SCOPED_TRACE(c.name);
+        const int W = 40, H = 20;
+        auto source = engine::Texture2D::Create(W, H, engine::TextureFormat::RGBA32, false);
+        for (int i = 0; i < W * H; ++i) {
+            const int k = i % (c.greys + 2);
+            // Dark pixels of many shades (kept), paper and a pale line (dropped).
+            source->RawPixels()[i] = k == 0 ? C(255, 255, 255, 255)
+                                     : k == 1 ? C(120, 120, 120, 255)
+                                              : C(uint8_t(k % 99), uint8_t((k / 99) * 20), 0, uint8_t(255 - k % 90));
+        }
+        source->Apply(false);
+        FilterTexture colour(source, black, 100);
+        const engine::TexturePtr indexed = FilterTexture::Indexed(source, black, 100);
+        ASSERT_TRUE(indexed);
+        EXPECT_EQ(indexed->format(), c.format);
+        EXPECT_EQ(indexed->GetPixels32(), colour.GetTexture()->GetPixels32());
+    }
+}
+
 TEST(SplitTexture, AsyncFindsTheSameRegionsOnePerFrame) {
     engine::World::Reset();
     // Three kept regions and two lone pixels: a step for each of the five, kept or dropped.

@@ -22,6 +22,11 @@ public:
     /// Lets the copy go; it must not be used after this.
     void Dispose();
 
+    /// The same copy as an Indexed8 texture, a quarter of the memory: index 0 is clear and the
+    /// kept colours are the palette (the dark lines of a page are a few greys). Pixels of more
+    /// than 255 colours kept make an RGBA32 copy instead. Null for a null source (logged).
+    static engine::TexturePtr Indexed(const engine::TexturePtr& texture, engine::Color32 color, int tolerance);
+
     /// The filter itself, for pixels in hand.
     static void Filter(const engine::Color32* source, engine::Color32* destination, size_t count,
                        engine::Color32 color, int tolerance);

@@ -76,4 +76,13 @@ void ComposeBorder(std::vector<engine::Color32>& picture, const std::vector<engi
         if (!IsClear(border[i])) picture[i] = border[i];
 }
 
+void ComposeBorder(std::vector<engine::Color32>& picture, const engine::Texture2D& border) {
+    const engine::TextureLevel lv = border.Level(0);
+    if (size_t(lv.width) * size_t(lv.height) != picture.size() || (!lv.rgba8 && !lv.index8)) return;
+    for (size_t i = 0; i < picture.size(); ++i) {
+        const engine::Color32 c = lv.Texel8(i);
+        if (!IsClear(c)) picture[i] = c;
+    }
+}
+
 }  // namespace VoskBase::Core::GameTemplates::Coloring

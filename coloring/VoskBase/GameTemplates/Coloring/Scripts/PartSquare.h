@@ -13,6 +13,7 @@
 #include <vector>
 #include "engine/core/Color.h"
 #include "engine/core/Vector.h"
+#include "engine/gfx/Texture2D.h"
 
 namespace VoskBase::Core::GameTemplates::Coloring {
 
@@ -56,6 +57,8 @@ void ComposePart(std::vector<engine::Color32>& picture, int width, int height, c
 /// Lays the outline over the picture: every pixel that is not clear in border wins. Both have the
 /// picture's size; a border of another size is left out.
 void ComposeBorder(std::vector<engine::Color32>& picture, const std::vector<engine::Color32>& border);
+/// The same from the outline's texture, read in place (an indexed one through its palette).
+void ComposeBorder(std::vector<engine::Color32>& picture, const engine::Texture2D& border);
 
 inline bool IsClear(engine::Color32 c) { return c.r == 0 && c.g == 0 && c.b == 0 && c.a == 0; }
 

@@ -175,8 +175,9 @@ void PartsColoringBase::FinishLoading() {
 
 void PartsColoringBase::EnsureBorder(const engine::TexturePtr& picture) {
     if (BorderTexture) return;
-    _filterTexture = std::make_shared<FilterTexture>(picture, Black, BorderTolerance);
-    BorderTexture = _filterTexture->GetTexture();
+    // One byte a texel: the dark lines are a few greys, kept exactly through the palette.
+    BorderTexture = FilterTexture::Indexed(picture, Black, BorderTolerance);
+    _ownBorder = bool(BorderTexture);
 }
 
 void PartsColoringBase::AddPart(engine::Entity& part, engine::SpriteRenderer& renderer,
@@ -323,14 +324,14 @@ engine::Routine PartsColoringBase::SaveParts(std::filesystem::path folder, std::
         ComposeSavedPart(i, out, width, height);
         co_await engine::NextFrame();
     }
-    if (BorderTexture) ComposeBorder(out, BorderTexture->GetPixels32());
+    if (BorderTexture) ComposeBorder(out, *BorderTexture);
     _lastSave = SaveOutcome{WriteSavedPicture(folder, fileName, out, width, height), folder / fileName};
 }
 
 std::vector<engine::Color32> PartsColoringBase::ComposeSaved(int width, int height) const {
     std::vector<engine::Color32> out(size_t(width) * size_t(height), engine::Color32{0, 0, 0, 0});
     for (size_t i = 0; i < _parts.size(); ++i) ComposeSavedPart(i, out, width, height);
-    if (BorderTexture) ComposeBorder(out, BorderTexture->GetPixels32());
+    if (BorderTexture) ComposeBorder(out, *BorderTexture);
     return out;
 }
 
@@ -355,9 +356,8 @@ void PartsColoringBase::SavePartsLater(const std::filesystem::path& folder, cons
 }
 
 void PartsColoringBase::OnDestroyed() {
-    if (_filterTexture) {
-        _filterTexture->Dispose();
-        _filterTexture = std::shared_ptr<FilterTexture>();
+    if (_ownBorder) {
+        _ownBorder = false;
         BorderTexture.reset();
     }
     _loadedTexture = engine::TexturePtr();

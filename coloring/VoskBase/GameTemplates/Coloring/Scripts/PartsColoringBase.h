@@ -155,7 +155,7 @@ protected:
 
     engine::Ref<engine::SpriteRenderer> _spriteRenderer;
     engine::SpritePtr _sprite;
-    engine::Fresh<std::shared_ptr<FilterTexture>> _filterTexture;
+    engine::Fresh<bool> _ownBorder{false};  // BorderTexture was derived here, not given
     engine::Fresh<engine::TexturePtr> _loadedTexture;
     engine::Ref<engine::Camera> _mainCamera;
     engine::Fresh<std::vector<engine::Ref<engine::PaintManager>>> _paintManagerReferences;

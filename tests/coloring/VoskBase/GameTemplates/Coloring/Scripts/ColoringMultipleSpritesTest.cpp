@@ -2,9 +2,11 @@
 // save and its reading back, and the failures that must still let a page finish loading.
 #include <gtest/gtest.h>
 #include <filesystem>
+#include <utility>
 #include "app/foundation/selection/GameSelectionManager.h"
 #include "coloring/VoskBase/GameTemplates/Coloring/Scripts/ColoringMultipleSprites.h"
 #include "coloring/VoskBase/GameTemplates/Coloring/Scripts/ColoringMultipleSpritesParallax.h"
+#include "coloring/VoskBase/GameTemplates/Coloring/Scripts/FilterTexture.h"
 #include "coloring/VoskBase/GameTemplates/Coloring/Scripts/SavedPicture.h"
 #include "coloring/VoskBase/GameTemplates/Coloring/Scripts/SplitTexture.h"
 #include "engine/core/Task.h"
@@ -12,6 +14,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Png.h"
+#include "engine/gfx/RenderTexture.h"
 #include "engine/paint/PaintManager.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Prefs.h"
@@ -119,6 +122,46 @@ TEST_F(SplitPicture, InitializationBuildsOnePartPerRegionOverFramesThenTheBorder
                 EXPECT_EQ(Shown(*c, x, y, p.width), room ? Paper : Clear) << x << "," << y;
             }
     }
+}
+
+// The outline is kept at one byte a texel, and the page on screen, drawn scaled (filtered, then
+// copied from its resampled picture), is the one its colour copy would show.
+TEST_F(SplitPicture, TheOutlineIsIndexedAndShowsAsItsColourCopyWould) {
+    Picture p = TwoRooms();
+    // A line's soft edge in greys, and a line over nothing outside the rooms.
+    p.at(5, 0) = Color32{51, 51, 51, 255};
+    p.at(6, 0) = Color32{85, 85, 85, 255};
+    p.at(0, 5) = Color32{0, 0, 0, 200};
+    auto* c = Page<ColoringMultipleSprites>(p);
+    c->transform()->SetLocalScale({7.3f, 7.3f, 1});
+    ASSERT_TRUE(Load(c));
+    auto* border = c->transform()->Find("Border")->entity()->GetComponent<engine::SpriteRenderer>();
+    const engine::TexturePtr outline = border->sprite->texture();
+    EXPECT_EQ(outline->format(), engine::TextureFormat::Indexed8);
+    FilterTexture colour(p.Texture(), Line, 100);
+    ASSERT_EQ(outline->GetPixels32(), colour.GetTexture()->GetPixels32());
+
+    camera->targetTexture = engine::RenderTexture::Make(1024, 768, 0, engine::RenderTextureFormat::ARGB32);
+    camera->targetTexture->Create();
+    auto frame = [this] {
+        StepFrames(1);
+        const Color32* px = camera->targetTexture->colorBuffer8();
+        return std::vector<Color32>(px, px + 1024 * 768);
+    };
+    // The page once it stays the same from frame to frame (its art resampled).
+    auto shown = [&] {
+        std::vector<Color32> last = frame(), now = frame();
+        for (int n = 0; !(now == last) && n < 20; ++n) last = std::exchange(now, frame());
+        return now;
+    };
+    const std::vector<Color32> indexed = shown();
+    const engine::Sprite& s = *border->sprite;
+    border->sprite = engine::Sprite::Create(colour.GetTexture(), s.rect(), {0.5f, 0.5f}, s.pixelsPerUnit());
+    const std::vector<Color32> copy = shown();
+    ASSERT_EQ(indexed.size(), copy.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < copy.size(); ++i) differ += indexed[i] == copy[i] ? 0 : 1;
+    EXPECT_EQ(differ, 0u);
 }
 
 // A page of many regions comes in a few regions and parts a frame, not one of each: 50 regions

@@ -89,6 +89,26 @@ TEST(PartSquare, LowerPartKeepsASharedPixelAndTheOutlineWins) {
     EXPECT_EQ(picture, (std::vector<Color32>{a[0], Color32{1, 1, 1, 255}, a[0], a[0]}));
 }
 
+// The save lays the outline from its texture as it is kept, indexed or in colour.
+TEST(PartSquare, TheOutlineComposesFromItsTextureIndexedOrNot) {
+    const std::vector<Color32> outline = {Color32{0, 0, 0, 0}, Color32{17, 17, 17, 255}, Color32{0, 0, 0, 200},
+                                          Color32{0, 0, 0, 0}};
+    auto colour = engine::Texture2D::Create(2, 2, engine::TextureFormat::RGBA32, false);
+    colour->SetPixels32(outline);
+    auto indexed = engine::Texture2D::Create(2, 2, engine::TextureFormat::Indexed8, false);
+    indexed->SetPalette(outline.data(), 3);
+    for (uint8_t i = 0; i < 4; ++i) indexed->RawIndices()[i] = i < 3 ? i : 0;
+    const std::vector<Color32> want = {Color32{10, 0, 0, 255}, outline[1], outline[2], Color32{10, 0, 0, 255}};
+    for (const engine::TexturePtr& border : {colour, indexed}) {
+        std::vector<Color32> picture(4, Color32{10, 0, 0, 255});
+        ComposeBorder(picture, *border);
+        EXPECT_EQ(picture, want) << (border->indexed() ? "indexed" : "colour");
+    }
+    std::vector<Color32> other(6, Color32{10, 0, 0, 255});
+    ComposeBorder(other, *indexed);
+    EXPECT_EQ(other, std::vector<Color32>(6, Color32{10, 0, 0, 255})) << "an outline of another size is left out";
+}
+
 // A saved pixel with no alpha, whatever its colour, must still mark its region pixel in the
 // part picture's alpha: the paint layer masks by that alpha and the save composes by it.
 TEST(PartSquare, SavedPixelOfNoAlphaComesInWhite) {
