@@ -83,6 +83,10 @@ engine::Routine PartsColoringBase::InitializeRoutine() {
     }
     // A region of one pixel has no square to paint in.
     std::erase_if(regions, [](const Region& r) { return r.size() <= 1; });
+    // The fill copy and the search's page of labels are done with once the regions are found:
+    // let them go before the parts' squares are made, or the page's build holds both at once.
+    split.reset();
+    fill->Dispose();
 
     ReadSavedImage(W, H);
     const std::vector<engine::Color32> saved =
@@ -147,7 +151,6 @@ engine::Routine PartsColoringBase::InitializeRoutine() {
     borderRenderer->sortingOrder = int(_parts.size()) + ownOrder + 1;
     OnBorderMade(*border);
 
-    fill->Dispose();
     FinishLoading();
 }
 
