@@ -76,10 +76,10 @@ std::vector<float> Resample(const float* in, int64_t frames, int channels, int i
             double frac = pos - double(idx);
             double w = table[idx] + (table[idx + 1] - table[idx]) * frac;
             l += w * kept[oc * k];
-            r += w * kept[oc * k + oc - 1];
+            if (oc == 2) r += w * kept[2 * k + 1];
         }
         out[oc * j] = float(l * cutoff);
-        out[oc * j + oc - 1] = float(r * cutoff);
+        if (oc == 2) out[oc * j + 1] = float(r * cutoff);
     }
     return out;
 }

@@ -147,14 +147,6 @@ void ShadeGeneric(const DrawJob& job, const Tri& t, int y, int xs, int xe) {
 
 constexpr int Chunk = 256;
 
-// Texels lo..hi of an indexed level's row as colours: the returned pointer, indexed by texel
-// column, is valid over lo..hi.
-const Color32* ExpandedRow(const TextureLevel& lv, int row, int lo, int hi, std::vector<Color32>& scratch) {
-    scratch.resize(static_cast<size_t>(std::max(hi - lo + 1, 1)));
-    if (hi >= lo) lv.ExpandRow(row, lo, hi, scratch.data());
-    return scratch.data() - lo;
-}
-
 // Pixels [xs, xe) of row y. origin: where the row's walk starts when nothing cuts it (a damage
 // rect may): texel walks step in fixed point from there, so a cut row gets the same bytes.
 void ShadeFast(const DrawJob& job, const Tri& t, int y, int xs, int xe, int origin) {
@@ -202,9 +194,9 @@ void ShadeFast(const DrawJob& job, const Tri& t, int y, int xs, int xe, int orig
             xe = static_cast<int>(std::upper_bound(ix0 + xs, ix0 + xe, c1) - ix0);
             if (xs >= xe) return;
         }
-        // The texels the span's columns read.
-        auto spanTexels = [&](int& lo, int& hi) {
-            lo = f.level.width, hi = -1;
+        // The texels the span's columns read: for blending two rows, and for an indexed level.
+        int lo = f.level.width, hi = -1;
+        if (fy != 0 || f.level.index8) {
             if (f.monotonic) {
                 int a = xs - t.xMin, b = xe - 1 - t.xMin;
                 lo = std::min({f.ix0[a], f.ix0[b], f.ix1[a], f.ix1[b]});
@@ -215,16 +207,14 @@ void ShadeFast(const DrawJob& job, const Tri& t, int y, int xs, int xe, int orig
                     hi = std::max(hi, std::max(f.ix0[k], f.ix1[k]));
                 }
             }
-        };
+        }
         const Color32 *r0, *r1;
         if (f.level.index8) {
             // An indexed level's two rows become colours over the texels the span reads; the
             // kernels then run on them as on any colour rows.
             thread_local std::vector<Color32> expanded0, expanded1;
-            int lo, hi;
-            spanTexels(lo, hi);
-            r0 = ExpandedRow(f.level, iy0, lo, hi, expanded0);
-            r1 = fy == 0 ? r0 : ExpandedRow(f.level, iy1, lo, hi, expanded1);
+            r0 = f.level.ExpandedRow(iy0, lo, hi, expanded0);
+            r1 = fy == 0 ? r0 : f.level.ExpandedRow(iy1, lo, hi, expanded1);
         } else {
             r0 = f.level.rgba8 + static_cast<size_t>(iy0) * f.level.width;
             r1 = f.level.rgba8 + static_cast<size_t>(iy1) * f.level.width;
@@ -232,8 +222,6 @@ void ShadeFast(const DrawJob& job, const Tri& t, int y, int xs, int xe, int orig
         if (fy == 0) {
             srcRow = r0;
         } else {
-            int lo, hi;
-            spanTexels(lo, hi);
             // Shrunk art skips texels: past two texels a pixel, blending only the pairs the
             // pixels take costs less than blending the whole run of texels under the span.
             if (hi - lo + 1 > 2 * (xe - xs)) {
@@ -269,7 +257,7 @@ void ShadeFast(const DrawJob& job, const Tri& t, int y, int xs, int xe, int orig
     const Color32* copied = nullptr;
     if (f.fetch == Fetch::Copy && f.level.index8) {
         thread_local std::vector<Color32> expanded;
-        copied = ExpandedRow(f.level, y + f.copyDy, xs + f.copyDx, xe - 1 + f.copyDx, expanded) + (xs + f.copyDx);
+        copied = f.level.ExpandedRow(y + f.copyDy, xs + f.copyDx, xe - 1 + f.copyDx, expanded) + (xs + f.copyDx);
     }
     if (f.fetch == Fetch::Copy && f.tintWhite) {  // a layer drawn 1:1: blend straight from its rows
         blendInto(xs, copied ? copied : f.level.rgba8 + static_cast<size_t>(y + f.copyDy) * f.level.width + (xs + f.copyDx),

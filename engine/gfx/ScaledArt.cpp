@@ -164,13 +164,8 @@ void ResampleRow(Entry& e, const ScaledRequest& r, int row) {
     if (lv.index8) {
         // An indexed level's rows, as colours over the texels the columns read.
         thread_local std::vector<Color32> expanded0, expanded1;
-        const size_t n = static_cast<size_t>(e.hi - e.lo + 1);
-        expanded0.resize(n);
-        expanded1.resize(n);
-        lv.ExpandRow(iy0, e.lo, e.hi, expanded0.data());
-        lv.ExpandRow(iy1, e.lo, e.hi, expanded1.data());
-        r0 = expanded0.data() - e.lo;
-        r1 = expanded1.data() - e.lo;
+        r0 = lv.ExpandedRow(iy0, e.lo, e.hi, expanded0);
+        r1 = lv.ExpandedRow(iy1, e.lo, e.hi, expanded1);
     } else {
         r0 = lv.rgba8 + static_cast<size_t>(iy0) * lv.width;
         r1 = lv.rgba8 + static_cast<size_t>(iy1) * lv.width;

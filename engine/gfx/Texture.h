@@ -1,5 +1,6 @@
 // What every texture shares: size, name, filtering, wrapping and a view of its mip levels for sampling.
 #pragma once
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -30,6 +31,12 @@ struct TextureLevel {
     void ExpandRow(int y, int x0, int x1, Color32* out) const {
         const uint8_t* in = index8 + static_cast<size_t>(y) * static_cast<size_t>(width);
         for (int x = x0; x <= x1; ++x) out[x - x0] = palette[in[x]];
+    }
+    /// The same into scratch; the pointer returned is indexed by texel column, over x0..x1.
+    const Color32* ExpandedRow(int y, int x0, int x1, std::vector<Color32>& scratch) const {
+        scratch.resize(static_cast<size_t>(std::max(x1 - x0 + 1, 1)));
+        if (x1 >= x0) ExpandRow(y, x0, x1, scratch.data());
+        return scratch.data() - x0;
     }
 };
 
